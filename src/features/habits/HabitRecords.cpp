@@ -1,0 +1,144 @@
+#include "features/habits/HabitRecords.h"
+
+#include "storage/SqlValue.h"
+
+#include <array>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::array<std::pair<Habit::Kind, const char*>, 3> kinds{{
+    {Habit::Kind::Check, "check"},
+    {Habit::Kind::Count, "count"},
+    {Habit::Kind::Linked, "linked"},
+}};
+
+constexpr std::array<std::pair<Habit::Source, const char*>, 5> sources{{
+    {Habit::Source::None, "none"},
+    {Habit::Source::Hydration, "hydration"},
+    {Habit::Source::Breathe, "breathe"},
+    {Habit::Source::Pomodoro, "pomodoro"},
+    {Habit::Source::Category, "category"},
+}};
+
+template <class Enum, std::size_t N>
+QString toRaw(const std::array<std::pair<Enum, const char*>, N>& table, Enum value)
+{
+    for (const auto& [e, raw] : table)
+        if (e == value)
+            return QString::fromLatin1(raw);
+    return {};
+}
+
+template <class Enum, std::size_t N>
+std::optional<Enum> fromRaw(const std::array<std::pair<Enum, const char*>, N>& table, const QString& raw)
+{
+    for (const auto& [e, text] : table)
+        if (raw == QLatin1String(text))
+            return e;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString Habit::rawValue(Kind kind) { return toRaw(kinds, kind); }
+QString Habit::rawValue(Source source) { return toRaw(sources, source); }
+std::optional<Habit::Kind> Habit::kindFromRaw(const QString& raw) { return fromRaw(kinds, raw); }
+std::optional<Habit::Source> Habit::sourceFromRaw(const QString& raw) { return fromRaw(sources, raw); }
+
+bool Habit::isScheduled(const QDate& day) const
+{
+    // Qt numbers Monday 1 … Sunday 7; the schedule starts with Monday.
+    return schedule.size() == 7 && day.isValid() && schedule[day.dayOfWeek() - 1] == u'1';
+}
+
+bool Habit::isScheduled(const QDateTime& instant) const
+{
+    return isScheduled(instant.toLocalTime().date());
+}
+
+Habit Habit::fromRow(SQLite::Statement& statement)
+{
+    const Row row(statement);
+    Habit habit;
+    habit.id = row.integer("id");
+    habit.name = row.text("name");
+    habit.icon = row.text("icon");
+    habit.color = row.text("color");
+    habit.schedule = row.text("schedule");
+    const QString kind = row.text("kind");
+    const QString source = row.text("source");
+    const auto k = kindFromRaw(kind);
+    const auto s = sourceFromRaw(source);
+    if (!k)
+        throw DecodeError("unknown habit kind: " + kind.toStdString());
+    if (!s)
+        throw DecodeError("unknown habit source: " + source.toStdString());
+    habit.kind = *k;
+    habit.source = *s;
+    habit.target = row.integer("target");
+    habit.sourceCategoryId = row.optionalInteger("sourceCategoryId");
+    habit.reminderMinutes = row.optionalInteger("reminderMinutes");
+    habit.sortOrder = row.integer("sortOrder");
+    habit.archived = row.boolean("archived");
+    habit.createdAt = row.dateTime("createdAt");
+    return habit;
+}
+
+Columns Habit::columns() const
+{
+    return {{"name", name},
+            {"icon", icon},
+            {"color", color},
+            {"schedule", schedule},
+            {"kind", rawValue(kind)},
+            {"target", target},
+            {"source", rawValue(source)},
+            {"sourceCategoryId", sourceCategoryId},
+            {"reminderMinutes", reminderMinutes},
+            {"sortOrder", sortOrder},
+            {"archived", archived},
+            {"createdAt", createdAt}};
+}
+
+void Habit::insert(SQLite::Database& db)
+{
+    id = insertRecord(db, "habit", id, columns());
+}
+
+bool Habit::update(SQLite::Database& db) const
+{
+    return id && updateRecord(db, "habit", *id, columns()) > 0;
+}
+
+HabitLog HabitLog::fromRow(SQLite::Statement& statement)
+{
+    const Row row(statement);
+    HabitLog log;
+    log.id = row.integer("id");
+    log.habitId = row.integer("habitId");
+    log.day = row.text("day");
+    log.count = row.integer("count");
+    log.skipped = row.boolean("skipped");
+    log.completedAt = row.optionalDateTime("completedAt");
+    return log;
+}
+
+Columns HabitLog::columns() const
+{
+    return {{"habitId", habitId}, {"day", day}, {"count", count}, {"skipped", skipped}, {"completedAt", completedAt}};
+}
+
+void HabitLog::insert(SQLite::Database& db)
+{
+    id = insertRecord(db, "habitLog", id, columns());
+}
+
+bool HabitLog::update(SQLite::Database& db) const
+{
+    return id && updateRecord(db, "habitLog", *id, columns()) > 0;
+}
+
+} // namespace vantrel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "storage/SqlValue.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace vantrel {
+
+// One habit the user defines; a row of table "habit".
+struct Habit {
+    // How completion is measured.
+    enum class Kind { Check, Count, Linked };
+    // Where a linked habit takes its daily value from.
+    enum class Source { None, Hydration, Breathe, Pomodoro, Category };
+
+    std::optional<qint64> id;
+    QString name;
+    QString icon = QStringLiteral("checkmark");
+    QString color = QStringLiteral("#5B8DEF");
+    // Seven characters, Monday first; "1" means due that weekday.
+    QString schedule = QStringLiteral("1111111");
+    Kind kind = Kind::Check;
+    qint64 target = 1;
+    Source source = Source::None;
+    std::optional<qint64> sourceCategoryId;
+    // Minute of the local day to remind at.
+    std::optional<qint64> reminderMinutes;
+    qint64 sortOrder = 0;
+    bool archived = false;
+    QDateTime createdAt;
+
+    // Whether the habit is due on the local day of the given instant.
+    bool isScheduled(const QDateTime& instant) const;
+    bool isScheduled(const QDate& day) const;
+
+    static QString rawValue(Kind kind);
+    static QString rawValue(Source source);
+    static std::optional<Kind> kindFromRaw(const QString& raw);
+    static std::optional<Source> sourceFromRaw(const QString& raw);
+
+    // Reads the current row of a statement selecting habit columns; throws
+    // DecodeError for an unknown kind or source.
+    static Habit fromRow(SQLite::Statement& row);
+    // Inserts the habit and sets its id.
+    void insert(SQLite::Database& db);
+    // Updates the row with this id; returns whether a row was changed.
+    bool update(SQLite::Database& db) const;
+
+    bool operator==(const Habit&) const = default;
+
+private:
+    Columns columns() const;
+};
+
+// What happened to one habit on one local day; a row of "habitLog".
+struct HabitLog {
+    std::optional<qint64> id;
+    qint64 habitId = 0;
+    QString day; // day key, "yyyy-MM-dd"
+    qint64 count = 0;
+    bool skipped = false;
+    std::optional<QDateTime> completedAt;
+
+    static HabitLog fromRow(SQLite::Statement& row);
+    void insert(SQLite::Database& db);
+    bool update(SQLite::Database& db) const;
+
+    bool operator==(const HabitLog&) const = default;
+
+private:
+    Columns columns() const;
+};
+
+} // namespace vantrel

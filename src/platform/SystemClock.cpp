@@ -1,0 +1,46 @@
+#include "platform/SystemClock.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace vantrel {
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+TimerHandle SystemClock::after(Duration delay, std::function<void()> fn)
+{
+    return start(delay, false, std::move(fn));
+}
+
+TimerHandle SystemClock::every(Duration interval, std::function<void()> fn)
+{
+    return start(interval, true, std::move(fn));
+}
+
+TimerHandle SystemClock::start(Duration interval, bool repeating, std::function<void()> fn)
+{
+    auto* timer = new QTimer;
+    timer->setSingleShot(!repeating);
+    timer->setTimerType(interval < std::chrono::seconds(2) ? Qt::PreciseTimer : Qt::CoarseTimer);
+    timer->setInterval(interval);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, repeating, fn = std::move(fn)] {
+        // The callback may cancel its own handle, which only schedules the
+        // deletion, so the timer outlives this call.
+        if (!repeating)
+            timer->deleteLater();
+        fn();
+    });
+    timer->start();
+    QPointer<QTimer> guard(timer);
+    return TimerHandle([guard] {
+        if (guard) {
+            guard->stop();
+            guard->deleteLater();
+        }
+    });
+}
+
+} // namespace vantrel

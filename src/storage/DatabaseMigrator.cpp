@@ -1,0 +1,112 @@
+#include "storage/DatabaseMigrator.h"
+
+#include "platform/Clock.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <stdexcept>
+
+namespace vantrel {
+
+void DatabaseMigrator::registerMigration(const QString& identifier, Migration migration)
+{
+    for (const auto& entry : entries_)
+        if (entry.identifier == identifier)
+            throw std::logic_error("migration registered twice: " + identifier.toStdString());
+    entries_.push_back({identifier, std::move(migration)});
+}
+
+QStringList DatabaseMigrator::identifiers() const
+{
+    QStringList ids;
+    for (const auto& entry : entries_)
+        ids.append(entry.identifier);
+    return ids;
+}
+
+std::set<QString> DatabaseMigrator::appliedIdentifiers(SQLite::Database& db)
+{
+    std::set<QString> applied;
+    if (!db.tableExists(bookkeepingTable))
+        return applied;
+    SQLite::Statement query(db, std::string("SELECT identifier FROM ") + bookkeepingTable);
+    while (query.executeStep())
+        applied.insert(QString::fromStdString(query.getColumn(0).getString()));
+    return applied;
+}
+
+bool DatabaseMigrator::hasCompletedMigrations(SQLite::Database& db) const
+{
+    const auto applied = appliedIdentifiers(db);
+    for (const auto& entry : entries_)
+        if (!applied.count(entry.identifier))
+            return false;
+    return true;
+}
+
+void DatabaseMigrator::migrate(SQLite::Database& db, const Clock& clock) const
+{
+    const auto applied = appliedIdentifiers(db);
+    for (const auto& entry : entries_)
+        if (!applied.count(entry.identifier))
+            apply(db, entry, clock);
+}
+
+namespace {
+
+// Foreign keys off while a migration runs (so it may rebuild tables), back on
+// afterwards whatever happens. The pragma only takes effect outside a
+// transaction.
+class ForeignKeysOff {
+public:
+    explicit ForeignKeysOff(SQLite::Database& db) : db_(db)
+    {
+        wasOn_ = db_.execAndGet("PRAGMA foreign_keys").getInt() != 0;
+        if (wasOn_)
+            db_.exec("PRAGMA foreign_keys = OFF");
+    }
+    ~ForeignKeysOff()
+    {
+        if (!wasOn_)
+            return;
+        try {
+            db_.exec("PRAGMA foreign_keys = ON");
+        } catch (...) {
+        }
+    }
+    ForeignKeysOff(const ForeignKeysOff&) = delete;
+    ForeignKeysOff& operator=(const ForeignKeysOff&) = delete;
+
+private:
+    SQLite::Database& db_;
+    bool wasOn_ = false;
+};
+
+void checkForeignKeys(SQLite::Database& db)
+{
+    SQLite::Statement check(db, "PRAGMA foreign_key_check");
+    if (check.executeStep()) {
+        throw std::runtime_error("FOREIGN KEY constraint failed: a row of table " + check.getColumn(0).getString()
+                                 + " refers to a missing row of " + check.getColumn(2).getString());
+    }
+}
+
+} // namespace
+
+void DatabaseMigrator::apply(SQLite::Database& db, const Entry& entry, const Clock& clock) const
+{
+    ForeignKeysOff foreignKeysOff(db);
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    db.exec(std::string("CREATE TABLE IF NOT EXISTS ") + bookkeepingTable
+            + " (identifier TEXT NOT NULL PRIMARY KEY)");
+    entry.migration(db, MigrationContext{clock.now()});
+    checkForeignKeys(db);
+    SQLite::Statement record(db, std::string("INSERT INTO ") + bookkeepingTable + " (identifier) VALUES (?)");
+    record.bind(1, entry.identifier.toStdString());
+    record.exec();
+    transaction.commit();
+}
+
+} // namespace vantrel

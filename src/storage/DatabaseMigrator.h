@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace vantrel {
+
+class Clock;
+
+// What a migration may need besides the connection.
+struct MigrationContext {
+    QDateTime now; // when this migration runs, UTC
+};
+
+// An ordered list of schema migrations, each applied once. The identifiers
+// applied to a file are recorded in a table of the migrator's own, in the
+// same transaction as the migration, so a migration is either wholly applied
+// and recorded or not at all.
+class DatabaseMigrator {
+public:
+    using Migration = std::function<void(SQLite::Database&, const MigrationContext&)>;
+
+    static constexpr const char* bookkeepingTable = "vantrel_migration";
+
+    // Identifiers must be unique; a repeat is a programming error and throws.
+    void registerMigration(const QString& identifier, Migration migration);
+
+    QStringList identifiers() const;
+    // The identifiers recorded in the file (none for an empty file).
+    static std::set<QString> appliedIdentifiers(SQLite::Database& db);
+    bool hasCompletedMigrations(SQLite::Database& db) const;
+
+    // Applies the pending migrations in registration order. Foreign keys are
+    // checked once at the end of each migration, before it commits; the
+    // first failure is thrown and leaves the earlier migrations applied.
+    void migrate(SQLite::Database& db, const Clock& clock) const;
+
+private:
+    struct Entry {
+        QString identifier;
+        Migration migration;
+    };
+    void apply(SQLite::Database& db, const Entry& entry, const Clock& clock) const;
+
+    std::vector<Entry> entries_;
+};
+
+} // namespace vantrel

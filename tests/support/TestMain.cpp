@@ -1,0 +1,22 @@
+#include "QtMessageGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <ctime>
+
+int main(int argc, char** argv)
+{
+    // Day boundaries are tested across daylight-saving changes.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", "America/New_York");
+    tzset();
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    vantrel::test::installQtMessageGuard();
+    return RUN_ALL_TESTS();
+}
