@@ -1,14 +1,23 @@
+#include "app/AppDelegate.h"
 #include "app/DatabaseAlerts.h"
+#include "app/QuitSignals.h"
+#include "panel/NotchCoordinator.h"
+#include "platform/JsonFileDefaults.h"
+#include "platform/SystemClock.h"
+#include "platform/XdgAutostartLoginItem.h"
 #include "storage/Database.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QSessionManager>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(VantrelPlugin)
 
 int main(int argc, char* argv[])
 {
+    using namespace vantrel;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
@@ -16,11 +25,24 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Nothing else starts on a database that cannot be opened.
+    Database* db = nullptr;
     try {
-        vantrel::Database::shared();
+        db = &Database::shared();
     } catch (const std::exception& error) {
-        return vantrel::DatabaseAlerts::present(error, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+        return DatabaseAlerts::present(error, [](const QUrl& url) { QDesktopServices::openUrl(url); });
     }
 
+    SystemClock clock;
+    JsonFileDefaults defaults(JsonFileDefaults::standardPath(), clock);
+    XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::standardPath(), QCoreApplication::applicationFilePath());
+    AppDelegate delegate(*db, defaults, clock, loginItem);
+
+    QuitSignals::install();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    // Logging out: save what is typed even if the session then ends us hard.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
+                     [&delegate](QSessionManager&) { delegate.coordinator().flushAll(); });
+
+    delegate.applicationDidFinishLaunching();
     return QApplication::exec();
 }

@@ -1,0 +1,171 @@
+#include "app/AppDelegate.h"
+
+#include "app/KeyRouter.h"
+#include "app/NotchPanel.h"
+#include "features/scratchpad/ScratchpadStore.h"
+#include "features/scratchpad/ScratchpadTab.h"
+#include "panel/LoginItemToggle.h"
+#include "panel/NotchCoordinator.h"
+#include "platform/SleepMonitor.h"
+#include "platform/SystemLog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+namespace vantrel {
+
+AppDelegate::AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem, QObject* parent)
+    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), loginItem_(loginItem),
+      engine_(std::make_unique<QQmlEngine>())
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    // Windows go before the engine that made their views.
+    delete settingsWindow_;
+    delete notchPanel_;
+}
+
+NotchGeometry AppDelegate::currentGeometry()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen && !QGuiApplication::screens().isEmpty())
+        screen = QGuiApplication::screens().constFirst();
+    if (!screen)
+        return NotchGeometry::current(ScreenDescription{});
+    return NotchGeometry::current(ScreenDescription::of(*screen));
+}
+
+NotchCoordinator& AppDelegate::coordinator()
+{
+    if (!coordinator_) {
+        scratchpad_ = new ScratchpadStore(db_, clock_, this);
+        QList<NotchTab*> tabs{new ScratchpadTab(*scratchpad_, this)};
+        coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
+    }
+    return *coordinator_;
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    setUpStatusItem();
+    showNotchPanel();
+    observeScreenChanges();
+    observeEscapeKey();
+    coordinator().openSettings = [self = QPointer<AppDelegate>(this)] {
+        if (self)
+            self->openSettings();
+    };
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (std::exchange(terminated_, true))
+        return;
+    if (coordinator_)
+        coordinator_->flushAll();
+}
+
+void AppDelegate::setUpStatusItem()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        SystemLog::write(QStringLiteral("Tray icon unavailable: no system tray on this desktop"));
+
+    statusMenu_ = std::make_unique<QMenu>();
+    QAction* title = statusMenu_->addAction(QStringLiteral("Vantrel ") + QCoreApplication::applicationVersion());
+    title->setEnabled(false);
+    statusMenu_->addSeparator();
+    QAction* settings = statusMenu_->addAction(QStringLiteral("Settings…"), this, &AppDelegate::openSettings);
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QAction* quit = statusMenu_->addAction(QStringLiteral("Quit Vantrel"), qApp, &QCoreApplication::quit);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    statusItem_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/qt/qml/Vantrel/app/resources/tray.svg")), this);
+    statusItem_->setToolTip(QStringLiteral("Vantrel"));
+    statusItem_->setContextMenu(statusMenu_.get());
+    statusItem_->show();
+}
+
+void AppDelegate::showNotchPanel()
+{
+    NotchCoordinator& c = coordinator();
+    SystemLog::write(QStringLiteral("Notch: ") + c.geometry().describe());
+    auto* panel = new NotchPanel(c, *engine_);
+    c.applyFrame = [guard = QPointer<NotchPanel>(panel)](const QRect& frame) {
+        if (guard)
+            guard->applyFrame(frame);
+    };
+    panel->orderFront();
+    notchPanel_ = panel;
+}
+
+void AppDelegate::watchScreen(QScreen* screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &AppDelegate::repositionPanel);
+}
+
+void AppDelegate::observeScreenChanges()
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        watchScreen(screen);
+        repositionPanel();
+    });
+    // Removal is reported before the list changes; look again once it has.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::repositionPanel, Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::repositionPanel);
+
+    sleepMonitor_ = new SleepMonitor(this);
+    connect(sleepMonitor_, &SleepMonitor::woke, this, &AppDelegate::repositionPanel);
+}
+
+void AppDelegate::repositionPanel()
+{
+    NotchCoordinator& c = coordinator();
+    c.setGeometry(currentGeometry());
+    SystemLog::write(QStringLiteral("Screen changed, notch now ") + c.geometry().describe());
+    if (notchPanel_) {
+        notchPanel_->applyFrame(c.panelFrame());
+        notchPanel_->orderFront();
+    }
+}
+
+void AppDelegate::observeEscapeKey()
+{
+    keyMonitor_ = new KeyRouter(coordinator(), {}, this);
+    keyMonitor_->openSettings = [this] { openSettings(); };
+    keyMonitor_->quit = [] { QCoreApplication::quit(); };
+    qApp->installEventFilter(keyMonitor_);
+}
+
+void AppDelegate::openSettings()
+{
+    if (!settingsWindow_) {
+        loginToggle_ = new LoginItemToggle(loginItem_, this);
+        auto* window = new QQuickView(engine_.get(), nullptr);
+        window->setTitle(QStringLiteral("Vantrel Settings"));
+        window->setResizeMode(QQuickView::SizeRootObjectToView);
+        window->setMinimumSize(QSize(440, 460));
+        window->resize(440, 460);
+        window->setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&coordinator())},
+                                      {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)}});
+        window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
+        if (QScreen* screen = window->screen())
+            window->setPosition(screen->availableGeometry().center() - QPoint(220, 230));
+        settingsWindow_ = window;
+    } else {
+        loginToggle_->refresh();
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->requestActivate();
+}
+
+} // namespace vantrel

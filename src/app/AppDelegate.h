@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/NotchGeometry.h"
+#include "app/NotchPanel.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QMenu;
+class QQmlEngine;
+class QSystemTrayIcon;
+
+namespace vantrel {
+
+class Clock;
+class Database;
+class Defaults;
+class KeyRouter;
+class LoginItem;
+class LoginItemToggle;
+class NotchCoordinator;
+class ScratchpadStore;
+class SleepMonitor;
+
+// Starts everything and owns what lives for the whole process: the tray
+// icon, the panel, the settings window, the coordinator, every tab and store.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    // Flushes every tab; runs once, however the process is asked to stop.
+    void applicationWillTerminate();
+
+    void openSettings();
+    void repositionPanel();
+
+    NotchCoordinator& coordinator();
+    NotchPanel* panel() const { return notchPanel_; }
+    QQuickView* settingsWindow() const { return settingsWindow_; }
+    QSystemTrayIcon* statusItem() const { return statusItem_; }
+
+    // The geometry for the main screen (or the first one).
+    static NotchGeometry currentGeometry();
+
+private:
+    void setUpStatusItem();
+    void showNotchPanel();
+    void observeScreenChanges();
+    void observeEscapeKey();
+    void watchScreen(QScreen* screen);
+
+    Database& db_;
+    Defaults& defaults_;
+    Clock& clock_;
+    LoginItem& loginItem_;
+    std::unique_ptr<QQmlEngine> engine_;
+    ScratchpadStore* scratchpad_ = nullptr;
+    std::unique_ptr<NotchCoordinator> coordinator_;
+    QPointer<NotchPanel> notchPanel_;
+    QPointer<QQuickView> settingsWindow_;
+    LoginItemToggle* loginToggle_ = nullptr;
+    QSystemTrayIcon* statusItem_ = nullptr;
+    std::unique_ptr<QMenu> statusMenu_;
+    KeyRouter* keyMonitor_ = nullptr;
+    SleepMonitor* sleepMonitor_ = nullptr;
+    bool terminated_ = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,121 @@
+#include "app/NotchPanel.h"
+
+#include "panel/NotchCoordinator.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+
+#include <xcb/xcb.h>
+
+namespace vantrel {
+
+namespace {
+
+// The dock window type of Qt's X11 backend, read from this property when
+// the native window is created.
+constexpr int xcbDockWindowType = 0x000004;
+
+xcb_connection_t* x11Connection()
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->connection();
+    return nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return result;
+}
+
+} // namespace
+
+NotchPanel::NotchPanel(NotchCoordinator& coordinator, QQmlEngine& engine) : QQuickView(&engine, nullptr)
+{
+    setTitle(QStringLiteral("Vantrel"));
+    setColor(Qt::transparent);
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint
+             | Qt::WindowDoesNotAcceptFocus);
+    setProperty("_q_xcb_wm_window_type", xcbDockWindowType);
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    setGeometry(coordinator.panelFrame());
+    setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&coordinator)}});
+    setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/NotchRootView.qml")));
+    setUpX11Window();
+}
+
+void NotchPanel::setUpX11Window()
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return;
+    create();
+    const auto window = static_cast<xcb_window_t>(winId());
+    // On every workspace, and out of the task bar and pager. Qt keeps these
+    // states when it adds its own at mapping.
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
+    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 atom(c, "_NET_WM_STATE_SKIP_PAGER"), atom(c, "_NET_WM_STATE_ABOVE")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 4, states);
+    xcb_flush(c);
+}
+
+void NotchPanel::applyFrame(const QRect& frame)
+{
+    setGeometry(frame);
+    raise();
+}
+
+void NotchPanel::orderFront()
+{
+    show();
+    raise();
+}
+
+bool NotchPanel::isTextControlAt(const QPointF& point) const
+{
+    QQuickItem* item = contentItem();
+    QPointF local = point;
+    // Walk down to the innermost item under the point.
+    for (;;) {
+        QQuickItem* child = item->childAt(local.x(), local.y());
+        if (!child)
+            break;
+        local = item->mapToItem(child, local);
+        item = child;
+    }
+    for (; item; item = item->parentItem())
+        if (item->flags() & QQuickItem::ItemAcceptsInputMethod)
+            return true;
+    return false;
+}
+
+void NotchPanel::takeKeyboardFocus()
+{
+    // The window refuses focus from the window manager so that merely using
+    // the panel leaves the frontmost application active; ask for it directly.
+    if (xcb_connection_t* c = x11Connection()) {
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(winId()), XCB_CURRENT_TIME);
+        xcb_flush(c);
+    } else {
+        requestActivate();
+    }
+}
+
+bool NotchPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && !isActive()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (isTextControlAt(press->position()))
+            takeKeyboardFocus();
+    }
+    return QQuickView::event(event);
+}
+
+} // namespace vantrel

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/NotchGeometry.h"
+#include "platform/Clock.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+
+namespace vantrel {
+
+class Defaults;
+class NotchTab;
+
+// The panel's shared state: open or closed, which frame the window has,
+// which tab shows, and the opening preferences. Views read it and report
+// hover, clicks and buttons; it does all the timing.
+class NotchCoordinator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application owns the coordinator")
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
+    Q_PROPERTY(QRectF notchRect READ notchRect NOTIFY geometryChanged)
+    Q_PROPERTY(bool notchIsReal READ notchIsReal NOTIFY geometryChanged)
+    Q_PROPERTY(bool openOnHover READ openOnHover WRITE setOpenOnHover NOTIFY openOnHoverChanged)
+    Q_PROPERTY(double openDelay READ openDelay WRITE setOpenDelay NOTIFY openDelayChanged)
+    Q_PROPERTY(double closeDelay READ closeDelay WRITE setCloseDelay NOTIFY closeDelayChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QString availableUpdate READ availableUpdate WRITE setAvailableUpdate NOTIFY availableUpdateChanged)
+    Q_PROPERTY(bool holdOpen READ holdOpen WRITE setHoldOpen NOTIFY holdOpenChanged)
+    Q_PROPERTY(QList<NotchTab*> tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(QString activeTabID READ activeTabID WRITE setActiveTabID NOTIFY activeTabIDChanged)
+    Q_PROPERTY(NotchTab* activeTab READ activeTab NOTIFY activeTabChanged)
+    Q_PROPERTY(bool windowExpanded READ windowExpanded NOTIFY windowExpandedChanged)
+    Q_PROPERTY(QRect panelFrame READ panelFrame NOTIFY panelFrameChanged)
+
+public:
+    static constexpr int expandedWidth = 840;
+    static constexpr int expandedHeight = 385;
+    // How long the closing animation runs before the window shrinks.
+    static constexpr Clock::Duration shrinkDelay{450};
+
+    NotchCoordinator(NotchGeometry geometry, QList<NotchTab*> tabs, Defaults& defaults, Clock& clock,
+                     QObject* parent = nullptr);
+
+    bool isOpen() const { return isOpen_; }
+    const NotchGeometry& geometry() const { return geometry_; }
+    void setGeometry(const NotchGeometry& geometry);
+    QRectF notchRect() const { return geometry_.rect; }
+    bool notchIsReal() const { return geometry_.isReal; }
+
+    bool openOnHover() const { return openOnHover_; }
+    void setOpenOnHover(bool value);
+    double openDelay() const { return openDelay_; }
+    void setOpenDelay(double seconds);
+    double closeDelay() const { return closeDelay_; }
+    void setCloseDelay(double seconds);
+    bool reduceMotion() const { return reduceMotion_; }
+    void setReduceMotion(bool value);
+
+    // The version of an update that is ready to install; empty for none.
+    const QString& availableUpdate() const { return availableUpdate_; }
+    void setAvailableUpdate(const QString& version);
+    bool holdOpen() const { return holdOpen_; }
+    void setHoldOpen(bool value);
+
+    const QList<NotchTab*>& tabs() const { return tabs_; }
+    const QString& activeTabID() const { return activeTabID_; }
+    void setActiveTabID(const QString& id);
+    // The first tab whose id is activeTabID, or none.
+    NotchTab* activeTab() const;
+
+    bool windowExpanded() const { return windowExpanded_; }
+    // The frame the window must have now, in global coordinates.
+    QRect panelFrame() const;
+
+    Q_INVOKABLE void setOpen(bool open);
+    Q_INVOKABLE void hoverChanged(bool inside);
+    // The header's buttons.
+    Q_INVOKABLE void requestSettings();
+    Q_INVOKABLE void requestInstallUpdate();
+    // Every tab's flush(), in list order.
+    void flushAll();
+
+    // Installed by the shell.
+    std::function<void(const QRect&)> applyFrame;
+    std::function<void()> openSettings;
+    std::function<void()> installUpdate;
+    // Set by a tab view while it shows; true means the key was consumed.
+    std::function<bool(const QKeyEvent&)> keyHandler;
+
+Q_SIGNALS:
+    void isOpenChanged();
+    void geometryChanged();
+    void openOnHoverChanged();
+    void openDelayChanged();
+    void closeDelayChanged();
+    void reduceMotionChanged();
+    void availableUpdateChanged();
+    void holdOpenChanged();
+    void tabsChanged();
+    void activeTabIDChanged();
+    void activeTabChanged();
+    void windowExpandedChanged();
+    void panelFrameChanged();
+
+private:
+    void setIsOpen(bool value);
+    void setWindowExpanded(bool value);
+    static Clock::Duration seconds(double s);
+
+    Defaults& defaults_;
+    Clock& clock_;
+    bool isOpen_ = false;
+    NotchGeometry geometry_;
+    bool openOnHover_;
+    double openDelay_;
+    double closeDelay_;
+    bool reduceMotion_;
+    QString availableUpdate_;
+    bool holdOpen_ = false;
+    TimerHandle pendingOpen_;
+    TimerHandle pendingClose_;
+    TimerHandle pendingShrink_;
+    QList<NotchTab*> tabs_;
+    QString activeTabID_ = QStringLiteral("scratchpad");
+    bool windowExpanded_ = false;
+};
+
+} // namespace vantrel

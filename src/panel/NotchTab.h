@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace vantrel {
+
+// One tool of the panel: names itself, holds its feature's long-lived store
+// and says which view shows it. The root view creates that view anew each
+// time the tab is shown, so view state always starts empty.
+class NotchTab : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Tabs are made by the application")
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString systemImage READ systemImage CONSTANT)
+    Q_PROPERTY(QObject* store READ store CONSTANT)
+
+public:
+    NotchTab(QString id, QString title, QString systemImage, QObject* store, QObject* parent = nullptr);
+
+    const QString& id() const { return id_; }
+    const QString& title() const { return title_; }
+    const QString& systemImage() const { return systemImage_; }
+    QObject* store() const { return store_; }
+
+    // The QML component of the tab's view; it gets the store as `store`.
+    Q_INVOKABLE virtual QUrl makeView() const = 0;
+    // Writes unsaved state without waiting (at quit).
+    virtual void flush() {}
+
+private:
+    QString id_, title_, systemImage_;
+    QObject* store_;
+};
+
+} // namespace vantrel

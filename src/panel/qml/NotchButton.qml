@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The tabs' text button: "primary" is filled white, "secondary" translucent.
+Button {
+    id: button
+    property string role: "primary"
+    readonly property bool primary: role === "primary"
+
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 6
+    bottomPadding: 6
+    font.pixelSize: 12
+    font.weight: Font.Medium
+    opacity: !enabled ? 0.35 : (down ? 0.7 : 1.0)
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: button.primary ? "black" : "white"
+        elide: Text.ElideNone
+        wrapMode: Text.NoWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: 8
+        color: button.primary ? "white" : Qt.rgba(1, 1, 1, 0.12)
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Vantrel
+
+// The panel window's content: a black notch-sized shape while closed, the
+// 840 × 385 sheet with header, active tab and tab bar while open.
+Item {
+    id: root
+    required property NotchCoordinator coordinator
+    readonly property bool open: coordinator.isOpen
+    readonly property bool animated: !coordinator.reduceMotion
+
+    Item {
+        id: shape
+        objectName: "notchShape"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.open ? 840 : root.coordinator.notchRect.width
+        height: root.open ? 385 : root.coordinator.notchRect.height
+        property real lowerRadius: root.open ? 20 : 8
+        clip: true
+
+        Behavior on width {
+            enabled: root.animated
+            NumberAnimation { duration: Spring.panelDuration; easing: Spring.panel }
+        }
+        Behavior on height {
+            enabled: root.animated
+            NumberAnimation { duration: Spring.panelDuration; easing: Spring.panel }
+        }
+        Behavior on lowerRadius {
+            enabled: root.animated
+            NumberAnimation { duration: Spring.panelDuration; easing: Spring.panel }
+        }
+
+        // Square upper corners: the rounded rectangle reaches above the clip.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: -radius
+            radius: shape.lowerRadius
+            color: "black"
+            antialiasing: true
+        }
+
+        Loader {
+            id: sheet
+            objectName: "openSheet"
+            width: 840
+            height: 385
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Kept while it fades out, then dropped with every view in it.
+            active: root.open || opacity > 0
+            opacity: root.open ? 1 : 0
+            Behavior on opacity {
+                enabled: root.animated
+                NumberAnimation { duration: Spring.panelDuration; easing: Spring.panel }
+            }
+            sourceComponent: OpenSheet { coordinator: root.coordinator }
+        }
+
+        HoverHandler {
+            onHoveredChanged: root.coordinator.hoverChanged(hovered)
+        }
+        TapHandler {
+            onTapped: if (!root.coordinator.isOpen) root.coordinator.setOpen(true)
+        }
+    }
+}

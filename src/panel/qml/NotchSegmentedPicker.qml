@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A compact choice between a few labelled values. Bind `selection` and
+// handle `activated(value)` to store the choice.
+Item {
+    id: picker
+    // [{ value: ..., label: "..." }, ...] in display order
+    property var options: []
+    property var selection
+    property bool disabled: false
+    signal activated(var value)
+
+    implicitWidth: row.implicitWidth + 4
+    implicitHeight: row.implicitHeight + 4
+    opacity: disabled ? 0.5 : 1.0
+    enabled: !disabled
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 9
+        color: Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 2
+
+        Repeater {
+            model: picker.options
+            delegate: AbstractButton {
+                id: segment
+                required property var modelData
+                readonly property bool selected: picker.selection === modelData.value
+                objectName: "segment-" + modelData.label
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 5
+                bottomPadding: 5
+                onClicked: {
+                    picker.activated(modelData.value)
+                }
+                contentItem: Text {
+                    text: segment.modelData.label
+                    font.pixelSize: 12
+                    font.weight: segment.selected ? Font.DemiBold : Font.Normal
+                    color: segment.selected ? "black" : Qt.rgba(1, 1, 1, 0.7)
+                }
+                background: Rectangle {
+                    radius: 7
+                    color: segment.selected ? "white" : "transparent"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Vantrel
+
+// Header, the active tab's view and the tab bar.
+Item {
+    id: sheet
+    required property NotchCoordinator coordinator
+    readonly property NotchTab tab: coordinator.activeTab
+
+    PanelHeader {
+        id: header
+        coordinator: sheet.coordinator
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+    }
+
+    // Taller views are clipped above the tab bar instead of pushing it out.
+    Item {
+        id: content
+        objectName: "tabContent"
+        anchors.top: header.bottom
+        anchors.bottom: tabBar.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 6
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 8
+        clip: true
+
+        Loader {
+            id: tabView
+            objectName: "tabView"
+            width: parent.width
+            height: parent.height
+        }
+    }
+
+    // A new view each time a tab is shown, so view state starts empty.
+    function showTab() {
+        if (tab)
+            tabView.setSource(tab.makeView(), { store: tab.store })
+        else
+            tabView.source = ""
+    }
+    onTabChanged: showTab()
+    Component.onCompleted: showTab()
+
+    TabBarView {
+        id: tabBar
+        coordinator: sheet.coordinator
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vantrel
+
+// Title of the active tab on the left; update, settings and close on the right.
+Item {
+    id: header
+    required property NotchCoordinator coordinator
+    readonly property NotchTab tab: coordinator.activeTab
+    height: 32
+
+    Row {
+        objectName: "headerTitle"
+        visible: header.tab !== null
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        opacity: 0.85
+
+        SymbolIcon {
+            name: header.tab ? header.tab.systemImage : ""
+            size: 11
+            weight: Font.DemiBold
+            color: "white"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: header.tab ? header.tab.title : ""
+            color: "white"
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        Button {
+            id: updatePill
+            objectName: "updateButton"
+            readonly property bool available: header.coordinator.availableUpdate !== ""
+            property string version: ""
+            onAvailableChanged: if (available) version = header.coordinator.availableUpdate
+            Component.onCompleted: version = header.coordinator.availableUpdate
+            visible: opacity > 0
+            opacity: available ? 0.7 : 0
+            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            height: 22
+            leftPadding: 9
+            rightPadding: 9
+            topPadding: 0
+            bottomPadding: 0
+            anchors.verticalCenter: parent.verticalCenter
+            ToolTip.visible: hovered
+            ToolTip.text: "A new version is ready to install"
+            onClicked: header.coordinator.requestInstallUpdate()
+            background: Rectangle { radius: height / 2; color: Qt.rgba(1, 1, 1, 0.12) }
+            contentItem: Row {
+                spacing: 5
+                Rectangle {
+                    width: 6; height: 6; radius: 3
+                    color: "#34C759"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    text: "Update to " + updatePill.version
+                    color: "white"
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+
+        HeaderButton {
+            objectName: "settingsButton"
+            symbol: "gearshape"
+            symbolSize: 11
+            tip: "Settings"
+            onClicked: header.coordinator.requestSettings()
+        }
+        HeaderButton {
+            objectName: "closeButton"
+            symbol: "xmark"
+            symbolSize: 10
+            symbolWeight: Font.Bold
+            tip: "Close"
+            onClicked: header.coordinator.setOpen(false)
+        }
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Vantrel
+
+// How the panel opens and closes, animations, and launch at login.
+Pane {
+    id: settings
+    required property NotchCoordinator coordinator
+    required property LoginItemToggle loginItem
+    padding: 20
+
+    component Section: ColumnLayout {
+        property alias title: heading.text
+        default property alias rows: box.data
+        Layout.fillWidth: true
+        spacing: 6
+        Label {
+            id: heading
+            font.bold: true
+            opacity: 0.8
+        }
+        Frame {
+            Layout.fillWidth: true
+            ColumnLayout {
+                id: box
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 8
+            }
+        }
+    }
+
+    component DelayRow: RowLayout {
+        property alias label: name.text
+        property alias to: slider.to
+        property real value
+        property alias sliderName: slider.objectName
+        signal moved(real value)
+        Layout.fillWidth: true
+        Label { id: name; Layout.preferredWidth: 90 }
+        Slider {
+            id: slider
+            Layout.fillWidth: true
+            from: 0
+            stepSize: 0.05
+            snapMode: Slider.SnapAlways
+            value: parent.value
+            onMoved: {
+                parent.moved(Math.round(value * 100) / 100)
+                value = Qt.binding(() => parent.value)
+            }
+        }
+        Label {
+            objectName: slider.objectName + "Value"
+            text: Number(parent.value).toLocaleString(Qt.locale(), 'f', 2)
+            horizontalAlignment: Text.AlignRight
+            Layout.preferredWidth: 40
+            font.family: "DejaVu Sans Mono"
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        Section {
+            title: "Opening"
+            CheckBox {
+                objectName: "openOnHover"
+                text: "Open on hover"
+                checked: settings.coordinator.openOnHover
+                onToggled: {
+                    settings.coordinator.openOnHover = checked
+                    checked = Qt.binding(() => settings.coordinator.openOnHover)
+                }
+            }
+            DelayRow {
+                label: "Open delay"
+                sliderName: "openDelay"
+                to: 1
+                value: settings.coordinator.openDelay
+                onMoved: (v) => settings.coordinator.openDelay = v
+            }
+            DelayRow {
+                label: "Close delay"
+                sliderName: "closeDelay"
+                to: 1.5
+                value: settings.coordinator.closeDelay
+                onMoved: (v) => settings.coordinator.closeDelay = v
+            }
+        }
+
+        Section {
+            title: "Appearance"
+            CheckBox {
+                objectName: "reduceMotion"
+                text: "Reduce animation"
+                checked: settings.coordinator.reduceMotion
+                onToggled: {
+                    settings.coordinator.reduceMotion = checked
+                    checked = Qt.binding(() => settings.coordinator.reduceMotion)
+                }
+            }
+        }
+
+        Section {
+            title: "General"
+            CheckBox {
+                objectName: "launchAtLogin"
+                text: "Launch at login"
+                checked: settings.loginItem.launchAtLogin
+                onToggled: {
+                    settings.loginItem.launchAtLogin = checked
+                    // Shows the real state when the request failed.
+                    checked = Qt.binding(() => settings.loginItem.launchAtLogin)
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}
