@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "fakeTabView"
+    property var store
+}

@@ -1,0 +1,176 @@
+#include "FakeTab.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "app/NotchPanel.h"
+#include "features/scratchpad/ScratchpadStore.h"
+#include "features/scratchpad/ScratchpadTab.h"
+#include "panel/NotchCoordinator.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using vantrel::NotchCoordinator;
+
+namespace {
+
+class PanelViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = vantrel::Database::open(dir.path(), clock);
+        store = std::make_unique<vantrel::ScratchpadStore>(*db, clock);
+        scratchpad = std::make_unique<vantrel::ScratchpadTab>(*store);
+        defaults.values = {{"reduceMotion", true}};
+        coordinator = std::make_unique<NotchCoordinator>(
+            vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false},
+            QList<vantrel::NotchTab*>{scratchpad.get(), &timers, &habits}, defaults, clock);
+        coordinator->openSettings = [this] { ++settingsOpened; };
+        panel = std::make_unique<vantrel::NotchPanel>(*coordinator, engine);
+        coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
+        ASSERT_EQ(panel->status(), QQuickView::Ready) << panel->errors().value(0).toString().toStdString();
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    }
+
+    // By object name, through the visual tree: repeated items have no QObject parent.
+    QQuickItem* find(const char* name, QQuickItem* from = nullptr)
+    {
+        if (!from)
+            from = panel->contentItem();
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (QQuickItem* found = find(name, child))
+                return found;
+        }
+        return nullptr;
+    }
+    QSizeF shapeSize()
+    {
+        auto* shape = find("notchShape");
+        return shape ? shape->size() : QSizeF();
+    }
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    void open()
+    {
+        coordinator->setOpen(true);
+        QTRY_VERIFY(find("tabView") != nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::SystemLog::Capture log;
+    std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<vantrel::ScratchpadStore> store;
+    std::unique_ptr<vantrel::ScratchpadTab> scratchpad;
+    vantrel::test::FakeTab timers{"timers"}, habits{"habits"};
+    std::unique_ptr<NotchCoordinator> coordinator;
+    QQmlEngine engine;
+    std::unique_ptr<vantrel::NotchPanel> panel;
+    int settingsOpened = 0;
+};
+
+TEST_F(PanelViewTest, ClosedItIsOnlyTheNotchShape)
+{
+    EXPECT_EQ(panel->geometry(), QRect(860, 0, 200, 32));
+    EXPECT_EQ(shapeSize(), QSizeF(200, 32));
+    EXPECT_EQ(find("tabView"), nullptr);
+
+    // Black, with rounded lower corners and square upper ones.
+    const QImage image = panel->grabWindow();
+    ASSERT_EQ(image.size(), QSize(200, 32) * panel->devicePixelRatio());
+    EXPECT_EQ(image.pixelColor(100, 16), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 255);
+    EXPECT_EQ(image.pixelColor(0, 31).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(199, 31).alpha(), 0);
+}
+
+TEST_F(PanelViewTest, OpenItShowsHeaderActiveTabAndTabBar)
+{
+    open();
+    EXPECT_EQ(panel->geometry(), QRect(540, 0, 840, 385));
+    EXPECT_EQ(shapeSize(), QSizeF(840, 385));
+    EXPECT_NE(find("scratchpadEditor"), nullptr);
+    EXPECT_TRUE(find("headerTitle")->isVisible());
+    for (const char* id : {"tab-scratchpad", "tab-timers", "tab-habits"})
+        EXPECT_NE(find(id), nullptr) << id;
+
+    const QImage image = panel->grabWindow();
+    EXPECT_EQ(image.pixelColor(0, 384).alpha(), 0) << "lower corners are rounded";
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::black));
+}
+
+TEST_F(PanelViewTest, TabButtonsSwitchTheViewAndAnUnknownTabLeavesItEmpty)
+{
+    open();
+    click(find("tab-timers"));
+    EXPECT_EQ(coordinator->activeTabID(), "timers");
+    QTRY_VERIFY(find("fakeTabView") != nullptr);
+    EXPECT_EQ(find("scratchpadEditor"), nullptr);
+
+    coordinator->setActiveTabID("nothing");
+    QTRY_COMPARE(find("fakeTabView"), nullptr);
+    EXPECT_FALSE(find("headerTitle")->isVisible());
+    EXPECT_NE(find("tab-timers"), nullptr) << "the tab bar still shows";
+}
+
+TEST_F(PanelViewTest, HeaderButtonsOpenSettingsAndClose)
+{
+    open();
+    click(find("settingsButton"));
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_FALSE(find("updateButton")->isVisible());
+    click(find("closeButton"));
+    EXPECT_FALSE(coordinator->isOpen());
+    clock.advance(0ms);
+    QTRY_COMPARE(panel->geometry(), QRect(860, 0, 200, 32));
+    QTRY_COMPARE(shapeSize(), QSizeF(200, 32));
+}
+
+TEST_F(PanelViewTest, HoverAndClickReachTheCoordinator)
+{
+    QTest::mouseMove(panel.get(), QPoint(100, 16));
+    QTRY_VERIFY(clock.pending() > 0);
+    clock.advance(150ms);
+    EXPECT_TRUE(coordinator->isOpen());
+    coordinator->setOpen(false);
+    clock.advance(0ms);
+
+    coordinator->setOpenOnHover(false);
+    QTest::mouseMove(panel.get(), QPoint(150, 20));
+    QTest::mouseClick(panel.get(), Qt::LeftButton, {}, QPoint(100, 16));
+    EXPECT_TRUE(coordinator->isOpen()) << "a click opens at once";
+}
+
+TEST_F(PanelViewTest, TypingInTheScratchpadReachesTheStore)
+{
+    open();
+    auto* editor = find("scratchpadEditor");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(panel->isActive()) << "opening does not take the keyboard";
+    click(find("headerTitle"));
+    EXPECT_FALSE(panel->isActive()) << "nor does a click outside a text control";
+    click(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    for (char c : std::string("note"))
+        QTest::keyClick(panel.get(), c);
+    EXPECT_EQ(store->text(), "note");
+    clock.advance(300ms);
+    EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "note");
+}
+
+} // namespace
