@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +73,45 @@ protected:
         xdotool({"key", "--clearmodifiers", key});
     }
 
+    // The visible panel window and its frame.
+    QRect panelFrame()
+    {
+        const QString window = xdotool({"search", "--onlyvisible", "--name", "^Vantrel$"}).section('\n', 0, 0);
+        if (window.isEmpty())
+            return {};
+        const QString out = xdotool({"getwindowgeometry", window});
+        const QRegularExpression re(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))",
+                                    QRegularExpression::DotMatchesEverythingOption);
+        const auto m = re.match(out);
+        return m.hasMatch() ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                    m.captured(4).toInt())
+                            : QRect();
+    }
+    QSize screenSize()
+    {
+        const QStringList wh = xdotool({"getdisplaygeometry"}).split(' ');
+        return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+    }
+    QString note()
+    {
+        SQLite::Database db(file().toStdString());
+        return QString::fromStdString(db.execAndGet("SELECT body FROM scratchpad WHERE id = 1").getString());
+    }
+    // Clicks the note's editor once the panel has settled, and waits for the keyboard.
+    void clickIntoTheNote(const QSize& screen)
+    {
+        QTest::qWait(600);
+        xdotool({"mousemove", QString::number(screen.width() / 2), "150", "click", "1"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xdotool({"getwindowfocus", "getwindowname"}) == "Vantrel"; }, 2000));
+    }
+    void startAndWaitForPanel()
+    {
+        err.clear();
+        app.start();
+        ASSERT_TRUE(waitForLog("Notch: real=")) << err.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame().isValid(); }, 10000));
+    }
+
     QTemporaryDir home;
     QProcess app;
     QByteArray err;
@@ -89,6 +129,53 @@ TEST_F(LaunchTest, FirstLaunchCreatesTheDatabaseAndKeepsRunning)
     SQLite::Database db(file().toStdString());
     EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM vantrel_migration").getInt(), 11);
     EXPECT_FALSE(QFile::exists(folder() + "/vantrel.bak.sqlite"));
+}
+
+TEST_F(LaunchTest, ThePanelOpensOnHoverClosesOnLeaveAndKeepsWhatIsTyped)
+{
+    startAndWaitForPanel();
+    const QSize screen = screenSize();
+    ASSERT_TRUE(screen.isValid());
+    const QRect notch(screen.width() / 2 - 100, 0, 200, 32);
+    const QRect expanded(screen.width() / 2 - 420, 0, 840, 385);
+    EXPECT_TRUE(err.contains(QStringLiteral("Notch: real=false rect=QRectF(%1,0 200x32)").arg(notch.x()).toUtf8()))
+        << err.toStdString();
+    EXPECT_EQ(panelFrame(), notch);
+
+    // Rest the pointer at the top centre.
+    xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000)) << "did not open";
+
+    // Type into the note; it is saved a moment after typing stops.
+    clickIntoTheNote(screen);
+    xdotool({"type", "--delay", "20", "Buy oat milk"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return note() == "Buy oat milk"; }, 3000)) << note().toStdString();
+
+    // Leaving closes it and the window shrinks back to the notch.
+    xdotool({"mousemove", QString::number(screen.width() / 2), QString::number(screen.height() - 40)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == notch; }, 3000)) << "did not close";
+
+    // Text typed just before the process is asked to stop is not lost.
+    xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000));
+    clickIntoTheNote(screen);
+    xdotool({"key", "--clearmodifiers", "ctrl+End"});
+    xdotool({"type", "--delay", "10", " and bread"});
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(5000));
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_EQ(note(), "Buy oat milk and bread");
+
+    // And it is shown again after a restart.
+    startAndWaitForPanel();
+    xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000));
+    clickIntoTheNote(screen);
+    xdotool({"key", "--clearmodifiers", "ctrl+a", "ctrl+c"});
+    QProcess clip;
+    clip.start("xclip", {"-o", "-selection", "clipboard"});
+    ASSERT_TRUE(clip.waitForFinished(5000));
+    EXPECT_EQ(QString::fromUtf8(clip.readAllStandardOutput()), "Buy oat milk and bread");
 }
 
 TEST_F(LaunchTest, AFileFromANewerBuildShowsTheUpdateAlertAndExitsWithZero)
