@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QQuickWindow>
 
 #include <ctime>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     testing::InitGoogleTest(&argc, argv);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); // as the application does
     QApplication app(argc, argv);
     vantrel::test::installQtMessageGuard();
     return RUN_ALL_TESTS();
