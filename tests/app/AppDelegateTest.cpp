@@ -1,0 +1,146 @@
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "app/AppDelegate.h"
+#include "panel/NotchCoordinator.h"
+#include "panel/NotchTab.h"
+#include "platform/LoginItem.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class MemoryLoginItem : public vantrel::LoginItem {
+public:
+    bool isEnabled() const override { return enabled; }
+    void enable() override { enabled = true; }
+    void disable() override { enabled = false; }
+    bool enabled = false;
+};
+
+class AppDelegateTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = vantrel::Database::open(dir.path(), clock);
+        delegate = std::make_unique<vantrel::AppDelegate>(*db, defaults, clock, loginItem);
+        delegate->applicationDidFinishLaunching();
+    }
+
+    QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    MemoryLoginItem loginItem;
+    vantrel::SystemLog::Capture log;
+    std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<vantrel::AppDelegate> delegate;
+};
+
+TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect notch(screen.center().x() + 1 - 100, screen.top(), 200, 32);
+    ASSERT_NE(delegate->panel(), nullptr);
+    EXPECT_TRUE(delegate->panel()->isVisible());
+    EXPECT_EQ(delegate->panel()->geometry(), notch);
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Notch: real=false rect=QRectF(%1,%2 200x32)")
+                                         .arg(notch.x())
+                                         .arg(notch.y())))
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(delegate->coordinator().activeTabID(), "scratchpad");
+    ASSERT_NE(delegate->statusItem(), nullptr);
+    EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
+}
+
+TEST_F(AppDelegateTest, ScreenChangesMoveThePanelAndAreLogged)
+{
+    delegate->coordinator().setOpen(true);
+    delegate->repositionPanel();
+    EXPECT_TRUE(log.contains("Screen changed, notch now real=false rect="));
+    EXPECT_EQ(delegate->panel()->geometry().size(), QSize(840, 385)) << "an open panel stays open";
+}
+
+TEST_F(AppDelegateTest, SettingsOpenOnceAndAreReused)
+{
+    delegate->openSettings();
+    QQuickView* first = delegate->settingsWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->title(), "Vantrel Settings");
+    EXPECT_EQ(first->size(), QSize(440, 460));
+    EXPECT_EQ(first->minimumSize(), QSize(440, 460));
+    EXPECT_TRUE(first->isVisible());
+    const QPoint placed = first->position();
+    first->close();
+    first->setPosition(placed + QPoint(30, 30)); // the user moved it
+    delegate->openSettings();
+    EXPECT_EQ(delegate->settingsWindow(), first);
+    EXPECT_EQ(first->position(), placed + QPoint(30, 30)) << "centred only when first created";
+
+    // The coordinator's settings button reaches the same window.
+    delegate->coordinator().requestSettings();
+    EXPECT_EQ(delegate->settingsWindow(), first);
+}
+
+TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QQuickItem* root = window->rootObject();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(find(root, "openDelayValue")->property("text").toString(), "0,15");
+
+    // Pressing at the right end of the track moves the slider there.
+    QQuickItem* slider = find(root, "openDelay");
+    const QPointF end = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, end.toPoint());
+    EXPECT_EQ(delegate->coordinator().openDelay(), 1.0);
+    EXPECT_EQ(defaults.doubleValue("openDelay"), 1.0);
+    EXPECT_EQ(find(root, "openDelayValue")->property("text").toString(), "1,00");
+
+    QQuickItem* closeSlider = find(root, "closeDelay");
+    const QPointF closeEnd = closeSlider->mapToScene(QPointF(closeSlider->width() - 2, closeSlider->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, closeEnd.toPoint());
+    EXPECT_EQ(delegate->coordinator().closeDelay(), 1.5);
+
+    QQuickItem* login = find(root, "launchAtLogin");
+    QTest::mouseClick(window, Qt::LeftButton, {}, login->mapToScene(QPointF(10, login->height() / 2)).toPoint());
+    EXPECT_TRUE(loginItem.enabled);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(AppDelegateTest, QuittingSavesTheNoteThatIsStillWaiting)
+{
+    delegate->coordinator().setOpen(true);
+    auto* store = delegate->coordinator().activeTab()->store();
+    store->setProperty("text", "unsaved thought");
+    clock.advance(100ms);
+    delegate->applicationWillTerminate();
+    EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "unsaved thought");
+}
+
+} // namespace
