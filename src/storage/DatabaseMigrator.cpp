@@ -18,6 +18,14 @@ void DatabaseMigrator::registerMigration(const QString& identifier, Migration mi
     entries_.push_back({identifier, std::move(migration)});
 }
 
+void DatabaseMigrator::registerMigration(const QString& identifier, std::vector<const char*> statements)
+{
+    registerMigration(identifier, [statements = std::move(statements)](SQLite::Database& db, const MigrationContext&) {
+        for (const char* sql : statements)
+            db.exec(sql);
+    });
+}
+
 QStringList DatabaseMigrator::identifiers() const
 {
     QStringList ids;

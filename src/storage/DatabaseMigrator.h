@@ -33,6 +33,8 @@ public:
 
     // Identifiers must be unique; a repeat is a programming error and throws.
     void registerMigration(const QString& identifier, Migration migration);
+    // A migration that runs these statements in order.
+    void registerMigration(const QString& identifier, std::vector<const char*> statements);
 
     QStringList identifiers() const;
     // The identifiers recorded in the file (none for an empty file).

@@ -2,19 +2,17 @@
 
 #include "storage/DatabaseMigrator.h"
 
-#include <SQLiteCpp/Database.h>
-
 namespace vantrel {
 
 void BreatheMigration::registerIn(DatabaseMigrator& migrator)
 {
-    migrator.registerMigration("v008_breathe", [](SQLite::Database& db, const MigrationContext&) {
-        db.exec(R"(CREATE TABLE "breatheSession" (
+    migrator.registerMigration("v008_breathe", {
+        R"(CREATE TABLE "breatheSession" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "pattern" TEXT NOT NULL,
             "seconds" INTEGER NOT NULL,
             "breaths" INTEGER NOT NULL,
-            "startedAt" DATETIME NOT NULL))");
+            "startedAt" DATETIME NOT NULL))",
     });
 }
 

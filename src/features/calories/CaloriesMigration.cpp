@@ -2,14 +2,12 @@
 
 #include "storage/DatabaseMigrator.h"
 
-#include <SQLiteCpp/Database.h>
-
 namespace vantrel {
 
 void CaloriesMigration::registerIn(DatabaseMigrator& migrator)
 {
-    migrator.registerMigration("v010_calories", [](SQLite::Database& db, const MigrationContext&) {
-        db.exec(R"(CREATE TABLE "calorieProfile" (
+    migrator.registerMigration("v010_calories", {
+        R"(CREATE TABLE "calorieProfile" (
             "id" INTEGER PRIMARY KEY,
             "sex" TEXT NOT NULL,
             "age" INTEGER NOT NULL,
@@ -19,22 +17,22 @@ void CaloriesMigration::registerIn(DatabaseMigrator& migrator)
             "activity" DOUBLE NOT NULL,
             "paceKgPerWeek" DOUBLE NOT NULL,
             "useImperial" BOOLEAN NOT NULL DEFAULT 0,
-            "startedAt" DATETIME NOT NULL))");
-        db.exec(R"(CREATE TABLE "meal" (
+            "startedAt" DATETIME NOT NULL))",
+        R"(CREATE TABLE "meal" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "name" TEXT NOT NULL,
             "kcal" INTEGER NOT NULL,
-            "loggedAt" DATETIME NOT NULL))");
-        db.exec(R"(CREATE INDEX "meal_loggedAt" ON "meal"("loggedAt"))");
-        db.exec(R"(CREATE TABLE "weightLog" (
+            "loggedAt" DATETIME NOT NULL))",
+        R"(CREATE INDEX "meal_loggedAt" ON "meal"("loggedAt"))",
+        R"(CREATE TABLE "weightLog" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "kg" DOUBLE NOT NULL,
-            "loggedAt" DATETIME NOT NULL))");
+            "loggedAt" DATETIME NOT NULL))",
     });
-    migrator.registerMigration("v011_calorie_budget", [](SQLite::Database& db, const MigrationContext&) {
-        db.exec(R"(CREATE TABLE "calorieBudget" (
+    migrator.registerMigration("v011_calorie_budget", {
+        R"(CREATE TABLE "calorieBudget" (
             "day" TEXT NOT NULL PRIMARY KEY,
-            "budget" INTEGER NOT NULL))");
+            "budget" INTEGER NOT NULL))",
     });
 }
 

@@ -2,14 +2,12 @@
 
 #include "storage/DatabaseMigrator.h"
 
-#include <SQLiteCpp/Database.h>
-
 namespace vantrel {
 
 void HabitsMigration::registerIn(DatabaseMigrator& migrator)
 {
-    migrator.registerMigration("v009_habits", [](SQLite::Database& db, const MigrationContext&) {
-        db.exec(R"(CREATE TABLE "habit" (
+    migrator.registerMigration("v009_habits", {
+        R"(CREATE TABLE "habit" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "name" TEXT NOT NULL,
             "icon" TEXT NOT NULL,
@@ -22,16 +20,16 @@ void HabitsMigration::registerIn(DatabaseMigrator& migrator)
             "reminderMinutes" INTEGER,
             "sortOrder" INTEGER NOT NULL DEFAULT 0,
             "archived" BOOLEAN NOT NULL DEFAULT 0,
-            "createdAt" DATETIME NOT NULL))");
-        db.exec(R"(CREATE TABLE "habitLog" (
+            "createdAt" DATETIME NOT NULL))",
+        R"(CREATE TABLE "habitLog" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "habitId" INTEGER NOT NULL REFERENCES "habit"("id") ON DELETE CASCADE,
             "day" TEXT NOT NULL,
             "count" INTEGER NOT NULL DEFAULT 0,
             "skipped" BOOLEAN NOT NULL DEFAULT 0,
             "completedAt" DATETIME,
-            UNIQUE ("habitId", "day")))");
-        db.exec(R"(CREATE INDEX "index_habitLog_on_habitId" ON "habitLog"("habitId"))");
+            UNIQUE ("habitId", "day")))",
+        R"(CREATE INDEX "index_habitLog_on_habitId" ON "habitLog"("habitId"))",
     });
 }
 

@@ -2,28 +2,26 @@
 
 #include "storage/DatabaseMigrator.h"
 
-#include <SQLiteCpp/Database.h>
-
 namespace vantrel {
 
 void ProjectsMigration::registerIn(DatabaseMigrator& migrator)
 {
-    migrator.registerMigration("v007_projects", [](SQLite::Database& db, const MigrationContext&) {
-        db.exec(R"(CREATE TABLE "project" (
+    migrator.registerMigration("v007_projects", {
+        R"(CREATE TABLE "project" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "name" TEXT NOT NULL,
             "color" TEXT NOT NULL,
             "createdAt" DATETIME NOT NULL,
-            "archived" BOOLEAN NOT NULL DEFAULT 0))");
-        db.exec(R"(CREATE TABLE "timeEntry" (
+            "archived" BOOLEAN NOT NULL DEFAULT 0))",
+        R"(CREATE TABLE "timeEntry" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "projectId" INTEGER NOT NULL REFERENCES "project"("id") ON DELETE CASCADE,
             "startedAt" DATETIME NOT NULL,
             "endedAt" DATETIME,
             "seconds" INTEGER NOT NULL DEFAULT 0,
-            "note" TEXT NOT NULL DEFAULT ''))");
-        db.exec(R"(CREATE INDEX "index_timeEntry_on_projectId" ON "timeEntry"("projectId"))");
-        db.exec(R"(CREATE INDEX "timeEntry_startedAt" ON "timeEntry"("startedAt"))");
+            "note" TEXT NOT NULL DEFAULT ''))",
+        R"(CREATE INDEX "index_timeEntry_on_projectId" ON "timeEntry"("projectId"))",
+        R"(CREATE INDEX "timeEntry_startedAt" ON "timeEntry"("startedAt"))",
     });
 }
 

@@ -2,21 +2,19 @@
 
 #include "storage/DatabaseMigrator.h"
 
-#include <SQLiteCpp/Database.h>
-
 namespace vantrel {
 
 void ScreenTimeMigration::registerIn(DatabaseMigrator& migrator)
 {
-    migrator.registerMigration("v005_screentime", [](SQLite::Database& db, const MigrationContext&) {
-        db.exec(R"(CREATE TABLE "appUsage" (
+    migrator.registerMigration("v005_screentime", {
+        R"(CREATE TABLE "appUsage" (
             "id" INTEGER PRIMARY KEY AUTOINCREMENT,
             "bundleID" TEXT NOT NULL,
             "appName" TEXT NOT NULL,
             "startedAt" DATETIME NOT NULL,
             "endedAt" DATETIME NOT NULL,
-            "seconds" INTEGER NOT NULL))");
-        db.exec(R"(CREATE INDEX "appUsage_startedAt" ON "appUsage"("startedAt"))");
+            "seconds" INTEGER NOT NULL))",
+        R"(CREATE INDEX "appUsage_startedAt" ON "appUsage"("startedAt"))",
     });
 }
 
