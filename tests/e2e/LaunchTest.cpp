@@ -95,6 +95,7 @@ protected:
     QString note()
     {
         SQLite::Database db(file().toStdString());
+        db.setBusyTimeout(5000); // the application may be writing
         return QString::fromStdString(db.execAndGet("SELECT body FROM scratchpad WHERE id = 1").getString());
     }
     // Clicks the note's editor once the panel has settled, and waits for the keyboard.
