@@ -2,6 +2,8 @@
 
 #include "app/KeyRouter.h"
 #include "app/NotchPanel.h"
+#include "features/clipboard/ClipboardStore.h"
+#include "features/clipboard/ClipboardTab.h"
 #include "features/scratchpad/ScratchpadStore.h"
 #include "features/scratchpad/ScratchpadTab.h"
 #include "panel/LoginItemToggle.h"
@@ -19,8 +21,9 @@
 
 namespace vantrel {
 
-AppDelegate::AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem, QObject* parent)
-    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), loginItem_(loginItem),
+AppDelegate::AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem,
+                         Pasteboard& pasteboard, QObject* parent)
+    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), loginItem_(loginItem), pasteboard_(pasteboard),
       engine_(std::make_unique<QQmlEngine>())
 {
 }
@@ -46,7 +49,12 @@ NotchCoordinator& AppDelegate::coordinator()
 {
     if (!coordinator_) {
         scratchpad_ = new ScratchpadStore(db_, clock_, this);
-        QList<NotchTab*> tabs{new ScratchpadTab(*scratchpad_, this)};
+        clipboard_ = new ClipboardStore(db_, pasteboard_, clock_, this);
+        // The order of the tab bar.
+        QList<NotchTab*> tabs{
+            new ScratchpadTab(*scratchpad_, this),
+            new ClipboardTab(*clipboard_, this),
+        };
         coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
     }
     return *coordinator_;

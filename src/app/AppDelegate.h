@@ -20,6 +20,8 @@ class Defaults;
 class KeyRouter;
 class LoginItem;
 class LoginItemToggle;
+class Pasteboard;
+class ClipboardStore;
 class NotchCoordinator;
 class ScratchpadStore;
 class SleepMonitor;
@@ -30,7 +32,8 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem, QObject* parent = nullptr);
+    AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem, Pasteboard& pasteboard,
+                QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -59,8 +62,10 @@ private:
     Defaults& defaults_;
     Clock& clock_;
     LoginItem& loginItem_;
+    Pasteboard& pasteboard_;
     std::unique_ptr<QQmlEngine> engine_;
     ScratchpadStore* scratchpad_ = nullptr;
+    ClipboardStore* clipboard_ = nullptr;
     std::unique_ptr<NotchCoordinator> coordinator_;
     QPointer<NotchPanel> notchPanel_;
     QPointer<QQuickView> settingsWindow_;

@@ -3,11 +3,13 @@
 #include "app/QuitSignals.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/JsonFileDefaults.h"
+#include "platform/QtClipboardPasteboard.h"
 #include "platform/SystemClock.h"
 #include "platform/XdgAutostartLoginItem.h"
 #include "storage/Database.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QQuickWindow>
 #include <QSessionManager>
@@ -39,7 +41,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     JsonFileDefaults defaults(JsonFileDefaults::standardPath(), clock);
     XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::standardPath(), QCoreApplication::applicationFilePath());
-    AppDelegate delegate(*db, defaults, clock, loginItem);
+    QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
+    AppDelegate delegate(*db, defaults, clock, loginItem, pasteboard);
 
     QuitSignals::install();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);

@@ -21,6 +21,11 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("checkmark"), 0xe5ca},                  // check
         {QStringLiteral("gearshape"), 0xe8b8},                  // settings
         {QStringLiteral("xmark"), 0xe5cd},                      // close
+        {QStringLiteral("magnifyingglass"), 0xe8b6},            // search
+        {QStringLiteral("text.alignleft"), 0xe236},             // format_align_left
+        {QStringLiteral("link"), 0xe157},                       // link
+        {QStringLiteral("doc"), 0xe24d},                        // insert_drive_file
+        {QStringLiteral("doc.on.doc"), 0xe14d},                 // content_copy
     };
     return glyphs;
 }

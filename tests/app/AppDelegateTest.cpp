@@ -1,3 +1,4 @@
+#include "FakePasteboard.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/AppDelegate.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         db = vantrel::Database::open(dir.path(), clock);
-        delegate = std::make_unique<vantrel::AppDelegate>(*db, defaults, clock, loginItem);
+        delegate = std::make_unique<vantrel::AppDelegate>(*db, defaults, clock, loginItem, pasteboard);
         delegate->applicationDidFinishLaunching();
     }
 
@@ -54,6 +55,7 @@ protected:
     vantrel::test::ManualClock clock;
     vantrel::test::MemoryDefaults defaults;
     MemoryLoginItem loginItem;
+    vantrel::test::FakePasteboard pasteboard;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::AppDelegate> delegate;

@@ -3,4 +3,5 @@ import QtQuick
 Item {
     objectName: "fakeTabView"
     property var store
+    property var coordinator
 }

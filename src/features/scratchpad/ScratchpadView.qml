@@ -6,6 +6,7 @@ import Vantrel
 Item {
     id: view
     property ScratchpadStore store
+    property NotchCoordinator coordinator
 
     Rectangle {
         anchors.fill: parent

@@ -42,7 +42,7 @@ Item {
     // A new view each time a tab is shown, so view state starts empty.
     function showTab() {
         if (tab)
-            tabView.setSource(tab.makeView(), { store: tab.store })
+            tabView.setSource(tab.makeView(), { store: tab.store, coordinator: sheet.coordinator })
         else
             tabView.source = ""
     }

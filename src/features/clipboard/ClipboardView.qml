@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vantrel
+
+// Search, the history newest first, and one click to copy an entry back.
+Item {
+    id: view
+    property ClipboardStore store
+    property NotchCoordinator coordinator
+    // The entry just copied, for the "Copied" feedback.
+    property var copiedID: null
+
+    function copyEntry(id) {
+        store.copy(id)
+        copiedID = id
+        feedback.restart()
+    }
+
+    Timer {
+        id: feedback
+        interval: 500
+        onTriggered: {
+            view.copiedID = null
+            if (view.coordinator)
+                view.coordinator.setOpen(false)
+        }
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 8
+
+        Rectangle {
+            id: searchRow
+            width: parent.width
+            height: 36
+            radius: 10
+            color: Qt.rgba(1, 1, 1, 0.06)
+
+            Row {
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 8
+
+                SymbolIcon {
+                    name: "magnifyingglass"
+                    size: 13
+                    color: Qt.rgba(1, 1, 1, 0.5)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                TextField {
+                    id: search
+                    objectName: "clipboardSearch"
+                    width: parent.width - x - (clearButton.visible ? clearButton.width + 8 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    placeholderText: "Search"
+                    placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
+                    color: "white"
+                    font.pixelSize: 13
+                    background: null
+                    padding: 0
+                    selectByMouse: true
+                    text: view.store ? view.store.query : ""
+                    onTextEdited: view.store.query = text
+                }
+                AbstractButton {
+                    id: clearButton
+                    objectName: "clipboardClear"
+                    visible: view.store && view.store.hasItems
+                    anchors.verticalCenter: parent.verticalCenter
+                    contentItem: Text {
+                        text: "Clear"
+                        color: Qt.rgba(1, 1, 1, 0.5)
+                        font.pixelSize: 13
+                    }
+                    onClicked: view.store.clear()
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: parent.height - searchRow.height - parent.spacing
+
+            ListView {
+                id: list
+                objectName: "clipboardList"
+                anchors.fill: parent
+                visible: count > 0
+                clip: true
+                spacing: 2
+                model: view.store ? view.store.filtered : null
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                delegate: Rectangle {
+                    id: row
+                    required property var itemId
+                    required property string kind
+                    required property string preview
+                    required property string age
+                    readonly property bool copied: view.copiedID === itemId
+                    objectName: "clipboardRow"
+                    width: ListView.view.width - 10
+                    height: 32
+                    radius: 8
+                    color: Qt.rgba(1, 1, 1, 0.04)
+
+                    TapHandler { onTapped: view.copyEntry(row.itemId) }
+
+                    SymbolIcon {
+                        id: kindIcon
+                        name: row.kind === "link" ? "link" : (row.kind === "file" ? "doc" : "text.alignleft")
+                        size: 12
+                        width: 16
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        text: row.preview
+                        color: "white"
+                        font.pixelSize: 13
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        anchors.left: kindIcon.right
+                        anchors.leftMargin: 10
+                        anchors.right: ageText.left
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        id: ageText
+                        text: row.age
+                        color: Qt.rgba(1, 1, 1, 0.4)
+                        font.pixelSize: 11
+                        anchors.right: copyButton.left
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AbstractButton {
+                        id: copyButton
+                        objectName: "copyButton"
+                        anchors.right: removeButton.left
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        leftPadding: 8
+                        rightPadding: 8
+                        topPadding: 4
+                        bottomPadding: 4
+                        hoverEnabled: true
+                        ToolTip.visible: hovered
+                        ToolTip.text: "Copy to clipboard"
+                        onClicked: view.copyEntry(row.itemId)
+                        background: Rectangle {
+                            radius: 6
+                            color: row.copied ? Qt.rgba(0.2, 0.78, 0.35, 0.3) : Qt.rgba(1, 1, 1, 0.1)
+                        }
+                        contentItem: Row {
+                            spacing: 4
+                            SymbolIcon {
+                                name: row.copied ? "checkmark" : "doc.on.doc"
+                                size: 10
+                                color: "white"
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Text {
+                                text: row.copied ? "Copied" : "Copy"
+                                color: "white"
+                                font.pixelSize: 11
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+                    }
+                    AbstractButton {
+                        id: removeButton
+                        objectName: "removeButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        hoverEnabled: true
+                        ToolTip.visible: hovered
+                        ToolTip.text: "Remove from history"
+                        onClicked: view.store.remove(row.itemId)
+                        contentItem: SymbolIcon {
+                            name: "xmark"
+                            size: 11
+                            color: Qt.rgba(1, 1, 1, 0.4)
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "clipboardEmpty"
+                anchors.fill: parent
+                visible: list.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Qt.rgba(1, 1, 1, 0.4)
+                font.pixelSize: 13
+                text: view.store && view.store.hasItems ? "No matches." : "Copy something and it will show up here."
+            }
+        }
+    }
+}
