@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <xcb/xcb.h>
@@ -36,6 +37,9 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 
 NotchPanel::NotchPanel(NotchCoordinator& coordinator, QQmlEngine& engine) : QQuickView(&engine, nullptr)
 {
+    // Views in one folder of the module use components from another through
+    // the module's qmldir, which Qt 6.4 does not look for here by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     setTitle(QStringLiteral("Vantrel"));
     setColor(Qt::transparent);
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint
