@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace vantrel {
+
+// A button on a notification.
+struct NotificationAction {
+    QString id;    // "HYDRATION_LOG"
+    QString title; // "Log a glass"
+    bool operator==(const NotificationAction&) const = default;
+};
+
+// A named set of buttons that notifications can carry.
+struct NotificationCategory {
+    QString id; // "HYDRATION"
+    QList<NotificationAction> actions;
+    bool operator==(const NotificationCategory&) const = default;
+};
+
+struct NotificationRequest {
+    // A repeated identifier replaces the notification posted earlier with it.
+    QString identifier;
+    QString title;
+    QString body;
+    QString category; // empty: no buttons
+    QVariantMap userInfo;
+    bool sound = true;
+};
+
+// What the user did with a notification.
+struct NotificationAnswer {
+    static constexpr const char* defaultAction = "default"; // a click on the body
+    QString identifier;
+    QString actionId;
+    QVariantMap userInfo;
+};
+
+// Local notifications with action buttons.
+class Notifier : public QObject {
+    Q_OBJECT
+
+public:
+    // As the platforms number it: 0 not determined, 1 denied, 2 authorized.
+    enum Authorization { NotDetermined = 0, Denied = 1, Authorized = 2 };
+
+    using QObject::QObject;
+
+    virtual void requestPermission() = 0;
+    virtual int authorizationStatus() const = 0;
+    virtual void setCategories(const QList<NotificationCategory>& categories) = 0;
+    // Fails quietly (with a log line) when nothing can show it.
+    virtual void post(const NotificationRequest& request) = 0;
+
+Q_SIGNALS:
+    void answered(const vantrel::NotificationAnswer& answer);
+};
+
+} // namespace vantrel
