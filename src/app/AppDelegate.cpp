@@ -5,6 +5,8 @@
 #include "features/clipboard/ClipboardStore.h"
 #include "features/clipboard/ClipboardTab.h"
 #include "features/scratchpad/ScratchpadStore.h"
+#include "features/timers/TimerEngine.h"
+#include "features/timers/TimersTab.h"
 #include "features/scratchpad/ScratchpadTab.h"
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
@@ -21,11 +23,13 @@
 
 namespace vantrel {
 
-AppDelegate::AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem,
-                         Pasteboard& pasteboard, QObject* parent)
-    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), loginItem_(loginItem), pasteboard_(pasteboard),
+AppDelegate::AppDelegate(Database& db, Services services, QObject* parent)
+    : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
+      pasteboard_(services.pasteboard), notifier_(services.notifier), sound_(services.sound),
       engine_(std::make_unique<QQmlEngine>())
 {
+    timerEngine_ = new TimerEngine(db_, defaults_, clock_, notifier_, sound_, this);
+    timersTab_ = new TimersTab(*timerEngine_, this);
 }
 
 AppDelegate::~AppDelegate()
@@ -54,6 +58,7 @@ NotchCoordinator& AppDelegate::coordinator()
         QList<NotchTab*> tabs{
             new ScratchpadTab(*scratchpad_, this),
             new ClipboardTab(*clipboard_, this),
+            timersTab_,
         };
         coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
     }

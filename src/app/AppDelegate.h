@@ -21,6 +21,10 @@ class KeyRouter;
 class LoginItem;
 class LoginItemToggle;
 class Pasteboard;
+class Notifier;
+class Sound;
+class TimerEngine;
+class TimersTab;
 class ClipboardStore;
 class NotchCoordinator;
 class ScratchpadStore;
@@ -32,8 +36,17 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    AppDelegate(Database& db, Defaults& defaults, Clock& clock, LoginItem& loginItem, Pasteboard& pasteboard,
-                QObject* parent = nullptr);
+    // The platform services the features use.
+    struct Services {
+        Defaults& defaults;
+        Clock& clock;
+        LoginItem& loginItem;
+        Pasteboard& pasteboard;
+        Notifier& notifier;
+        Sound& sound;
+    };
+
+    AppDelegate(Database& db, Services services, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -47,6 +60,7 @@ public:
     NotchPanel* panel() const { return notchPanel_; }
     QQuickView* settingsWindow() const { return settingsWindow_; }
     QSystemTrayIcon* statusItem() const { return statusItem_; }
+    TimersTab& timersTab() const { return *timersTab_; }
 
     // The geometry for the main screen (or the first one).
     static NotchGeometry currentGeometry();
@@ -63,6 +77,10 @@ private:
     Clock& clock_;
     LoginItem& loginItem_;
     Pasteboard& pasteboard_;
+    Notifier& notifier_;
+    Sound& sound_;
+    TimerEngine* timerEngine_ = nullptr;
+    TimersTab* timersTab_ = nullptr;
     std::unique_ptr<QQmlEngine> engine_;
     ScratchpadStore* scratchpad_ = nullptr;
     ClipboardStore* clipboard_ = nullptr;

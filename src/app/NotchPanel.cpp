@@ -50,6 +50,13 @@ NotchPanel::NotchPanel(NotchCoordinator& coordinator, QQmlEngine& engine) : QQui
     setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&coordinator)}});
     setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/NotchRootView.qml")));
     setUpX11Window();
+    // A view that puts the cursor into a text field (rather than the user
+    // clicking one) needs the keyboard too.
+    connect(this, &QQuickWindow::activeFocusItemChanged, this, [this] {
+        QQuickItem* item = activeFocusItem();
+        if (item && (item->flags() & QQuickItem::ItemAcceptsInputMethod) && !isActive() && isVisible())
+            takeKeyboardFocus();
+    });
 }
 
 void NotchPanel::setUpX11Window()

@@ -2,6 +2,8 @@
 #include "app/DatabaseAlerts.h"
 #include "app/QuitSignals.h"
 #include "panel/NotchCoordinator.h"
+#include "platform/CanberraSound.h"
+#include "platform/DBusNotifier.h"
 #include "platform/JsonFileDefaults.h"
 #include "platform/QtClipboardPasteboard.h"
 #include "platform/SystemClock.h"
@@ -42,7 +44,9 @@ int main(int argc, char* argv[])
     JsonFileDefaults defaults(JsonFileDefaults::standardPath(), clock);
     XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::standardPath(), QCoreApplication::applicationFilePath());
     QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
-    AppDelegate delegate(*db, defaults, clock, loginItem, pasteboard);
+    DBusNotifier notifier;
+    CanberraSound sound;
+    AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound});
 
     QuitSignals::install();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);

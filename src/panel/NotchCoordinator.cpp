@@ -3,6 +3,7 @@
 #include "panel/NotchTab.h"
 #include "platform/Defaults.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <cmath>
@@ -169,6 +170,25 @@ void NotchCoordinator::hoverChanged(bool inside)
                 self->setOpen(false);
         });
     }
+}
+
+void NotchCoordinator::setKeyHandlerView(QObject* view)
+{
+    if (keyHandlerView_ == view)
+        return;
+    keyHandlerView_ = view;
+    if (view) {
+        keyHandler = [guard = QPointer<QObject>(view)](const QKeyEvent& event) {
+            bool used = false;
+            return guard
+                && QMetaObject::invokeMethod(guard, "handleKey", Q_RETURN_ARG(bool, used), Q_ARG(int, event.key()),
+                                             Q_ARG(int, int(event.modifiers())))
+                && used;
+        };
+    } else {
+        keyHandler = nullptr;
+    }
+    Q_EMIT keyHandlerViewChanged();
 }
 
 void NotchCoordinator::requestSettings()

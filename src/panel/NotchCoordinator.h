@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QtQml/qqmlregistration.h>
 
@@ -39,6 +40,9 @@ class NotchCoordinator : public QObject {
     Q_PROPERTY(NotchTab* activeTab READ activeTab NOTIFY activeTabChanged)
     Q_PROPERTY(bool windowExpanded READ windowExpanded NOTIFY windowExpandedChanged)
     Q_PROPERTY(QRect panelFrame READ panelFrame NOTIFY panelFrameChanged)
+    // A tab view that wants keys first sets itself here; its
+    // handleKey(key, modifiers) returns true when it used the key.
+    Q_PROPERTY(QObject* keyHandlerView READ keyHandlerView WRITE setKeyHandlerView NOTIFY keyHandlerViewChanged)
 
 public:
     static constexpr int expandedWidth = 840;
@@ -80,6 +84,9 @@ public:
     // The frame the window must have now, in global coordinates.
     QRect panelFrame() const;
 
+    QObject* keyHandlerView() const { return keyHandlerView_; }
+    void setKeyHandlerView(QObject* view);
+
     Q_INVOKABLE void setOpen(bool open);
     Q_INVOKABLE void hoverChanged(bool inside);
     // The header's buttons.
@@ -109,6 +116,7 @@ Q_SIGNALS:
     void activeTabChanged();
     void windowExpandedChanged();
     void panelFrameChanged();
+    void keyHandlerViewChanged();
 
 private:
     void setIsOpen(bool value);
@@ -131,6 +139,7 @@ private:
     QList<NotchTab*> tabs_;
     QString activeTabID_ = QStringLiteral("scratchpad");
     bool windowExpanded_ = false;
+    QPointer<QObject> keyHandlerView_;
 };
 
 } // namespace vantrel

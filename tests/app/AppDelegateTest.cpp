@@ -1,3 +1,4 @@
+#include "FakeNotifier.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -36,7 +37,8 @@ protected:
     void SetUp() override
     {
         db = vantrel::Database::open(dir.path(), clock);
-        delegate = std::make_unique<vantrel::AppDelegate>(*db, defaults, clock, loginItem, pasteboard);
+        delegate = std::make_unique<vantrel::AppDelegate>(
+            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound});
         delegate->applicationDidFinishLaunching();
     }
 
@@ -56,6 +58,8 @@ protected:
     vantrel::test::MemoryDefaults defaults;
     MemoryLoginItem loginItem;
     vantrel::test::FakePasteboard pasteboard;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeSound sound;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::AppDelegate> delegate;

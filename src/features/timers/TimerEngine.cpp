@@ -1,0 +1,459 @@
+#include "features/timers/TimerEngine.h"
+
+#include "platform/Defaults.h"
+#include "platform/Notifier.h"
+#include "platform/Sound.h"
+#include "storage/Database.h"
+#include "storage/SqlValue.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// Saved dates count seconds from the start of 2001, UTC.
+const QDateTime referenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+
+double toReference(const QDateTime& t)
+{
+    return referenceDate.msecsTo(t) / 1000.0;
+}
+
+QDateTime fromReference(double seconds)
+{
+    return referenceDate.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
+}
+
+template <class E>
+std::optional<E> parseRaw(const QString& raw, std::initializer_list<E> values, QString (*name)(E))
+{
+    for (E v : values)
+        if (name(v) == raw)
+            return v;
+    return std::nullopt;
+}
+
+} // namespace
+
+TimerEngine::TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,
+                         QObject* parent)
+    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier), sound_(sound)
+{
+    if (!restore())
+        reset();
+}
+
+QString TimerEngine::rawValue(Mode mode)
+{
+    switch (mode) {
+    case Pomodoro: return QStringLiteral("pomodoro");
+    case Countdown: return QStringLiteral("countdown");
+    case Stopwatch: return QStringLiteral("stopwatch");
+    }
+    return {};
+}
+
+QString TimerEngine::rawValue(State state)
+{
+    switch (state) {
+    case Idle: return QStringLiteral("idle");
+    case Running: return QStringLiteral("running");
+    case Paused: return QStringLiteral("paused");
+    case Finished: return QStringLiteral("finished");
+    }
+    return {};
+}
+
+QString TimerEngine::fmt(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    if (seconds < 3600)
+        return QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60);
+    return QString::asprintf("%lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+// --- observed state ---------------------------------------------------
+
+void TimerEngine::setMode(Mode mode)
+{
+    if (std::exchange(mode_, mode) != mode)
+        Q_EMIT modeChanged();
+    if (!isActive())
+        reset();
+}
+
+void TimerEngine::setLabel(const QString& label)
+{
+    if (label_ != label) {
+        label_ = label;
+        Q_EMIT labelChanged();
+    }
+}
+
+void TimerEngine::setCountdownMinutes(int minutes)
+{
+    if (std::exchange(countdownMinutes_, minutes) != minutes)
+        Q_EMIT countdownMinutesChanged();
+}
+
+void TimerEngine::setState(State state)
+{
+    if (std::exchange(state_, state) != state) {
+        Q_EMIT stateChanged();
+        Q_EMIT progressChanged();
+    }
+}
+
+void TimerEngine::setDisplay(const QString& text)
+{
+    if (display_ != text) {
+        display_ = text;
+        Q_EMIT displayChanged();
+    }
+}
+
+void TimerEngine::setPomodoroIsBreak(bool value)
+{
+    if (std::exchange(pomodoroIsBreak_, value) != value)
+        Q_EMIT pomodoroIsBreakChanged();
+}
+
+void TimerEngine::setFinishedWhileAway(bool value)
+{
+    if (std::exchange(finishedWhileAway_, value) != value)
+        Q_EMIT finishedWhileAwayChanged();
+}
+
+void TimerEngine::setLaps(std::vector<Lap> laps)
+{
+    if (laps != laps_) {
+        laps_ = std::move(laps);
+        Q_EMIT lapsChanged();
+    }
+}
+
+QVariantList TimerEngine::lapList() const
+{
+    QVariantList list;
+    for (const Lap& l : laps_)
+        list.append(QVariantMap{{QStringLiteral("id"), l.id},
+                                {QStringLiteral("split"), fmt(l.split)},
+                                {QStringLiteral("total"), fmt(l.total)}});
+    return list;
+}
+
+std::optional<double> TimerEngine::progress() const
+{
+    if (mode_ == Stopwatch || targetSeconds_ < 1)
+        return std::nullopt;
+    return std::min(1.0, currentTotal() / static_cast<double>(targetSeconds_));
+}
+
+// --- time ---------------------------------------------------------------
+
+double TimerEngine::currentTotal() const
+{
+    // A clock set back while running never makes the total go below what
+    // was already counted.
+    const double running = runStart_ ? std::max(0.0, runStart_->msecsTo(clock_.now()) / 1000.0) : 0.0;
+    return elapsed_ + running;
+}
+
+qint64 TimerEngine::wholeTotal() const
+{
+    return static_cast<qint64>(std::trunc(currentTotal()));
+}
+
+void TimerEngine::startTicker()
+{
+    QPointer<TimerEngine> self(this);
+    ticker_ = clock_.every(std::chrono::seconds(1), [self] {
+        if (self)
+            self->tick();
+    });
+}
+
+void TimerEngine::notifyHook()
+{
+    if (onStateChange)
+        onStateChange(state_);
+}
+
+void TimerEngine::tick()
+{
+    const qint64 total = wholeTotal();
+    if (mode_ == Stopwatch) {
+        setDisplay(fmt(total));
+    } else {
+        const qint64 remaining = targetSeconds_ - total;
+        setDisplay(fmt(std::max<qint64>(remaining, 0)));
+        if (remaining < 1) {
+            finish();
+            return;
+        }
+    }
+    Q_EMIT progressChanged();
+}
+
+// --- operations -----------------------------------------------------------
+
+void TimerEngine::start()
+{
+    if (state_ == Running)
+        return;
+    if (state_ == Idle || state_ == Finished) {
+        elapsed_ = 0;
+        setLaps({});
+        lastLapTotal_ = 0;
+        setFinishedWhileAway(false);
+        sessionStart_ = clock_.now();
+        if (state_ == Finished) {
+            if (mode_ == Pomodoro) {
+                // A block found finished after a restart may have been a
+                // break; what starts now is a focus block, and is logged so.
+                setPomodoroIsBreak(false);
+                targetSeconds_ = focusSeconds;
+            } else {
+                targetSeconds_ = qint64(countdownMinutes_) * 60;
+            }
+        }
+        if (!std::exchange(askedForNotifications_, true))
+            notifier_.requestPermission();
+    }
+    runStart_ = clock_.now();
+    setState(Running);
+    notifyHook();
+    startTicker();
+    tick();
+    persist();
+}
+
+void TimerEngine::pause()
+{
+    if (state_ != Running)
+        return;
+    const QDateTime now = clock_.now();
+    elapsed_ += std::max(0.0, runStart_.value_or(now).msecsTo(now) / 1000.0);
+    runStart_.reset();
+    ticker_.reset();
+    setState(Paused);
+    notifyHook();
+    persist();
+}
+
+void TimerEngine::finishEarly()
+{
+    if (!isActive())
+        return;
+    if (state_ == Paused)
+        runStart_ = clock_.now();
+    finish();
+}
+
+void TimerEngine::finish()
+{
+    ticker_.reset();
+    logSession();
+    sound_.play(QStringLiteral("Glass"));
+    notify(mode_ == Pomodoro && !pomodoroIsBreak_);
+
+    if (mode_ == Pomodoro) {
+        setPomodoroIsBreak(!pomodoroIsBreak_);
+        if (pomodoroIsBreak_ && onBreakStart)
+            onBreakStart();
+        targetSeconds_ = pomodoroIsBreak_ ? breakSeconds : focusSeconds;
+        elapsed_ = 0;
+        sessionStart_ = runStart_ = clock_.now();
+        setState(Running);
+        startTicker();
+        tick();
+        persist();
+        return;
+    }
+
+    if (runStart_)
+        elapsed_ += std::max(0.0, runStart_->msecsTo(clock_.now()) / 1000.0);
+    runStart_.reset();
+    setState(Finished);
+    setDisplay(mode_ == Stopwatch ? fmt(static_cast<qint64>(std::trunc(elapsed_))) : QStringLiteral("00:00"));
+    notifyHook();
+    defaults_.remove(QString::fromLatin1(savedKey));
+}
+
+void TimerEngine::reset()
+{
+    ticker_.reset();
+    elapsed_ = 0;
+    runStart_.reset();
+    sessionStart_.reset();
+    setLaps({});
+    lastLapTotal_ = 0;
+    setPomodoroIsBreak(false);
+    setFinishedWhileAway(false);
+    targetSeconds_ = mode_ == Pomodoro ? focusSeconds : qint64(countdownMinutes_) * 60;
+    setState(Idle);
+    setDisplay(mode_ == Stopwatch ? QStringLiteral("00:00") : fmt(targetSeconds_));
+    Q_EMIT progressChanged();
+    notifyHook();
+    defaults_.remove(QString::fromLatin1(savedKey));
+}
+
+void TimerEngine::lap()
+{
+    if (mode_ != Stopwatch || state_ != Running)
+        return;
+    const qint64 total = wholeTotal();
+    std::vector<Lap> laps = laps_;
+    laps.insert(laps.begin(), Lap{static_cast<int>(laps_.size()) + 1, total - lastLapTotal_, total});
+    lastLapTotal_ = total;
+    setLaps(std::move(laps));
+}
+
+void TimerEngine::addMinutes(int minutes)
+{
+    if (mode_ == Stopwatch || !isActive())
+        return;
+    // At least one second always remains.
+    targetSeconds_ = std::max(targetSeconds_ + qint64(minutes) * 60, wholeTotal() + 1);
+    tick();
+    persist();
+}
+
+void TimerEngine::setCountdown(const QString& text)
+{
+    if (mode_ != Countdown || isActive())
+        return;
+    std::vector<qint64> numbers;
+    for (const QString& piece : text.split(u':', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 n = piece.trimmed().toLongLong(&ok);
+        // Lengths beyond a few lifetimes are not lengths.
+        if (ok && std::llabs(n) < 1'000'000'000'000LL)
+            numbers.push_back(n);
+    }
+    qint64 seconds = 0;
+    switch (numbers.size()) {
+    case 1: seconds = numbers[0] * 60; break;
+    case 2: seconds = numbers[0] * 60 + numbers[1]; break;
+    case 3: seconds = numbers[0] * 3600 + numbers[1] * 60 + numbers[2]; break;
+    default: return;
+    }
+    if (seconds <= 0)
+        return;
+    setCountdownMinutes(seconds < 120 ? 1 : static_cast<int>(std::min<qint64>(seconds / 60, INT_MAX)));
+    targetSeconds_ = seconds;
+    setDisplay(fmt(seconds));
+    Q_EMIT progressChanged();
+}
+
+// --- records --------------------------------------------------------------
+
+void TimerEngine::logSession()
+{
+    if (!sessionStart_)
+        return;
+    const QString modeText = mode_ == Pomodoro && pomodoroIsBreak_ ? QStringLiteral("break") : rawValue(mode_);
+    try {
+        db_.write([&](SQLite::Database& c) {
+            SQLite::Statement insert(
+                c, "INSERT INTO timerSession (mode, startedAt, endedAt, seconds, label) VALUES (?, ?, ?, ?, ?)");
+            bindAll(insert, {modeText, *sessionStart_, clock_.now(), wholeTotal(), label_});
+            insert.exec();
+        });
+    } catch (const std::exception&) {
+        // The timer goes on; a lost row is not worth interrupting it.
+    }
+}
+
+void TimerEngine::notify(bool focusEnded)
+{
+    NotificationRequest request;
+    request.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    request.title = label_.isEmpty() ? QStringLiteral("Timer finished") : label_;
+    if (mode_ == Pomodoro)
+        request.body = focusEnded ? QStringLiteral("Focus block done. Take a break.")
+                                  : QStringLiteral("Break over. Back to focus.");
+    else
+        request.body = QStringLiteral("Your ") + rawValue(mode_) + QStringLiteral(" is done.");
+    request.sound = false; // the finish chime plays already
+    notifier_.post(request);
+}
+
+void TimerEngine::persist()
+{
+    const QString key = QString::fromLatin1(savedKey);
+    if (!isActive()) {
+        defaults_.remove(key);
+        return;
+    }
+    QJsonObject saved{
+        {QStringLiteral("mode"), rawValue(mode_)},
+        {QStringLiteral("state"), rawValue(state_)},
+        {QStringLiteral("label"), label_},
+        {QStringLiteral("targetSeconds"), targetSeconds_},
+        {QStringLiteral("elapsed"), elapsed_},
+        {QStringLiteral("pomodoroIsBreak"), pomodoroIsBreak_},
+        {QStringLiteral("countdownMinutes"), countdownMinutes_},
+    };
+    if (runStart_)
+        saved.insert(QStringLiteral("runStart"), toReference(*runStart_));
+    if (sessionStart_)
+        saved.insert(QStringLiteral("sessionStart"), toReference(*sessionStart_));
+    defaults_.setValue(key, saved);
+}
+
+bool TimerEngine::restore()
+{
+    const auto saved = defaults_.objectValue(QString::fromLatin1(savedKey));
+    if (!saved)
+        return false;
+    const QJsonObject& s = *saved;
+    auto isInteger = [](const QJsonValue& v) { return v.isDouble() && std::trunc(v.toDouble()) == v.toDouble(); };
+    const auto mode = parseRaw<Mode>(s.value("mode").toString(), {Pomodoro, Countdown, Stopwatch}, rawValue);
+    const auto state = parseRaw<State>(s.value("state").toString(), {Idle, Running, Paused, Finished}, rawValue);
+    const QJsonValue runStart = s.value("runStart"), sessionStart = s.value("sessionStart");
+    if (!mode || !state || !s.value("label").isString() || !isInteger(s.value("targetSeconds"))
+        || !s.value("elapsed").isDouble() || !s.value("pomodoroIsBreak").isBool()
+        || !isInteger(s.value("countdownMinutes")) || !(runStart.isUndefined() || runStart.isDouble())
+        || !(sessionStart.isUndefined() || sessionStart.isDouble()))
+        return false;
+
+    mode_ = *mode;
+    setLabel(s.value("label").toString());
+    targetSeconds_ = static_cast<qint64>(s.value("targetSeconds").toDouble());
+    elapsed_ = s.value("elapsed").toDouble();
+    runStart_ = runStart.isDouble() ? std::optional(fromReference(runStart.toDouble())) : std::nullopt;
+    sessionStart_ = sessionStart.isDouble() ? std::optional(fromReference(sessionStart.toDouble())) : std::nullopt;
+    setPomodoroIsBreak(s.value("pomodoroIsBreak").toBool());
+    setCountdownMinutes(s.value("countdownMinutes").toInt());
+    setState(*state);
+
+    QPointer<TimerEngine> self(this);
+    if (mode_ != Stopwatch && wholeTotal() >= targetSeconds_) {
+        // It ended while the application was not running.
+        ticker_.reset();
+        logSession();
+        setFinishedWhileAway(true);
+        elapsed_ = static_cast<double>(targetSeconds_);
+        runStart_.reset();
+        setState(Finished);
+        setDisplay(QStringLiteral("00:00"));
+        defaults_.remove(QString::fromLatin1(savedKey));
+    } else {
+        if (state_ == Running)
+            startTicker();
+        tick();
+    }
+    deferredHook_ = clock_.after(Clock::Duration(0), [self] {
+        if (self)
+            self->notifyHook();
+    });
+    return true;
+}
+
+} // namespace vantrel

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+namespace vantrel {
+
+class Database;
+class Defaults;
+class Notifier;
+class Sound;
+
+// One timer at a time: pomodoro (25-minute focus blocks and 5-minute breaks
+// without end), countdown or stopwatch. The running time survives pauses
+// and restarts; every ended session becomes a timerSession row.
+class TimerEngine : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the timers tab")
+    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString display READ display NOTIFY displayChanged)
+    Q_PROPERTY(QVariantList laps READ lapList NOTIFY lapsChanged)
+    Q_PROPERTY(bool pomodoroIsBreak READ pomodoroIsBreak NOTIFY pomodoroIsBreakChanged)
+    Q_PROPERTY(bool finishedWhileAway READ finishedWhileAway NOTIFY finishedWhileAwayChanged)
+    Q_PROPERTY(int countdownMinutes READ countdownMinutes WRITE setCountdownMinutes NOTIFY countdownMinutesChanged)
+    Q_PROPERTY(bool isActive READ isActive NOTIFY stateChanged)
+    // -1 when there is no progress to show.
+    Q_PROPERTY(double progress READ progressValue NOTIFY progressChanged)
+
+public:
+    enum Mode { Pomodoro, Countdown, Stopwatch };
+    Q_ENUM(Mode)
+    enum State { Idle, Running, Paused, Finished };
+    Q_ENUM(State)
+
+    struct Lap {
+        int id = 0;
+        qint64 split = 0;
+        qint64 total = 0;
+        bool operator==(const Lap&) const = default;
+    };
+
+    static constexpr qint64 focusSeconds = 1500;
+    static constexpr qint64 breakSeconds = 300;
+    static constexpr const char* savedKey = "timers.saved";
+
+    TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,
+                QObject* parent = nullptr);
+
+    Mode mode() const { return mode_; }
+    // Every assignment, also of the same mode, resets an inactive timer.
+    void setMode(Mode mode);
+    const QString& label() const { return label_; }
+    void setLabel(const QString& label);
+    State state() const { return state_; }
+    const QString& display() const { return display_; }
+    const std::vector<Lap>& laps() const { return laps_; }
+    QVariantList lapList() const;
+    bool pomodoroIsBreak() const { return pomodoroIsBreak_; }
+    bool finishedWhileAway() const { return finishedWhileAway_; }
+    int countdownMinutes() const { return countdownMinutes_; }
+    void setCountdownMinutes(int minutes);
+    bool isActive() const { return state_ == Running || state_ == Paused; }
+    std::optional<double> progress() const;
+    double progressValue() const { return progress().value_or(-1); }
+    qint64 targetSeconds() const { return targetSeconds_; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void finishEarly();
+    Q_INVOKABLE void lap();
+    Q_INVOKABLE void addMinutes(int minutes);
+    Q_INVOKABLE void setCountdown(const QString& text);
+
+    static QString rawValue(Mode mode);
+    static QString rawValue(State state);
+    // "25:00", "00:07", "1:30:00"
+    Q_INVOKABLE static QString fmt(qint64 seconds);
+
+    std::function<void(State)> onStateChange;
+    std::function<void()> onBreakStart;
+
+Q_SIGNALS:
+    void modeChanged();
+    void labelChanged();
+    void stateChanged();
+    void displayChanged();
+    void lapsChanged();
+    void pomodoroIsBreakChanged();
+    void finishedWhileAwayChanged();
+    void countdownMinutesChanged();
+    void progressChanged();
+
+private:
+    double currentTotal() const;
+    qint64 wholeTotal() const;
+    void tick();
+    void finish();
+    void logSession();
+    void notify(bool focusEnded);
+    void persist();
+    bool restore();
+    void startTicker();
+    void notifyHook();
+    void setState(State state);
+    void setDisplay(const QString& text);
+    void setPomodoroIsBreak(bool value);
+    void setFinishedWhileAway(bool value);
+    void setLaps(std::vector<Lap> laps);
+
+    Database& db_;
+    Defaults& defaults_;
+    Clock& clock_;
+    Notifier& notifier_;
+    Sound& sound_;
+
+    Mode mode_ = Pomodoro;
+    QString label_;
+    State state_ = Idle;
+    QString display_ = QStringLiteral("25:00");
+    std::vector<Lap> laps_;
+    bool pomodoroIsBreak_ = false;
+    bool finishedWhileAway_ = false;
+    int countdownMinutes_ = 10;
+
+    TimerHandle ticker_;
+    TimerHandle deferredHook_;
+    qint64 targetSeconds_ = 0;
+    double elapsed_ = 0;
+    std::optional<QDateTime> runStart_;
+    std::optional<QDateTime> sessionStart_;
+    qint64 lastLapTotal_ = 0;
+    bool askedForNotifications_ = false;
+};
+
+} // namespace vantrel

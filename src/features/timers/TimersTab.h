@@ -1,0 +1,21 @@
+#pragma once
+
+#include "panel/NotchTab.h"
+
+namespace vantrel {
+
+class TimerEngine;
+
+class TimersTab : public NotchTab {
+    Q_OBJECT
+
+public:
+    explicit TimersTab(TimerEngine& engine, QObject* parent = nullptr);
+    TimerEngine& engine() const { return engine_; }
+    QUrl makeView() const override;
+
+private:
+    TimerEngine& engine_;
+};
+
+} // namespace vantrel

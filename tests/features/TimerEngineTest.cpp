@@ -1,0 +1,368 @@
+#include "FakeNotifier.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "features/timers/TimerEngine.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+using vantrel::TimerEngine;
+
+namespace {
+
+class TimerEngineTest : public testing::Test {
+protected:
+    void SetUp() override { db = vantrel::Database::open(dir.path(), clock); }
+
+    std::unique_ptr<TimerEngine> make()
+    {
+        auto e = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
+        e->onStateChange = [this](TimerEngine::State s) { hookStates << s; };
+        e->onBreakStart = [this] { ++breaks; };
+        return e;
+    }
+    struct Session {
+        std::string mode;
+        qint64 seconds;
+        std::string label;
+    };
+    std::vector<Session> sessions()
+    {
+        std::vector<Session> rows;
+        SQLite::Statement q(db->queue(), "SELECT mode, seconds, label FROM timerSession ORDER BY id");
+        while (q.executeStep())
+            rows.push_back({q.getColumn(0).getString(), q.getColumn(1).getInt64(), q.getColumn(2).getString()});
+        return rows;
+    }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeSound sound;
+    vantrel::SystemLog::Capture log;
+    std::unique_ptr<vantrel::Database> db;
+    QList<TimerEngine::State> hookStates;
+    int breaks = 0;
+};
+
+TEST_F(TimerEngineTest, AFreshEngineShowsEachModesLength)
+{
+    auto e = make();
+    EXPECT_EQ(e->state(), TimerEngine::Idle);
+    EXPECT_EQ(e->display(), "25:00");
+    e->setMode(TimerEngine::Countdown);
+    EXPECT_EQ(e->display(), "10:00");
+    e->setMode(TimerEngine::Stopwatch);
+    EXPECT_EQ(e->display(), "00:00");
+    EXPECT_FALSE(e->progress());
+}
+
+TEST_F(TimerEngineTest, TypedCountdownLengths)
+{
+    struct Case {
+        const char* text;
+        qint64 seconds; // 0: unchanged
+        const char* display;
+        int minutes;
+    } cases[] = {
+        {"1:30", 90, "01:30", 1},       {"90", 5400, "1:30:00", 90}, {"1:00:00", 3600, "1:00:00", 60},
+        {"x:5", 300, "05:00", 5},       {"::5", 300, "05:00", 5},    {" 2 : 05 ", 125, "02:05", 2},
+        {"+3", 180, "03:00", 3},        {"1:2:3:4", 0, "", 0},       {"0", 0, "", 0},
+        {"-5", 0, "", 0},               {"abc", 0, "", 0},           {"", 0, "", 0},
+        {"99999999999999999999", 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        auto e = make();
+        e->setMode(TimerEngine::Countdown);
+        e->setCountdown(c.text);
+        if (c.seconds == 0) {
+            EXPECT_EQ(e->targetSeconds(), 600) << c.text;
+            EXPECT_EQ(e->display(), "10:00") << c.text;
+            EXPECT_EQ(e->countdownMinutes(), 10) << c.text;
+        } else {
+            EXPECT_EQ(e->targetSeconds(), c.seconds) << c.text;
+            EXPECT_EQ(e->display(), c.display) << c.text;
+            EXPECT_EQ(e->countdownMinutes(), c.minutes) << c.text;
+        }
+    }
+}
+
+TEST_F(TimerEngineTest, ACountdownRunsFinishesAndRestartsFromWholeMinutes)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Countdown);
+    e->setLabel("Tea");
+    e->setCountdown("1:30");
+    e->start();
+    EXPECT_EQ(e->display(), "01:30");
+    clock.advance(30s);
+    EXPECT_EQ(e->display(), "01:00");
+    EXPECT_DOUBLE_EQ(*e->progress(), 30.0 / 90);
+    clock.advance(60s);
+    EXPECT_EQ(e->state(), TimerEngine::Finished);
+    EXPECT_EQ(e->display(), "00:00");
+    EXPECT_EQ(sound.played, QStringList{"Glass"});
+    ASSERT_EQ(notifier.posted.size(), 1);
+    EXPECT_EQ(notifier.posted[0].title, "Tea");
+    EXPECT_EQ(notifier.posted[0].body, "Your countdown is done.");
+    EXPECT_EQ(notifier.permissionRequests, 1);
+    ASSERT_EQ(sessions().size(), 1u);
+    EXPECT_EQ(sessions()[0].mode, "countdown");
+    EXPECT_EQ(sessions()[0].seconds, 90);
+    EXPECT_EQ(sessions()[0].label, "Tea");
+    EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
+
+    e->start(); // from finished: the whole-minute length
+    EXPECT_EQ(e->display(), "01:00");
+    clock.advance(60s);
+    EXPECT_EQ(e->state(), TimerEngine::Finished);
+    EXPECT_EQ(notifier.permissionRequests, 1) << "asked once per process";
+}
+
+TEST_F(TimerEngineTest, ShorteningAlwaysLeavesOneSecond)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Countdown);
+    e->start();
+    clock.advance(30s);
+    e->addMinutes(-100);
+    EXPECT_EQ(e->targetSeconds(), 31);
+    EXPECT_EQ(e->display(), "00:01");
+    clock.advance(1s);
+    EXPECT_EQ(e->state(), TimerEngine::Finished);
+}
+
+TEST_F(TimerEngineTest, PomodoroAlternatesFocusAndBreak)
+{
+    auto e = make();
+    e->setLabel("Write");
+    e->start();
+    hookStates.clear();
+    clock.advance(1500s);
+    ASSERT_EQ(sessions().size(), 1u);
+    EXPECT_EQ(sessions()[0].mode, "pomodoro");
+    EXPECT_EQ(sessions()[0].seconds, 1500);
+    EXPECT_EQ(sound.played, QStringList{"Glass"});
+    ASSERT_EQ(notifier.posted.size(), 1);
+    EXPECT_EQ(notifier.posted[0].body, "Focus block done. Take a break.");
+    EXPECT_FALSE(notifier.posted[0].sound);
+    EXPECT_TRUE(notifier.posted[0].category.isEmpty());
+    EXPECT_EQ(breaks, 1);
+    EXPECT_TRUE(e->pomodoroIsBreak());
+    EXPECT_EQ(e->state(), TimerEngine::Running);
+    EXPECT_EQ(e->display(), "05:00");
+    EXPECT_TRUE(hookStates.isEmpty()) << "a phase change is not a state change";
+
+    clock.advance(300s);
+    ASSERT_EQ(sessions().size(), 2u);
+    EXPECT_EQ(sessions()[1].mode, "break");
+    EXPECT_EQ(notifier.posted.last().body, "Break over. Back to focus.");
+    EXPECT_FALSE(e->pomodoroIsBreak());
+    EXPECT_EQ(e->display(), "25:00");
+    EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(TimerEngineTest, PausedTimeIsNeverCounted)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Stopwatch);
+    e->start();
+    clock.advance(65s);
+    e->lap();
+    e->pause();
+    clock.advance(600s);
+    EXPECT_EQ(e->display(), "01:05");
+    e->start();
+    clock.advance(10s);
+    e->lap();
+    ASSERT_EQ(e->laps().size(), 2u);
+    EXPECT_EQ(e->laps()[0], (TimerEngine::Lap{2, 10, 75}));
+    EXPECT_EQ(e->laps()[1], (TimerEngine::Lap{1, 65, 65}));
+    e->finishEarly();
+    EXPECT_EQ(e->state(), TimerEngine::Finished);
+    EXPECT_EQ(e->display(), "01:15");
+    ASSERT_EQ(sessions().size(), 1u);
+    EXPECT_EQ(sessions()[0].seconds, 75);
+    EXPECT_EQ(notifier.posted.last().body, "Your stopwatch is done.");
+    EXPECT_EQ(notifier.posted.last().title, "Timer finished");
+}
+
+TEST_F(TimerEngineTest, ResettingWritesNothingAndHooksSeeEveryStateChange)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Stopwatch);
+    hookStates.clear();
+    e->start();
+    clock.advance(20s);
+    e->pause();
+    e->reset();
+    EXPECT_TRUE(sessions().empty());
+    EXPECT_EQ(e->display(), "00:00");
+    EXPECT_TRUE(e->laps().empty());
+    EXPECT_EQ(hookStates, (QList<TimerEngine::State>{TimerEngine::Running, TimerEngine::Paused, TimerEngine::Idle}));
+    EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
+}
+
+TEST_F(TimerEngineTest, TheRunningTimerIsSavedAsReadableJson)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Countdown);
+    e->setLabel("Bread");
+    e->start();
+    const auto saved = defaults.objectValue(TimerEngine::savedKey);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->value("mode").toString(), "countdown");
+    EXPECT_EQ(saved->value("state").toString(), "running");
+    EXPECT_EQ(saved->value("label").toString(), "Bread");
+    EXPECT_EQ(saved->value("targetSeconds").toInt(), 600);
+    EXPECT_EQ(saved->value("countdownMinutes").toInt(), 10);
+    // Seconds since the first moment of 2001, UTC.
+    const double expected = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).msecsTo(clock.now()) / 1000.0;
+    EXPECT_DOUBLE_EQ(saved->value("runStart").toDouble(), expected);
+    EXPECT_DOUBLE_EQ(saved->value("sessionStart").toDouble(), expected);
+    e->pause();
+    EXPECT_FALSE(defaults.objectValue(TimerEngine::savedKey)->contains("runStart"));
+}
+
+TEST_F(TimerEngineTest, ARestartBeforeTheEndContinuesWithTheTimeAwayCounted)
+{
+    {
+        auto e = make();
+        e->setMode(TimerEngine::Countdown);
+        e->start();
+        clock.advance(100s);
+    }
+    clock.advance(200s); // not running
+    hookStates.clear();
+    auto e = make();
+    EXPECT_EQ(e->state(), TimerEngine::Running);
+    EXPECT_EQ(e->display(), "05:00");
+    EXPECT_TRUE(hookStates.isEmpty()) << "the hook is told later";
+    clock.advance(0ms);
+    EXPECT_EQ(hookStates, QList<TimerEngine::State>{TimerEngine::Running});
+    clock.advance(300s);
+    EXPECT_EQ(e->state(), TimerEngine::Finished);
+    EXPECT_EQ(sessions().size(), 1u);
+}
+
+TEST_F(TimerEngineTest, ARestartAfterTheEndReportsItFinishedWhileAway)
+{
+    {
+        auto e = make();
+        e->start(); // a focus block
+        clock.advance(1000s);
+    }
+    clock.advance(3600s);
+    notifier.posted.clear();
+    auto e = make();
+    EXPECT_EQ(e->state(), TimerEngine::Finished);
+    EXPECT_TRUE(e->finishedWhileAway());
+    EXPECT_EQ(e->display(), "00:00");
+    ASSERT_EQ(sessions().size(), 1u);
+    EXPECT_EQ(sessions()[0].mode, "pomodoro");
+    EXPECT_EQ(sessions()[0].seconds, 4600) << "counted up to the moment of restoring";
+    EXPECT_TRUE(notifier.posted.isEmpty());
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
+    clock.advance(5000s);
+    EXPECT_EQ(sessions().size(), 1u) << "it does not go on to a break";
+
+    e->start();
+    EXPECT_FALSE(e->finishedWhileAway());
+    EXPECT_EQ(e->display(), "25:00");
+}
+
+TEST_F(TimerEngineTest, ABreakFoundFinishedIsFollowedByAFocusBlock)
+{
+    {
+        auto e = make();
+        e->start();
+        clock.advance(1500s); // now on a break
+        ASSERT_TRUE(e->pomodoroIsBreak());
+    }
+    clock.advance(1h);
+    auto e = make();
+    ASSERT_EQ(e->state(), TimerEngine::Finished);
+    e->start();
+    EXPECT_FALSE(e->pomodoroIsBreak());
+    clock.advance(1500s);
+    EXPECT_EQ(sessions().back().mode, "pomodoro");
+    EXPECT_EQ(sessions().back().seconds, 1500);
+}
+
+TEST_F(TimerEngineTest, AnUnreadableSavedRecordIsDropped)
+{
+    for (const QJsonValue& bad : {QJsonValue("nonsense"),
+                                  QJsonValue(QJsonObject{{"mode", "pomodoro"}, {"state", "running"}}),
+                                  QJsonValue(QJsonObject{{"mode", "egg"},
+                                                         {"state", "running"},
+                                                         {"label", ""},
+                                                         {"targetSeconds", 60},
+                                                         {"elapsed", 0},
+                                                         {"pomodoroIsBreak", false},
+                                                         {"countdownMinutes", 1}})}) {
+        defaults.setValue(TimerEngine::savedKey, bad);
+        auto e = make();
+        EXPECT_EQ(e->state(), TimerEngine::Idle);
+        EXPECT_EQ(e->display(), "25:00");
+        EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
+    }
+}
+
+TEST_F(TimerEngineTest, ADatabaseErrorDoesNotStopTheTimer)
+{
+    auto e = make();
+    db->queue().exec("PRAGMA query_only = ON");
+    e->start();
+    clock.advance(1500s);
+    EXPECT_TRUE(sessions().empty());
+    EXPECT_TRUE(e->pomodoroIsBreak());
+    EXPECT_EQ(e->state(), TimerEngine::Running);
+}
+
+TEST_F(TimerEngineTest, AClockSetBackNeverCountsNegativeTime)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Stopwatch);
+    e->start();
+    clock.advance(10s);
+    clock.setNow(clock.now().addSecs(-3600)); // the user set the clock back an hour
+    e->lap();
+    ASSERT_EQ(e->laps().size(), 1u);
+    EXPECT_EQ(e->laps()[0].total, 0) << "the running stretch counts as nothing, not as minus an hour";
+    e->pause();
+    e->start();
+    clock.advance(5s);
+    EXPECT_EQ(e->display(), "00:05");
+    e->finishEarly();
+    EXPECT_GE(sessions().back().seconds, 0);
+}
+
+TEST_F(TimerEngineTest, TheModeOnlyResetsAnInactiveTimer)
+{
+    auto e = make();
+    e->start();
+    e->setMode(TimerEngine::Stopwatch);
+    EXPECT_EQ(e->state(), TimerEngine::Running) << "the picker is disabled meanwhile";
+    e->reset();
+    EXPECT_EQ(e->display(), "00:00");
+    e->setCountdown("5");
+    EXPECT_EQ(e->display(), "00:00") << "only a countdown takes a typed length";
+}
+
+TEST(TimerFormat, Clock)
+{
+    EXPECT_EQ(TimerEngine::fmt(0), "00:00");
+    EXPECT_EQ(TimerEngine::fmt(7), "00:07");
+    EXPECT_EQ(TimerEngine::fmt(1500), "25:00");
+    EXPECT_EQ(TimerEngine::fmt(3599), "59:59");
+    EXPECT_EQ(TimerEngine::fmt(5400), "1:30:00");
+    EXPECT_EQ(TimerEngine::fmt(-3), "00:00");
+}
+
+} // namespace
