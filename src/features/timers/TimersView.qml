@@ -16,7 +16,7 @@ Item {
     readonly property bool showLaps: engine && engine.mode === TimerEngine.Stopwatch && engine.laps.length > 0
 
     // Escape ends typing a length instead of closing the panel.
-    function handleKey(key, modifiers) {
+    function handleKey(key: int, modifiers: int): bool {
         if (editingTime && key === Qt.Key_Escape) {
             editingTime = false
             return true

@@ -1,0 +1,151 @@
+#include "FakeNotifier.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "app/KeyRouter.h"
+#include "app/NotchPanel.h"
+#include "features/timers/TimerEngine.h"
+#include "features/timers/TimersTab.h"
+#include "panel/NotchCoordinator.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using vantrel::TimerEngine;
+
+namespace {
+
+class TimersViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = vantrel::Database::open(dir.path(), clock);
+        engine = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
+        tab = std::make_unique<vantrel::TimersTab>(*engine);
+        defaults.values.insert("reduceMotion", true);
+        coordinator = std::make_unique<vantrel::NotchCoordinator>(
+            vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false}, QList<vantrel::NotchTab*>{tab.get()},
+            defaults, clock);
+        coordinator->setActiveTabID("timers");
+        panel = std::make_unique<vantrel::NotchPanel>(*coordinator, qml);
+        coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        coordinator->setOpen(true);
+        QTRY_VERIFY(find("controls") != nullptr);
+    }
+
+    QQuickItem* find(const QString& name, QQuickItem* from = nullptr)
+    {
+        for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = find(name, child))
+                return found;
+        }
+        return nullptr;
+    }
+    // The texts of the visible buttons in the control row, left to right.
+    QStringList controls()
+    {
+        QStringList texts;
+        for (QQuickItem* b : find("controls")->childItems())
+            if (b->isVisible() && b->property("text").isValid())
+                texts << b->property("text").toString();
+        return texts;
+    }
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    QString clockText() { return find("timerDisplay")->property("text").toString(); }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeSound sound;
+    vantrel::SystemLog::Capture log;
+    std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<TimerEngine> engine;
+    std::unique_ptr<vantrel::TimersTab> tab;
+    std::unique_ptr<vantrel::NotchCoordinator> coordinator;
+    QQmlEngine qml;
+    std::unique_ptr<vantrel::NotchPanel> panel;
+};
+
+TEST_F(TimersViewTest, TheControlRowFollowsTheState)
+{
+    EXPECT_EQ(controls(), QStringList{"Start"});
+    engine->start();
+    QTRY_COMPARE(controls(), (QStringList{"Pause", "+1", "+5", "Finish", "Reset"}));
+    EXPECT_FALSE(find("modePicker")->isEnabled());
+    clock.advance(1500s);
+    QTRY_COMPARE(controls(), (QStringList{"Pause", "+1", "+5", "Skip break", "Reset"}));
+    engine->pause();
+    QTRY_COMPARE(controls().value(0), QString("Resume"));
+
+    engine->reset();
+    engine->setMode(TimerEngine::Stopwatch);
+    engine->start();
+    QTRY_COMPARE(controls(), (QStringList{"Pause", "Lap", "Reset"}));
+    EXPECT_FALSE(find("laps")->isVisible());
+    engine->lap();
+    QTRY_VERIFY(find("laps")->isVisible());
+    engine->reset();
+    QTRY_VERIFY(!find("laps")->isVisible());
+}
+
+TEST_F(TimersViewTest, TypingACountdownLength)
+{
+    engine->setMode(TimerEngine::Countdown);
+    QTRY_VERIFY(find("presets")->isVisible());
+    click(find("timerDisplay"));
+    QQuickItem* field = find("timeInput");
+    QTRY_VERIFY(field->isVisible());
+    QTRY_VERIFY(field->hasActiveFocus());
+    field->setProperty("text", "");
+    for (char c : std::string("1:30"))
+        QTest::keyClick(panel.get(), c);
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    QTRY_COMPARE(clockText(), QString("01:30"));
+    EXPECT_FALSE(field->isVisible());
+
+    // Escape leaves typing without a change, and without closing the panel.
+    vantrel::KeyRouter router(*coordinator);
+    click(find("timerDisplay"));
+    QTRY_VERIFY(field->isVisible());
+    const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(router.route(escape));
+    EXPECT_TRUE(coordinator->isOpen());
+    QTRY_VERIFY(!field->isVisible());
+    EXPECT_EQ(clockText(), "01:30");
+
+    // Presets set whole minutes; the clock cannot be typed into while running.
+    engine->setCountdown("25");
+    engine->start();
+    QTRY_VERIFY(!find("presets")->isVisible());
+    click(find("timerDisplay"));
+    EXPECT_FALSE(field->isVisible());
+}
+
+TEST_F(TimersViewTest, AFinishedCountdownTurnsGreen)
+{
+    engine->setMode(TimerEngine::Countdown);
+    engine->setCountdown("1");
+    engine->start();
+    clock.advance(60s);
+    QTRY_COMPARE(find("timerDisplay")->property("color").value<QColor>(), QColor("#34C759"));
+    EXPECT_EQ(controls(), (QStringList{"Start", "Reset"}));
+}
+
+} // namespace
