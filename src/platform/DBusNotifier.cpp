@@ -1,18 +1,201 @@
 #include "platform/DBusNotifier.h"
 
+#include "platform/SystemLog.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
 namespace vantrel {
 
-DBusNotifier::DBusNotifier(QObject* parent) : Notifier(parent) {}
+namespace {
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+const QString appId = QStringLiteral("org.vantrel.Vantrel");
 
-void DBusNotifier::requestPermission() {}
+QDBusMessage call(const QString& method)
+{
+    return QDBusMessage::createMethodCall(service, path, interface, method);
+}
+} // namespace
+
+DBusNotifier::DBusNotifier(QObject* parent)
+    : Notifier(parent), bus_(QDBusConnection::sessionBus()),
+      watcher_(service, bus_, QDBusServiceWatcher::WatchForOwnerChange)
+{
+    if (!bus_.isConnected())
+        return;
+    connect(&watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this, &DBusNotifier::ownerChanged);
+    // From any sender: the slots themselves keep only what the server's owner says.
+    bus_.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(actionInvoked(uint, QString, QDBusMessage)));
+    bus_.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(notificationClosed(uint, uint, QDBusMessage)));
+    // Asked once (the bus itself answers at once); the watcher tells every change after.
+    setOwner(bus_.interface()->serviceOwner(service).value());
+}
+
+void DBusNotifier::requestPermission()
+{
+    // Nothing to grant on this desktop; ask the server again what it can show.
+    if (!owner_.isEmpty())
+        askCapabilities();
+}
 
 int DBusNotifier::authorizationStatus() const
 {
-    return NotDetermined;
+    return owner_.isEmpty() ? NotDetermined : Authorized;
 }
 
-void DBusNotifier::setCategories(const QList<NotificationCategory>&) {}
+void DBusNotifier::setCategories(const QList<NotificationCategory>& categories)
+{
+    categories_.clear();
+    for (const auto& category : categories)
+        categories_.insert(category.id, category.actions);
+}
 
-void DBusNotifier::post(const NotificationRequest&) {}
+void DBusNotifier::post(const NotificationRequest& request)
+{
+    if (!bus_.isConnected()) {
+        SystemLog::write(QStringLiteral("Notification failed: no session bus"));
+        return;
+    }
+    queue_.append(request);
+    sendNext();
+}
+
+void DBusNotifier::ownerChanged(const QString&, const QString&, const QString& newOwner)
+{
+    setOwner(newOwner);
+}
+
+void DBusNotifier::setOwner(const QString& owner)
+{
+    if (owner == owner_)
+        return;
+    owner_ = owner;
+    // Ids and capabilities are the old server's; a new one starts afresh.
+    idByIdentifier_.clear();
+    shown_.clear();
+    capabilities_ = Capabilities::Unknown;
+    ++capabilityQuery_;
+    if (!owner_.isEmpty())
+        askCapabilities();
+    sendNext();
+}
+
+void DBusNotifier::askCapabilities()
+{
+    capabilities_ = Capabilities::Asking;
+    const int query = ++capabilityQuery_;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call(QStringLiteral("GetCapabilities"))), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, query](QDBusPendingCallWatcher* finished) { capabilitiesAnswered(finished, query); });
+}
+
+void DBusNotifier::capabilitiesAnswered(QDBusPendingCallWatcher* watcher, int query)
+{
+    watcher->deleteLater();
+    if (query != capabilityQuery_)
+        return;
+    const QDBusPendingReply<QStringList> reply = *watcher;
+    // A server that cannot say is taken to show no buttons.
+    capabilities_ = !reply.isError() && reply.value().contains(QStringLiteral("actions"))
+        ? Capabilities::WithActions
+        : Capabilities::WithoutActions;
+    sendNext();
+}
+
+bool DBusNotifier::wantsButtons(const NotificationRequest& request) const
+{
+    return !request.category.isEmpty() && !categories_.value(request.category).isEmpty();
+}
+
+// One Notify at a time: a repeated identifier needs the id the earlier one got.
+void DBusNotifier::sendNext()
+{
+    if (sending_ || queue_.isEmpty())
+        return;
+    if (wantsButtons(queue_.first())) {
+        if (capabilities_ == Capabilities::Unknown)
+            askCapabilities();
+        if (capabilities_ == Capabilities::Asking)
+            return;
+    }
+    const NotificationRequest request = queue_.takeFirst();
+
+    QStringList actions;
+    if (capabilities_ == Capabilities::WithActions && wantsButtons(request)) {
+        for (const auto& action : categories_.value(request.category))
+            actions << action.id << action.title;
+    }
+    QVariantMap hints{{QStringLiteral("desktop-entry"), appId}};
+    if (request.sound)
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
+    else
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    const uint replaces = request.identifier.isEmpty() ? 0 : idByIdentifier_.value(request.identifier, 0);
+
+    QDBusMessage message = call(QStringLiteral("Notify"));
+    message.setArguments({QStringLiteral("Vantrel"), replaces, appId, request.title, request.body, actions, hints,
+                          -1});
+    sending_ = true;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request](QDBusPendingCallWatcher* finished) { notifyAnswered(finished, request); });
+}
+
+void DBusNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher, const NotificationRequest& request)
+{
+    watcher->deleteLater();
+    sending_ = false;
+    const QDBusPendingReply<uint> reply = *watcher;
+    if (reply.isError()) {
+        const QDBusError error = reply.error();
+        SystemLog::write(QStringLiteral("Notification failed: ")
+                         + (error.message().isEmpty() ? error.name() : error.message()));
+    } else if (reply.reply().service() == owner_) {
+        // A reply from a server that has since gone names nothing we can answer.
+        const uint id = reply.value();
+        if (!request.identifier.isEmpty()) {
+            const uint previous = idByIdentifier_.value(request.identifier, 0);
+            if (previous != 0 && previous != id)
+                shown_.remove(previous);
+            idByIdentifier_.insert(request.identifier, id);
+        }
+        shown_.insert(id, Shown{request.identifier, request.userInfo});
+    }
+    sendNext();
+}
+
+void DBusNotifier::actionInvoked(uint id, const QString& actionKey, const QDBusMessage& message)
+{
+    // Any connection can send this signal; only the server's own counts.
+    if (owner_.isEmpty() || message.service() != owner_)
+        return;
+    const auto it = shown_.constFind(id);
+    if (it == shown_.cend())
+        return; // another application's notification
+    Q_EMIT answered(NotificationAnswer{it->identifier, actionKey, it->userInfo});
+}
+
+void DBusNotifier::notificationClosed(uint id, uint, const QDBusMessage& message)
+{
+    if (owner_.isEmpty() || message.service() != owner_)
+        return;
+    forget(id);
+}
+
+void DBusNotifier::forget(uint id)
+{
+    const auto it = shown_.find(id);
+    if (it == shown_.end())
+        return;
+    if (!it->identifier.isEmpty() && idByIdentifier_.value(it->identifier) == id)
+        idByIdentifier_.remove(it->identifier);
+    shown_.erase(it);
+}
 
 } // namespace vantrel
