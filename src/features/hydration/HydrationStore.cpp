@@ -1,0 +1,372 @@
+#include "features/hydration/HydrationStore.h"
+
+#include "platform/Defaults.h"
+#include "platform/Notifier.h"
+#include "platform/SystemLog.h"
+#include "shared/DayKey.h"
+#include "shared/Units.h"
+#include "storage/Database.h"
+#include "storage/SqlValue.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QPointer>
+
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kGoal = "hydration.goal";
+constexpr const char* kGlass = "hydration.glass";
+constexpr const char* kInterval = "hydration.interval";
+constexpr const char* kQuietStart = "hydration.quietStart";
+constexpr const char* kQuietEnd = "hydration.quietEnd";
+constexpr const char* kOunces = "hydration.oz";
+constexpr const char* kRemind = "hydration.remind";
+constexpr int windowDays = 90;
+
+int readInt(const Defaults& d, const char* key, int fallback)
+{
+    const auto v = d.intValue(QString::fromLatin1(key));
+    return v ? static_cast<int>(*v) : fallback;
+}
+
+qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
+{
+    return from.msecsTo(to) / 1000; // truncates towards zero
+}
+
+} // namespace
+
+HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, QObject* parent)
+    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier),
+      goalML_(readInt(defaults, kGoal, 2500)), glassML_(readInt(defaults, kGlass, 250)),
+      reminderMinutes_(readInt(defaults, kInterval, 60)), quietStartHour_(readInt(defaults, kQuietStart, 8)),
+      quietEndHour_(readInt(defaults, kQuietEnd, 22)),
+      useOunces_(defaults.boolValue(QString::fromLatin1(kOunces)).value_or(false)),
+      remindersOn_(defaults.boolValue(QString::fromLatin1(kRemind)).value_or(true))
+{
+    refresh();
+    QPointer<HydrationStore> self(this);
+    scheduler_ = clock_.every(checkInterval, [self] {
+        if (self)
+            self->checkReminder();
+    });
+}
+
+// --- settings ---------------------------------------------------------------
+
+void HydrationStore::saveInt(const char* key, int value)
+{
+    defaults_.setValue(QString::fromLatin1(key), value);
+}
+
+void HydrationStore::setGoalML(int ml)
+{
+    if (std::exchange(goalML_, ml) == ml)
+        return;
+    saveInt(kGoal, ml);
+    Q_EMIT goalMLChanged();
+    refresh();
+}
+
+void HydrationStore::setGlassML(int ml)
+{
+    if (std::exchange(glassML_, ml) == ml)
+        return;
+    saveInt(kGlass, ml);
+    Q_EMIT glassMLChanged();
+}
+
+void HydrationStore::setReminderMinutes(int minutes)
+{
+    if (std::exchange(reminderMinutes_, minutes) == minutes)
+        return;
+    saveInt(kInterval, minutes);
+    Q_EMIT reminderMinutesChanged();
+}
+
+void HydrationStore::setQuietStartHour(int hour)
+{
+    if (std::exchange(quietStartHour_, hour) == hour)
+        return;
+    saveInt(kQuietStart, hour);
+    Q_EMIT quietStartHourChanged();
+    Q_EMIT totalsChanged(); // the pace depends on it
+}
+
+void HydrationStore::setQuietEndHour(int hour)
+{
+    if (std::exchange(quietEndHour_, hour) == hour)
+        return;
+    saveInt(kQuietEnd, hour);
+    Q_EMIT quietEndHourChanged();
+    Q_EMIT totalsChanged();
+}
+
+void HydrationStore::setUseOunces(bool on)
+{
+    if (std::exchange(useOunces_, on) == on)
+        return;
+    defaults_.setValue(QString::fromLatin1(kOunces), on);
+    Q_EMIT useOuncesChanged();
+}
+
+void HydrationStore::setRemindersOn(bool on)
+{
+    if (std::exchange(remindersOn_, on) == on)
+        return;
+    defaults_.setValue(QString::fromLatin1(kRemind), on);
+    Q_EMIT remindersOnChanged();
+}
+
+// --- derived ----------------------------------------------------------------
+
+void HydrationStore::refresh()
+{
+    const QDate today = clock_.now().toLocalTime().date();
+    const QDateTime windowStart(today.addDays(-windowDays), QTime(0, 0), Qt::LocalTime);
+
+    QHash<QString, qint64> totals;
+    std::optional<QDateTime> last;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement perDay(c, "SELECT date(loggedAt, 'localtime') AS d, SUM(amountML) AS ml\n"
+                                        "FROM hydrationLog WHERE loggedAt >= ? GROUP BY d");
+            bindAll(perDay, {windowStart});
+            while (perDay.executeStep())
+                totals.insert(QString::fromStdString(perDay.getColumn(0).getString()), perDay.getColumn(1).getInt64());
+        });
+    } catch (const std::exception&) {
+        totals.clear();
+    }
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement newest(c, "SELECT MAX(loggedAt) AS newest FROM hydrationLog");
+            if (newest.executeStep())
+                last = Row(newest).optionalDateTime("newest");
+        });
+    } catch (const std::exception&) {
+        last.reset();
+    }
+
+    auto total = [&](const QDate& day) { return totals.value(dayKey(day), 0); };
+    const QLocale locale;
+    std::vector<Day> week;
+    for (int i = 0; i < 7; ++i) {
+        const QDate day = today.addDays(i - 6);
+        week.push_back({locale.dayName(day.dayOfWeek(), QLocale::ShortFormat), static_cast<int>(total(day))});
+    }
+
+    // An unfinished today neither extends nor breaks the streak.
+    int streak = 0;
+    for (QDate cursor = total(today) >= goalML_ ? today : today.addDays(-1);
+         total(cursor) >= goalML_ && streak < windowDays; cursor = cursor.addDays(-1))
+        ++streak;
+    int best = 0, run = 0;
+    for (int i = windowDays; i >= 0; --i) {
+        run = total(today.addDays(-i)) >= goalML_ ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+
+    todayML_ = static_cast<int>(total(today));
+    lastLoggedAt_ = last;
+    week_ = std::move(week);
+    streak_ = streak;
+    bestStreak_ = std::max(best, streak);
+    Q_EMIT totalsChanged();
+}
+
+QVariantList HydrationStore::weekList() const
+{
+    QVariantList list;
+    for (const Day& d : week_)
+        list.append(QVariantMap{{QStringLiteral("label"), d.label},
+                                {QStringLiteral("ml"), d.ml},
+                                {QStringLiteral("metGoal"), d.ml >= goalML_}});
+    return list;
+}
+
+double HydrationStore::pace() const
+{
+    const QTime now = clock_.now().toLocalTime().time();
+    const double x = (now.hour() + now.minute() / 60.0 - quietStartHour_) / std::max(quietEndHour_ - quietStartHour_, 1);
+    return std::clamp(x, 0.0, 1.0);
+}
+
+double HydrationStore::progress() const
+{
+    return std::min(static_cast<double>(todayML_) / std::max(goalML_, 1), 1.5);
+}
+
+QString HydrationStore::percentText() const
+{
+    return QString::number(static_cast<int>(progress() * 100)) + u'%';
+}
+
+bool HydrationStore::behindPace() const
+{
+    return todayML_ < static_cast<int>(pace() * goalML_);
+}
+
+bool HydrationStore::inQuietHours() const
+{
+    const int h = clock_.now().toLocalTime().time().hour();
+    return h < quietStartHour_ || h >= quietEndHour_;
+}
+
+QString HydrationStore::format(int ml) const
+{
+    if (useOunces_)
+        return QString::asprintf("%.0f oz", units::millilitresToOunces(ml));
+    if (ml < 1000)
+        return QString::number(ml) + QStringLiteral(" ml");
+    return QString::asprintf("%.1f L", ml / 1000.0);
+}
+
+int HydrationStore::parseCustomAmount(const QString& text)
+{
+    QString s = text.toLower();
+    s.remove(u' ');
+    bool ok = false;
+    if (s.endsWith(u'l') && !s.endsWith(QLatin1String("ml"))) {
+        const double litres = s.chopped(1).toDouble(&ok);
+        if (ok)
+            return litres * 1000 >= 1 && litres * 1000 < INT_MAX ? static_cast<int>(litres * 1000) : 0;
+    }
+    s.remove(QStringLiteral("ml"));
+    const int whole = s.toInt(&ok);
+    if (ok)
+        return whole > 0 ? whole : 0;
+    const double decimal = s.toDouble(&ok);
+    return ok && decimal >= 1 && decimal < INT_MAX ? static_cast<int>(decimal) : 0;
+}
+
+// --- logging ----------------------------------------------------------------
+
+void HydrationStore::setReminderDue(bool due)
+{
+    if (std::exchange(reminderDue_, due) != due)
+        Q_EMIT reminderDueChanged();
+}
+
+void HydrationStore::setCanUndo(bool on)
+{
+    if (std::exchange(canUndo_, on) != on)
+        Q_EMIT canUndoChanged();
+}
+
+void HydrationStore::log(int ml)
+{
+    if (ml <= 0)
+        return;
+    lastInsertedId_.reset();
+    try {
+        lastInsertedId_ = db_.write([&](SQLite::Database& c) {
+            SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
+            bindAll(insert, {ml, clock_.now()});
+            insert.exec();
+            return static_cast<qint64>(c.getLastInsertRowid());
+        });
+    } catch (const std::exception&) {
+        // The refresh below shows what the table really holds.
+    }
+    setReminderDue(false);
+    setCanUndo(true);
+    QPointer<HydrationStore> self(this);
+    undoTimer_ = clock_.after(undoWindow, [self] {
+        if (self)
+            self->setCanUndo(false);
+    });
+    refresh();
+}
+
+void HydrationStore::undoLast()
+{
+    if (!canUndo_)
+        return;
+    // Exactly the row the last log inserted: after a failed insert there is
+    // nothing of the user's to take back.
+    if (const auto id = std::exchange(lastInsertedId_, std::nullopt)) {
+        try {
+            db_.write([&](SQLite::Database& c) {
+                SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
+                bindAll(remove, {*id});
+                remove.exec();
+            });
+        } catch (const std::exception&) {
+        }
+    }
+    setCanUndo(false);
+    refresh();
+}
+
+void HydrationStore::snooze(int minutes)
+{
+    snoozedUntil_ = clock_.now().addSecs(qint64(minutes) * 60);
+    setReminderDue(false);
+}
+
+// --- reminders ----------------------------------------------------------------
+
+void HydrationStore::checkReminder()
+{
+    const QDateTime now = clock_.now();
+    auto stop = [](const QString& line) { SystemLog::write(QStringLiteral("Hydration: ") + line); };
+    if (!remindersOn_)
+        return stop(QStringLiteral("reminders off"));
+    if (inQuietHours())
+        return stop(QStringLiteral("quiet hours"));
+    if (reminderDue_)
+        return stop(QStringLiteral("reminder already due"));
+    if (snoozedUntil_ && now < *snoozedUntil_)
+        return stop(QStringLiteral("snoozed"));
+    const double idle = idleSeconds();
+    if (idle >= 300)
+        return stop(QStringLiteral("idle %1s").arg(static_cast<qint64>(idle)));
+    if (focusIsRunning())
+        return stop(QStringLiteral("focus running"));
+
+    // "The distant past" when nothing was logged or reminded yet.
+    const qint64 distant = std::numeric_limits<qint32>::max();
+    const qint64 interval = qint64(reminderMinutes_) * 60;
+    const qint64 sinceLog = lastLoggedAt_ ? wholeSeconds(*lastLoggedAt_, now) : distant;
+    const qint64 sinceReminder = lastReminderAt_ ? wholeSeconds(*lastReminderAt_, now) : distant;
+    if (sinceLog < interval || sinceReminder < interval)
+        return stop(QStringLiteral("waiting, sinceLog=%1s sinceReminder=%2s").arg(sinceLog).arg(sinceReminder));
+
+    stop(QStringLiteral("firing reminder"));
+    const int expected = static_cast<int>(pace() * goalML_);
+    fireReminder(todayML_ < expected ? QStringLiteral("You're behind pace today. Time for a glass.")
+                                     : QStringLiteral("Time for a glass of water."));
+}
+
+void HydrationStore::fireReminder(const QString& body)
+{
+    lastReminderAt_ = clock_.now();
+    setReminderDue(true);
+    SystemLog::write(QStringLiteral("Hydration: notification auth status = %1 (2 = authorized, 1 = denied, 0 = not asked)")
+                         .arg(notifier_.authorizationStatus()));
+    NotificationRequest request;
+    request.identifier = QStringLiteral("hydration"); // a newer reminder replaces the older one
+    request.title = QStringLiteral("Hydration");
+    request.body = body;
+    request.category = QStringLiteral("HYDRATION");
+    request.sound = true;
+    notifier_.post(request);
+    if (notifier_.authorizationStatus() == Notifier::Authorized)
+        SystemLog::write(QStringLiteral("Hydration: notification delivered to the system"));
+    else
+        SystemLog::write(QStringLiteral("Hydration: notification failed: no notification server"));
+}
+
+void HydrationStore::registerNotificationCategory(Notifier& notifier)
+{
+    notifier.setCategories({{QStringLiteral("HYDRATION"),
+                             {{QStringLiteral("HYDRATION_LOG"), QStringLiteral("Log a glass")},
+                              {QStringLiteral("HYDRATION_SNOOZE"), QStringLiteral("Snooze 15 min")}}}});
+}
+
+} // namespace vantrel

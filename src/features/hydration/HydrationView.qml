@@ -1,0 +1,8 @@
+import QtQuick
+import Vantrel
+
+Item {
+    id: view
+    property HydrationStore store
+    property NotchCoordinator coordinator
+}
