@@ -4,12 +4,16 @@
 #include "app/NotchPanel.h"
 #include "features/clipboard/ClipboardStore.h"
 #include "features/clipboard/ClipboardTab.h"
+#include "features/hydration/HydrationStore.h"
+#include "features/hydration/HydrationTab.h"
 #include "features/scratchpad/ScratchpadStore.h"
 #include "features/timers/TimerEngine.h"
 #include "features/timers/TimersTab.h"
 #include "features/scratchpad/ScratchpadTab.h"
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
+#include "platform/IdleMonitor.h"
+#include "platform/Notifier.h"
 #include "platform/SleepMonitor.h"
 #include "platform/SystemLog.h"
 
@@ -26,10 +30,12 @@ namespace vantrel {
 AppDelegate::AppDelegate(Database& db, Services services, QObject* parent)
     : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
       pasteboard_(services.pasteboard), notifier_(services.notifier), sound_(services.sound),
-      engine_(std::make_unique<QQmlEngine>())
+      idleMonitor_(services.idleMonitor), engine_(std::make_unique<QQmlEngine>())
 {
     timerEngine_ = new TimerEngine(db_, defaults_, clock_, notifier_, sound_, this);
     timersTab_ = new TimersTab(*timerEngine_, this);
+    hydration_ = new HydrationStore(db_, defaults_, clock_, notifier_, this);
+    hydrationTab_ = new HydrationTab(*hydration_, this);
 }
 
 AppDelegate::~AppDelegate()
@@ -59,6 +65,7 @@ NotchCoordinator& AppDelegate::coordinator()
             new ScratchpadTab(*scratchpad_, this),
             new ClipboardTab(*clipboard_, this),
             timersTab_,
+            hydrationTab_,
         };
         coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
     }
@@ -67,6 +74,7 @@ NotchCoordinator& AppDelegate::coordinator()
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    wireHydration();
     setUpStatusItem();
     showNotchPanel();
     observeScreenChanges();
@@ -75,6 +83,33 @@ void AppDelegate::applicationDidFinishLaunching()
         if (self)
             self->openSettings();
     };
+}
+
+void AppDelegate::wireHydration()
+{
+    TimerEngine* timers = timerEngine_;
+    HydrationStore* hydration = hydration_;
+    // A focus block holds water reminders back.
+    hydration->focusIsRunning = [timers] {
+        return timers->mode() == TimerEngine::Pomodoro && timers->state() == TimerEngine::Running
+            && !timers->pomodoroIsBreak();
+    };
+    hydration->idleSeconds = [this] { return idleMonitor_.secondsSinceLastInput(); };
+    // A break is a good moment to drink.
+    timers->onBreakStart = [hydration] {
+        if (hydration->remindersOn() && !hydration->inQuietHours())
+            hydration->fireReminder(QStringLiteral("Break time. Drink something."));
+    };
+    HydrationStore::registerNotificationCategory(notifier_);
+    connect(&notifier_, &Notifier::answered, this, &AppDelegate::notificationAnswered);
+}
+
+void AppDelegate::notificationAnswered(const NotificationAnswer& answer)
+{
+    if (answer.actionId == QLatin1String("HYDRATION_LOG"))
+        hydration_->log(hydration_->glassML());
+    else if (answer.actionId == QLatin1String("HYDRATION_SNOOZE"))
+        hydration_->snooze(15);
 }
 
 void AppDelegate::applicationWillTerminate()

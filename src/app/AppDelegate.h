@@ -25,6 +25,10 @@ class Notifier;
 class Sound;
 class TimerEngine;
 class TimersTab;
+class HydrationStore;
+class HydrationTab;
+class IdleMonitor;
+struct NotificationAnswer;
 class ClipboardStore;
 class NotchCoordinator;
 class ScratchpadStore;
@@ -44,6 +48,7 @@ public:
         Pasteboard& pasteboard;
         Notifier& notifier;
         Sound& sound;
+        IdleMonitor& idleMonitor;
     };
 
     AppDelegate(Database& db, Services services, QObject* parent = nullptr);
@@ -61,11 +66,16 @@ public:
     QQuickView* settingsWindow() const { return settingsWindow_; }
     QSystemTrayIcon* statusItem() const { return statusItem_; }
     TimersTab& timersTab() const { return *timersTab_; }
+    HydrationTab& hydrationTab() const { return *hydrationTab_; }
+
+    // What a notification's button does.
+    void notificationAnswered(const NotificationAnswer& answer);
 
     // The geometry for the main screen (or the first one).
     static NotchGeometry currentGeometry();
 
 private:
+    void wireHydration();
     void setUpStatusItem();
     void showNotchPanel();
     void observeScreenChanges();
@@ -79,8 +89,11 @@ private:
     Pasteboard& pasteboard_;
     Notifier& notifier_;
     Sound& sound_;
+    IdleMonitor& idleMonitor_;
     TimerEngine* timerEngine_ = nullptr;
     TimersTab* timersTab_ = nullptr;
+    HydrationStore* hydration_ = nullptr;
+    HydrationTab* hydrationTab_ = nullptr;
     std::unique_ptr<QQmlEngine> engine_;
     ScratchpadStore* scratchpad_ = nullptr;
     ClipboardStore* clipboard_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/JsonFileDefaults.h"
 #include "platform/QtClipboardPasteboard.h"
 #include "platform/SystemClock.h"
+#include "platform/X11IdleMonitor.h"
 #include "platform/XdgAutostartLoginItem.h"
 #include "storage/Database.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char* argv[])
     QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
     DBusNotifier notifier;
     CanberraSound sound;
-    AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound});
+    X11IdleMonitor idleMonitor;
+    AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor});
 
     QuitSignals::install();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);

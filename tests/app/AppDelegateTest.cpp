@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
+#include "platform/IdleMonitor.h"
 #include "platform/LoginItem.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
@@ -32,13 +33,19 @@ public:
     bool enabled = false;
 };
 
+class FixedIdleMonitor : public vantrel::IdleMonitor {
+public:
+    double secondsSinceLastInput() override { return seconds; }
+    double seconds = 0;
+};
+
 class AppDelegateTest : public testing::Test {
 protected:
     void SetUp() override
     {
         db = vantrel::Database::open(dir.path(), clock);
         delegate = std::make_unique<vantrel::AppDelegate>(
-            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound});
+            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle});
         delegate->applicationDidFinishLaunching();
     }
 
@@ -60,6 +67,7 @@ protected:
     vantrel::test::FakePasteboard pasteboard;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
+    FixedIdleMonitor idle;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::AppDelegate> delegate;

@@ -1,3 +1,4 @@
+#include "TestNotificationServer.h"
 #include "platform/CanberraSound.h"
 #include "platform/DBusNotifier.h"
 #include "platform/SystemLog.h"
@@ -16,77 +17,16 @@ using vantrel::DBusNotifier;
 using vantrel::NotificationAnswer;
 using vantrel::NotificationRequest;
 using vantrel::Notifier;
+using vantrel::test::NotificationServer;
+using vantrel::test::Received;
+using vantrel::test::serverName;
+using vantrel::test::serverOnBus;
+using vantrel::test::serverPath;
+using vantrel::test::serverInterface;
 
 // The notifier against a notification server of the test's own, on its own
 // connection to the private session bus, as a desktop's server would be.
 namespace {
-
-const QString serverName = QStringLiteral("org.freedesktop.Notifications");
-const QString serverPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString serverInterface = QStringLiteral("org.freedesktop.Notifications");
-
-// One Notify call as the server received it, with the id it answered.
-struct Received {
-    QString appName;
-    uint replacesId = 0;
-    QString appIcon;
-    QString summary;
-    QString body;
-    QStringList actions;
-    QVariantMap hints;
-    int expireTimeout = 0;
-    uint id = 0;
-};
-
-class NotificationServer : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    explicit NotificationServer(QStringList capabilities) : capabilities_(std::move(capabilities))
-    {
-        static int started = 0;
-        connectionName_ = QStringLiteral("test-notification-server-%1").arg(++started);
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
-        owns = bus.registerObject(serverPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
-            && bus.registerService(serverName);
-    }
-    ~NotificationServer() override { QDBusConnection::disconnectFromBus(connectionName_); }
-
-    // What a click on a button or the body, or closing, makes the server say.
-    void invoke(uint id, const QString& actionKey) { Q_EMIT ActionInvoked(id, actionKey); }
-    void close(uint id) { Q_EMIT NotificationClosed(id, 2); }
-
-    bool owns = false;
-    QList<Received> received;
-
-public Q_SLOTS:
-    uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
-                const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout)
-    {
-        const uint id = replacesId != 0 ? replacesId : ++lastId_;
-        received.append({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout, id});
-        return id;
-    }
-    QStringList GetCapabilities() { return capabilities_; }
-    void CloseNotification(uint id) { close(id); }
-    QString GetServerInformation(QString& vendor, QString& version, QString& protocolVersion)
-    {
-        vendor = QStringLiteral("Vantrel tests");
-        version = QStringLiteral("1");
-        protocolVersion = QStringLiteral("1.2");
-        return QStringLiteral("test-server");
-    }
-
-Q_SIGNALS:
-    void ActionInvoked(uint id, const QString& actionKey);
-    void NotificationClosed(uint id, uint reason);
-
-private:
-    QStringList capabilities_;
-    QString connectionName_;
-    uint lastId_ = 0;
-};
 
 const QStringList allCapabilities{"actions", "body", "sound"};
 
@@ -104,10 +44,6 @@ NotificationRequest request(const QString& identifier, const QString& category =
     return r;
 }
 
-bool serverOnBus()
-{
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(serverName);
-}
 
 class DBusNotifierTest : public testing::Test {
 protected:
@@ -348,4 +284,3 @@ TEST(CanberraSound, NeverFailsAndLogsAtMostOnce)
 
 } // namespace
 
-#include "DBusNotifierTest.moc"

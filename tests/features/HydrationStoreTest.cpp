@@ -1,0 +1,311 @@
+#include "FakeNotifier.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "features/hydration/HydrationStore.h"
+#include "platform/SystemLog.h"
+#include "shared/DateTimeText.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+using vantrel::HydrationStore;
+
+namespace {
+
+QDateTime local(int y, int mo, int d, int h, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
+}
+
+class HydrationStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = vantrel::Database::open(dir.path(), clock);
+        clock.setNow(local(2025, 3, 12, 15)); // a Wednesday, after the clocks changed on the 9th
+    }
+    std::unique_ptr<HydrationStore> make()
+    {
+        return std::make_unique<HydrationStore>(*db, defaults, clock, notifier);
+    }
+    void drink(const QDateTime& when, int ml)
+    {
+        SQLite::Statement insert(db->queue(), "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
+        insert.bind(1, ml);
+        insert.bind(2, vantrel::DateTimeText::format(when).toStdString());
+        insert.exec();
+    }
+    // The goal met on each of the n days before today, at noon.
+    void metDaysBefore(int n, int ml = 2500)
+    {
+        for (int i = 1; i <= n; ++i)
+            drink(local(2025, 3, 12, 12).addDays(-i), ml);
+    }
+    QStringList hydrationLog() const { return log.lines().filter("Hydration: "); }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::SystemLog::Capture log;
+    std::unique_ptr<vantrel::Database> db;
+};
+
+TEST_F(HydrationStoreTest, AnEmptyTable)
+{
+    auto s = make();
+    EXPECT_EQ(s->todayML(), 0);
+    EXPECT_FALSE(s->lastLoggedAt());
+    ASSERT_EQ(s->week().size(), 7u);
+    EXPECT_EQ(s->week().back().label, QLocale().dayName(3, QLocale::ShortFormat)); // today, Wednesday
+    for (const auto& day : s->week())
+        EXPECT_EQ(day.ml, 0);
+    EXPECT_EQ(s->streak(), 0);
+    EXPECT_EQ(s->bestStreak(), 0);
+
+    // The first check, a minute after launch, fires.
+    clock.advance(60s);
+    ASSERT_EQ(notifier.posted.size(), 1);
+    EXPECT_EQ(notifier.posted[0].identifier, "hydration");
+    EXPECT_EQ(notifier.posted[0].title, "Hydration");
+    EXPECT_EQ(notifier.posted[0].category, "HYDRATION");
+    EXPECT_EQ(notifier.posted[0].body, "You're behind pace today. Time for a glass.");
+    EXPECT_TRUE(s->reminderDue());
+}
+
+TEST_F(HydrationStoreTest, SettingsReadTheirKeysAndFallBackOnTheWrongType)
+{
+    defaults.values = {{"hydration.goal", 0},        {"hydration.glass", "big"}, {"hydration.interval", 1.5},
+                       {"hydration.quietStart", 6},  {"hydration.oz", true},     {"hydration.remind", 0}};
+    auto s = make();
+    EXPECT_EQ(s->goalML(), 0) << "a stored 0 is honoured";
+    EXPECT_EQ(s->glassML(), 250);
+    EXPECT_EQ(s->reminderMinutes(), 60);
+    EXPECT_EQ(s->quietStartHour(), 6);
+    EXPECT_EQ(s->quietEndHour(), 22);
+    EXPECT_TRUE(s->useOunces());
+    EXPECT_TRUE(s->remindersOn()) << "only a boolean turns reminders off";
+
+    s->setGlassML(300);
+    s->setRemindersOn(false);
+    EXPECT_EQ(defaults.intValue("hydration.glass"), 300);
+    EXPECT_EQ(defaults.boolValue("hydration.remind"), false);
+}
+
+TEST_F(HydrationStoreTest, StreaksCountGoalMetDays)
+{
+    metDaysBefore(5);
+    drink(local(2025, 3, 12, 9), 1000);
+    auto s = make();
+    EXPECT_EQ(s->todayML(), 1000);
+    EXPECT_EQ(s->streak(), 5) << "an unfinished today neither extends nor breaks it";
+    EXPECT_EQ(s->bestStreak(), 5);
+    EXPECT_EQ(s->week()[1].ml, 2500);
+    EXPECT_EQ(s->week()[0].ml, 0) << "six days ago is outside the run";
+
+    QSignalSpy totals(s.get(), &HydrationStore::totalsChanged);
+    s->log(1500);
+    EXPECT_EQ(s->streak(), 6);
+    EXPECT_EQ(s->bestStreak(), 6);
+    EXPECT_GE(totals.count(), 1);
+
+    // A higher goal takes the days below it out of both streaks at once.
+    s->setGoalML(3000);
+    EXPECT_EQ(s->streak(), 0);
+    EXPECT_EQ(s->bestStreak(), 0);
+    EXPECT_EQ(defaults.intValue("hydration.goal"), 3000);
+}
+
+TEST_F(HydrationStoreTest, TheNinetyDayWindow)
+{
+    metDaysBefore(120);
+    {
+        auto s = make();
+        EXPECT_EQ(s->streak(), 90);
+        EXPECT_EQ(s->bestStreak(), 90);
+    }
+    drink(local(2025, 3, 12, 9), 2500);
+    auto s = make();
+    EXPECT_EQ(s->streak(), 90);
+    EXPECT_EQ(s->bestStreak(), 91) << "the window holds 91 days";
+}
+
+TEST_F(HydrationStoreTest, DaysFollowTheLocalCalendarAcrossTheClockChange)
+{
+    // 23:30 local on the day the clocks went forward is 03:30 UTC the next day.
+    clock.setNow(local(2025, 3, 10, 8));
+    drink(local(2025, 3, 9, 23, 30), 2500);
+    drink(local(2025, 3, 10, 0, 30), 700);
+    auto s = make();
+    EXPECT_EQ(s->todayML(), 700);
+    EXPECT_EQ(s->week()[5].ml, 2500);
+    EXPECT_EQ(s->streak(), 1);
+}
+
+TEST_F(HydrationStoreTest, UndoWithinSixSecondsRemovesExactlyTheDrinkJustLogged)
+{
+    auto s = make();
+    s->log(250);
+    s->log(300);
+    clock.advance(5s);
+    EXPECT_TRUE(s->canUndo());
+    s->undoLast();
+    EXPECT_EQ(s->todayML(), 250);
+    EXPECT_FALSE(s->canUndo());
+
+    s->log(400);
+    clock.advance(7s);
+    EXPECT_FALSE(s->canUndo());
+    s->undoLast();
+    EXPECT_EQ(s->todayML(), 650);
+
+    s->log(0);
+    s->log(-5);
+    EXPECT_FALSE(s->canUndo()) << "nothing logged, nothing to undo";
+}
+
+TEST_F(HydrationStoreTest, AfterAFailedLogUndoRemovesNothing)
+{
+    auto s = make();
+    s->log(250);
+    clock.advance(10s);
+    db->queue().exec("PRAGMA query_only = ON");
+    s->log(500); // fails; the undo window opens all the same
+    EXPECT_TRUE(s->canUndo());
+    db->queue().exec("PRAGMA query_only = OFF");
+    s->undoLast();
+    EXPECT_EQ(s->todayML(), 250) << "the earlier drink stays";
+}
+
+TEST_F(HydrationStoreTest, PaceAndQuietHours)
+{
+    auto s = make();
+    struct Case {
+        int h, m;
+        bool quiet;
+        double pace;
+    } cases[] = {{7, 59, true, 0.0}, {8, 0, false, 0.0}, {15, 0, false, 0.5}, {21, 59, false, 13.0 / 14 + 59.0 / 840},
+                 {22, 0, true, 1.0}, {23, 30, true, 1.0}};
+    for (const auto& c : cases) {
+        clock.setNow(local(2025, 3, 12, c.h, c.m));
+        EXPECT_EQ(s->inQuietHours(), c.quiet) << c.h << ":" << c.m;
+        EXPECT_NEAR(s->pace(), c.pace, 1e-9) << c.h << ":" << c.m;
+    }
+    // Nothing wraps past midnight: an end before the start makes every hour quiet.
+    s->setQuietEndHour(6);
+    clock.setNow(local(2025, 3, 12, 12));
+    EXPECT_TRUE(s->inQuietHours());
+}
+
+TEST_F(HydrationStoreTest, TheReminderTextFollowsThePace)
+{
+    for (const auto& [ml, text] : {std::pair{1000, "You're behind pace today. Time for a glass."},
+                                   std::pair{1250, "Time for a glass of water."}}) {
+        notifier.posted.clear();
+        db->queue().exec("DELETE FROM hydrationLog");
+        drink(local(2025, 3, 12, 6), ml); // before the reminder day, so the interval has passed
+        clock.setNow(local(2025, 3, 12, 14, 59));
+        auto s = make();
+        clock.advance(60s); // the first check, at 15:00
+        ASSERT_EQ(notifier.posted.size(), 1) << ml;
+        EXPECT_EQ(notifier.posted[0].body, text) << ml;
+    }
+}
+
+TEST_F(HydrationStoreTest, TheGuardsApplyInOrder)
+{
+    double idle = 0;
+    bool focus = false;
+    auto s = make();
+    s->idleSeconds = [&] { return idle; };
+    s->focusIsRunning = [&] { return focus; };
+    // Moves the clock without running the store's own one-minute check.
+    auto later = [&](int seconds) { clock.setNow(clock.now().addSecs(seconds)); };
+    auto check = [&] {
+        const qsizetype before = hydrationLog().size();
+        s->checkReminder();
+        return hydrationLog().mid(before);
+    };
+
+    s->setRemindersOn(false);
+    EXPECT_EQ(check(), QStringList{"Hydration: reminders off"});
+    s->setRemindersOn(true);
+    clock.setNow(local(2025, 3, 12, 22, 30));
+    EXPECT_EQ(check(), QStringList{"Hydration: quiet hours"});
+    clock.setNow(local(2025, 3, 12, 15));
+    s->snooze(15);
+    EXPECT_EQ(check(), QStringList{"Hydration: snoozed"});
+    later(15 * 60);
+    idle = 412.9;
+    EXPECT_EQ(check(), QStringList{"Hydration: idle 412s"});
+    idle = 0;
+    focus = true;
+    EXPECT_EQ(check(), QStringList{"Hydration: focus running"});
+    focus = false;
+    s->log(250);
+    later(10 * 60);
+    EXPECT_EQ(check(), QStringList{"Hydration: waiting, sinceLog=600s sinceReminder=2147483647s"});
+    later(50 * 60);
+    const QStringList fired = check();
+    ASSERT_EQ(fired.size(), 3);
+    EXPECT_EQ(fired[0], "Hydration: firing reminder");
+    EXPECT_EQ(fired[1], "Hydration: notification auth status = 2 (2 = authorized, 1 = denied, 0 = not asked)");
+    EXPECT_EQ(fired[2], "Hydration: notification delivered to the system");
+    EXPECT_TRUE(s->reminderDue());
+
+    // Held until a drink or a snooze.
+    later(3 * 3600);
+    EXPECT_EQ(check(), QStringList{"Hydration: reminder already due"});
+    s->snooze(15);
+    EXPECT_FALSE(s->reminderDue());
+    EXPECT_EQ(check(), QStringList{"Hydration: snoozed"});
+    later(16 * 60);
+    EXPECT_EQ(check().value(0), "Hydration: firing reminder") << "an interval has passed since the last reminder";
+}
+
+TEST_F(HydrationStoreTest, LoggingAnswersADueReminderButZeroDoesNot)
+{
+    auto s = make();
+    s->fireReminder("Time for a glass of water.");
+    s->log(0);
+    EXPECT_TRUE(s->reminderDue());
+    s->log(250);
+    EXPECT_FALSE(s->reminderDue());
+}
+
+TEST_F(HydrationStoreTest, FormatAndPercent)
+{
+    auto s = make();
+    struct Case {
+        int ml;
+        bool oz;
+        const char* text;
+    } cases[] = {{250, false, "250 ml"}, {999, false, "999 ml"}, {1000, false, "1.0 L"}, {2500, false, "2.5 L"},
+                 {250, true, "8 oz"},    {2500, true, "85 oz"}};
+    for (const auto& c : cases) {
+        s->setUseOunces(c.oz);
+        EXPECT_EQ(s->format(c.ml), c.text) << c.ml;
+    }
+    s->log(3900);
+    EXPECT_EQ(s->percentText(), "150%");
+    EXPECT_DOUBLE_EQ(s->progress(), 1.5);
+    EXPECT_TRUE(s->weekList().last().toMap().value("metGoal").toBool());
+}
+
+TEST(HydrationAmounts, TypedAmountsAreMillilitres)
+{
+    struct Case {
+        const char* text;
+        int ml; // 0: none
+    } cases[] = {{"", 0},        {"abc", 0},     {"0", 0},         {"-5", 0},       {"330", 330},
+                 {"330ml", 330}, {"330 ML", 330}, {"0.5l", 500},   {"1.5 L", 1500}, {"12.7", 12},
+                 {"2l", 2000},   {"ml", 0},       {"0.0001l", 0},  {"1e3", 1000},   {" 250 ", 250}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HydrationStore::parseCustomAmount(c.text), c.ml) << '"' << c.text << '"';
+}
+
+} // namespace
