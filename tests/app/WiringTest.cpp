@@ -1,0 +1,153 @@
+#include "FakeNotifier.h"
+#include "FakePasteboard.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "TestNotificationServer.h"
+#include "app/AppDelegate.h"
+#include "features/hydration/HydrationStore.h"
+#include "features/hydration/HydrationTab.h"
+#include "features/timers/TimerEngine.h"
+#include "features/timers/TimersTab.h"
+#include "platform/DBusNotifier.h"
+#include "platform/IdleMonitor.h"
+#include "platform/LoginItem.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using vantrel::TimerEngine;
+
+// Water and the timers, connected by the application.
+namespace {
+
+class NoLoginItem : public vantrel::LoginItem {
+public:
+    bool isEnabled() const override { return false; }
+    void enable() override {}
+    void disable() override {}
+};
+
+class NeverIdle : public vantrel::IdleMonitor {
+public:
+    double secondsSinceLastInput() override { return 0; }
+};
+
+template <class NotifierType>
+class Wired {
+public:
+    explicit Wired(const QString& folder, vantrel::test::ManualClock& clock)
+        : db(vantrel::Database::open(folder, clock)),
+          delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idle})
+    {
+        delegate.applicationDidFinishLaunching();
+    }
+    vantrel::HydrationStore& water() { return delegate.hydrationTab().hydration(); }
+    TimerEngine& timers() { return delegate.timersTab().engine(); }
+
+    vantrel::test::MemoryDefaults defaults;
+    NoLoginItem loginItem;
+    vantrel::test::FakePasteboard pasteboard;
+    NotifierType notifier;
+    vantrel::test::FakeSound sound;
+    NeverIdle idle;
+    std::unique_ptr<vantrel::Database> db;
+    vantrel::AppDelegate delegate;
+};
+
+class WiringTest : public testing::Test {
+protected:
+    void SetUp() override { clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(10, 0), Qt::LocalTime)); }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::SystemLog::Capture log;
+};
+
+TEST_F(WiringTest, AFocusBlockHoldsRemindersBackAndItsBreakPostsOne)
+{
+    Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
+    ASSERT_EQ(app.notifier.categories.size(), 1);
+    EXPECT_EQ(app.notifier.categories[0].id, "HYDRATION");
+
+    app.timers().start();
+    clock.advance(60s);
+    EXPECT_TRUE(log.contains("Hydration: focus running"));
+    EXPECT_TRUE(app.notifier.posted.isEmpty());
+
+    clock.advance(1440s); // the block ends
+    ASSERT_EQ(app.notifier.posted.size(), 2) << "the timer's own notice and the break reminder";
+    const auto& reminder = app.notifier.posted[1];
+    EXPECT_EQ(reminder.body, "Break time. Drink something.");
+    EXPECT_EQ(reminder.category, "HYDRATION");
+    EXPECT_TRUE(app.water().reminderDue());
+}
+
+TEST_F(WiringTest, NoBreakReminderWhenRemindersAreOffOrInQuietHours)
+{
+    for (const bool quiet : {false, true}) {
+        QTemporaryDir folder;
+        Wired<vantrel::test::FakeNotifier> app(folder.path(), clock);
+        if (quiet)
+            app.water().setQuietEndHour(10); // 10:00 is already quiet
+        else
+            app.water().setRemindersOn(false);
+        app.timers().start();
+        clock.advance(1500s);
+        ASSERT_TRUE(app.timers().pomodoroIsBreak());
+        EXPECT_EQ(app.notifier.posted.size(), 1) << "only the timer's own notice, quiet=" << quiet;
+    }
+}
+
+TEST_F(WiringTest, NotificationButtonsReachTheStore)
+{
+    Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
+    app.water().setGlassML(330);
+    app.water().fireReminder("Time for a glass of water.");
+    Q_EMIT app.notifier.answered({"hydration", "default", {}});
+    Q_EMIT app.notifier.answered({"hydration", "SOMETHING_ELSE", {}});
+    EXPECT_EQ(app.water().todayML(), 0);
+    EXPECT_TRUE(app.water().reminderDue());
+    Q_EMIT app.notifier.answered({"hydration", "HYDRATION_LOG", {}});
+    EXPECT_EQ(app.water().todayML(), 330) << "a glass of the size set now";
+    app.water().fireReminder("Time for a glass of water.");
+    Q_EMIT app.notifier.answered({"hydration", "HYDRATION_SNOOZE", {}});
+    EXPECT_FALSE(app.water().reminderDue());
+    clock.setNow(clock.now().addSecs(14 * 60));
+    app.water().checkReminder();
+    EXPECT_EQ(log.lines().last(), "Hydration: snoozed");
+}
+
+TEST_F(WiringTest, ThroughARealNotificationServer)
+{
+    if (!QDBusConnection::sessionBus().isConnected() || vantrel::test::serverOnBus())
+        GTEST_SKIP() << "needs a private session bus without a notification server";
+    vantrel::test::NotificationServer server({"actions", "body", "sound"});
+    ASSERT_TRUE(server.owns);
+    Wired<vantrel::DBusNotifier> app(dir.path(), clock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.notifier.authorizationStatus() == 2; }, 5000));
+
+    app.water().fireReminder("Time for a glass of water.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.size() == 1; }, 5000));
+    const auto& shown = server.received[0];
+    EXPECT_EQ(shown.summary, "Hydration");
+    EXPECT_EQ(shown.actions, (QStringList{"HYDRATION_LOG", "Log a glass", "HYDRATION_SNOOZE", "Snooze 15 min"}));
+
+    server.invoke(shown.id, "HYDRATION_LOG");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.water().todayML() == 250; }, 5000));
+    EXPECT_FALSE(app.water().reminderDue());
+
+    // A newer reminder replaces the older one.
+    app.water().fireReminder("Time for a glass of water.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.size() == 2; }, 5000));
+    EXPECT_EQ(server.received[1].replacesId, shown.id);
+    server.invoke(server.received[1].id, "HYDRATION_SNOOZE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app.water().reminderDue(); }, 5000));
+    EXPECT_EQ(app.water().todayML(), 250);
+}
+
+} // namespace
