@@ -1,0 +1,47 @@
+#include "FakeNotifier.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "features/hydration/HydrationStore.h"
+#include "platform/SystemLog.h"
+#include "shared/DateTimeText.h"
+#include "storage/Database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+// refresh() over ten years of eight glasses a day.
+static void BM_RefreshTenYears(benchmark::State& state)
+{
+    vantrel::SystemLog::Capture quiet;
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::test::FakeNotifier notifier;
+    auto db = vantrel::Database::open(dir.path(), clock);
+    db->write([&](SQLite::Database& c) {
+        SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (250, ?)");
+        const QDateTime start = clock.now().addDays(-3650);
+        for (int day = 0; day < 3650; ++day)
+            for (int glass = 0; glass < 8; ++glass) {
+                insert.reset();
+                insert.bind(1, vantrel::DateTimeText::format(start.addDays(day).addSecs(glass * 5400)).toStdString());
+                insert.exec();
+            }
+    });
+    vantrel::HydrationStore store(*db, defaults, clock, notifier);
+    for (auto _ : state)
+        store.refresh();
+    state.counters["rows"] = 3650 * 8;
+}
+BENCHMARK(BM_RefreshTenYears)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
