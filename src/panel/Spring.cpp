@@ -6,7 +6,7 @@
 namespace vantrel {
 
 namespace {
-constexpr double panelResponse = 0.38, tabResponse = 0.3, damping = 0.8;
+constexpr double panelResponse = 0.38, tabResponse = 0.3, glassResponse = 0.6, damping = 0.8;
 
 // QEasingCurve takes plain functions of progress.
 qreal panelCurve(qreal progress)
@@ -16,6 +16,10 @@ qreal panelCurve(qreal progress)
 qreal tabCurve(qreal progress)
 {
     return progress >= 1 ? 1 : Spring::position(tabResponse, damping, progress * Spring::tabDuration() / 1000.0);
+}
+qreal glassCurve(qreal progress)
+{
+    return progress >= 1 ? 1 : Spring::position(glassResponse, damping, progress * Spring::glassDuration() / 1000.0);
 }
 } // namespace
 
@@ -57,6 +61,18 @@ QEasingCurve Spring::tab()
 int Spring::tabDuration()
 {
     return int(std::lround(settleTime(tabResponse, damping) * 1000));
+}
+
+QEasingCurve Spring::glass()
+{
+    QEasingCurve curve;
+    curve.setCustomType(glassCurve);
+    return curve;
+}
+
+int Spring::glassDuration()
+{
+    return int(std::lround(settleTime(glassResponse, damping) * 1000));
 }
 
 } // namespace vantrel

@@ -20,6 +20,9 @@ class Spring : public QObject {
     // Switching tabs: response 0.3 s, damping fraction 0.8.
     Q_PROPERTY(QEasingCurve tab READ tab CONSTANT)
     Q_PROPERTY(int tabDuration READ tabDuration CONSTANT)
+    // The hydration glass filling: response 0.6 s, damping fraction 0.8.
+    Q_PROPERTY(QEasingCurve glass READ glass CONSTANT)
+    Q_PROPERTY(int glassDuration READ glassDuration CONSTANT)
 
 public:
     using QObject::QObject;
@@ -28,6 +31,8 @@ public:
     static int panelDuration();
     static QEasingCurve tab();
     static int tabDuration();
+    static QEasingCurve glass();
+    static int glassDuration();
 
     // Position (0 → 1) of a spring released from rest, t seconds in.
     static double position(double response, double dampingFraction, double t);

@@ -26,6 +26,9 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("link"), 0xe157},                       // link
         {QStringLiteral("doc"), 0xe24d},                        // insert_drive_file
         {QStringLiteral("doc.on.doc"), 0xe14d},                 // content_copy
+        {QStringLiteral("arrow.uturn.backward"), 0xe166},       // undo
+        {QStringLiteral("flame.fill"), 0xef55},                 // local_fire_department
+        {QStringLiteral("chevron.up.chevron.down"), 0xe5d7},    // unfold_more
     };
     return glyphs;
 }

@@ -1,0 +1,259 @@
+#include "FakeNotifier.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "app/NotchPanel.h"
+#include "features/hydration/HydrationStore.h"
+#include "features/hydration/HydrationTab.h"
+#include "panel/NotchCoordinator.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using vantrel::HydrationStore;
+
+namespace {
+
+// The clock starts at 9:00 in New York: a little of the reminder day (8 to 22) has gone.
+class HydrationViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = vantrel::Database::open(dir.path(), clock);
+        defaults.values = {{"reduceMotion", true}};
+        store = std::make_unique<HydrationStore>(*db, defaults, clock, notifier);
+        tab = std::make_unique<vantrel::HydrationTab>(*store);
+        coordinator = std::make_unique<vantrel::NotchCoordinator>(
+            vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false}, QList<vantrel::NotchTab*>{tab.get()},
+            defaults, clock);
+        coordinator->setActiveTabID("hydration");
+        panel = std::make_unique<vantrel::NotchPanel>(*coordinator, qml);
+        coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        coordinator->setOpen(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") != nullptr; }));
+        // The open frame has reached the window.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->contentItem()->width() == 840; }));
+    }
+
+    QQuickItem* find(const QString& name, QQuickItem* from = nullptr)
+    {
+        return findIf([&](QQuickItem* i) { return i->objectName() == name; }, from);
+    }
+    QQuickItem* findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from = nullptr)
+    {
+        for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
+            if (match(child))
+                return child;
+            if (QQuickItem* found = findIf(match, child))
+                return found;
+        }
+        return nullptr;
+    }
+    QString text(const QString& name, QQuickItem* from = nullptr)
+    {
+        return find(name, from)->property("text").toString();
+    }
+    // As 8-bit ARGB, the precision QML colours keep.
+    QRgb color(const QString& name) { return find(name)->property("color").value<QColor>().rgba(); }
+    static QRgb rgba(double r, double g, double b, double a) { return QColor::fromRgbF(r, g, b, a).rgba(); }
+    bool enabled(const QString& name) { return find(name)->isEnabled(); }
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    // Replaces whatever is in the amount field by typing.
+    void type(const QString& text)
+    {
+        QQuickItem* field = find("customAmount");
+        if (!field->hasActiveFocus())
+            click(field);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }));
+        QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(panel.get(), Qt::Key_Backspace);
+        for (QChar c : text)
+            QTest::keyClick(panel.get(), c.toLatin1());
+    }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::SystemLog::Capture log;
+    std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<HydrationStore> store;
+    std::unique_ptr<vantrel::HydrationTab> tab;
+    std::unique_ptr<vantrel::NotchCoordinator> coordinator;
+    QQmlEngine qml;
+    std::unique_ptr<vantrel::NotchPanel> panel;
+};
+
+TEST_F(HydrationViewTest, TheCustomAmountFieldLogsOnlyRealAmounts)
+{
+    for (const QString none : {"", "abc", "0", "-5"}) {
+        SCOPED_TRACE(none.toStdString());
+        type(none);
+        EXPECT_FALSE(enabled("addCustom"));
+        QTest::keyClick(panel.get(), Qt::Key_Return);
+        EXPECT_EQ(store->todayML(), 0);
+        EXPECT_EQ(text("customAmount"), none) << "kept for correcting";
+    }
+
+    type("330 ml");
+    EXPECT_TRUE(enabled("addCustom"));
+    click(find("addCustom"));
+    EXPECT_EQ(store->todayML(), 330);
+    EXPECT_EQ(text("customAmount"), "");
+    EXPECT_FALSE(enabled("addCustom"));
+
+    // Litres; Return does what Add does.
+    type("0.5l");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_EQ(store->todayML(), 830);
+    EXPECT_EQ(text("customAmount"), "");
+    EXPECT_EQ(text("todayTotal"), "830 ml");
+}
+
+TEST_F(HydrationViewTest, QuickButtonsLogAndUndoTakesBackTheLastOne)
+{
+    EXPECT_EQ(text("logGlass"), "+250 ml");
+    EXPECT_FALSE(enabled("undo"));
+    click(find("logGlass"));
+    EXPECT_EQ(store->todayML(), 250);
+    EXPECT_TRUE(enabled("undo"));
+    click(find("log500"));
+    EXPECT_EQ(store->todayML(), 750);
+    click(find("undo"));
+    EXPECT_EQ(store->todayML(), 250);
+    EXPECT_EQ(text("todayTotal"), "250 ml");
+    EXPECT_FALSE(enabled("undo"));
+
+    click(find("logGlass"));
+    clock.advance(6s);
+    EXPECT_FALSE(enabled("undo")) << "the window closes after six seconds";
+}
+
+TEST_F(HydrationViewTest, OuncesRelabelAmountsButFixedAmountsStayMillilitres)
+{
+    click(find("ouncesSwitch"));
+    ASSERT_TRUE(store->useOunces());
+    EXPECT_EQ(text("logGlass"), "+8 oz");
+    EXPECT_EQ(text("log500"), "+500 ml");
+    EXPECT_EQ(text("goalTotal"), "of 85 oz");
+    EXPECT_EQ(text("value", find("glassStepper")), "8 oz");
+
+    click(find("log500"));
+    EXPECT_EQ(store->todayML(), 500);
+    EXPECT_EQ(text("todayTotal"), "17 oz");
+    type("330");
+    click(find("addCustom"));
+    EXPECT_EQ(store->todayML(), 830);
+
+    // After a click the switch still follows the store.
+    store->setUseOunces(false);
+    EXPECT_FALSE(find("ouncesSwitch")->property("checked").toBool());
+    EXPECT_EQ(text("todayTotal"), "830 ml");
+}
+
+TEST_F(HydrationViewTest, PercentPaceAndTheWeekFollowTheTotal)
+{
+    EXPECT_EQ(text("percent"), "0%");
+    EXPECT_EQ(color("percent"), rgba(1, 1, 1, 0.8));
+    EXPECT_EQ(text("paceWord"), "behind pace");
+
+    store->log(3900);
+    EXPECT_EQ(text("todayTotal"), "3.9 L");
+    EXPECT_EQ(text("goalTotal"), "of 2.5 L");
+    EXPECT_EQ(text("percent"), "150%");
+    EXPECT_EQ(color("percent"), QColor("#34C759").rgba());
+    EXPECT_EQ(text("paceWord"), "on pace");
+    EXPECT_DOUBLE_EQ(find("glass")->property("level").toDouble(), 1.0) << "the water stops at the rim";
+
+    // Today is the last bar, and green.
+    QObject* met = find("weekChart")->property("metBars").value<QObject*>();
+    QObject* missed = find("weekChart")->property("missedBars").value<QObject*>();
+    ASSERT_TRUE(met && missed);
+    EXPECT_EQ(met->property("values").toList().value(6).toInt(), 3900);
+    EXPECT_EQ(missed->property("values").toList().value(6).toInt(), 0);
+}
+
+TEST_F(HydrationViewTest, StreakLine)
+{
+    EXPECT_EQ(text("streak"), "0 day streak");
+    EXPECT_EQ(color("flame"), rgba(1, 1, 1, 0.3));
+    store->log(2500);
+    EXPECT_EQ(text("streak"), "1 day streak");
+    EXPECT_EQ(text("bestStreak"), "· best 1");
+    EXPECT_EQ(color("flame"), QColor("#FF9500").rgba());
+}
+
+TEST_F(HydrationViewTest, SettingsControlsChangeTheStore)
+{
+    QQuickItem* goal = find("goalStepper");
+    click(find("increment", goal));
+    EXPECT_EQ(store->goalML(), 2750);
+    EXPECT_EQ(text("value", goal), store->format(2750));
+    store->setGoalML(6000);
+    EXPECT_FALSE(find("increment", goal)->isEnabled());
+    EXPECT_TRUE(find("decrement", goal)->isEnabled());
+
+    // Quiet hours end in the evening; 24 reads 0:00.
+    QQuickItem* quietEnd = find("quietEndPicker");
+    EXPECT_EQ(quietEnd->property("displayText").toString(), "22:00");
+    click(quietEnd);
+    QQuickItem* midnight = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        midnight = findIf([](QQuickItem* i) {
+            return i->inherits("QQuickItemDelegate") && i->isVisible() && i->property("text").toString() == "0:00";
+        });
+        return midnight != nullptr;
+    }));
+    click(midnight);
+    EXPECT_EQ(store->quietEndHour(), 24);
+    EXPECT_EQ(quietEnd->property("displayText").toString(), "0:00");
+    store->setQuietEndHour(20);
+    EXPECT_EQ(quietEnd->property("currentIndex").toInt(), 2) << "follows the store after a pick";
+
+    const bool reminders = store->remindersOn();
+    click(find("remindersSwitch"));
+    EXPECT_EQ(store->remindersOn(), !reminders);
+    store->setRemindersOn(reminders);
+    EXPECT_EQ(find("remindersSwitch")->property("checked").toBool(), reminders);
+}
+
+TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
+{
+    HydrationStore elsewhere(*db, defaults, clock, notifier);
+    elsewhere.log(400);
+    coordinator->setOpen(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") == nullptr; }));
+    coordinator->setOpen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") != nullptr; }));
+    EXPECT_EQ(text("todayTotal"), "400 ml");
+}
+
+TEST_F(HydrationViewTest, TheGlassFillsWithWater)
+{
+    QQuickItem* glass = find("glass");
+    const QPoint nearBottom = glass->mapToScene(QPointF(glass->width() / 2, glass->height() - 8)).toPoint();
+    const QColor empty = panel->grabWindow().pixelColor(nearBottom);
+    EXPECT_LT(empty.blue(), 60) << "black behind an empty glass";
+
+    store->log(store->goalML());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->grabWindow().pixelColor(nearBottom).blue() > 180; }, 1000));
+    const QColor water = panel->grabWindow().pixelColor(nearBottom);
+    EXPECT_LT(water.red(), 100);
+}
+
+} // namespace
