@@ -8,6 +8,8 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include "Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
@@ -45,7 +47,7 @@ protected:
     void open()
     {
         coordinator->setOpen(true);
-        QTRY_VERIFY(find("clipboardList") != nullptr);
+        ASSERT_EVENTUALLY(find("clipboardSearch") != nullptr);
     }
     QQuickItem* find(const QString& name, QQuickItem* from = nullptr) { return findAll(name, from).value(0); }
     QList<QQuickItem*> findAll(const QString& name, QQuickItem* from = nullptr)
@@ -96,7 +98,7 @@ TEST_F(ClipboardViewTest, RowsSearchAndNoMatches)
     copyElsewhere("https://example.org");
     open();
     EXPECT_NE(find("clipboardClear"), nullptr);
-    QTRY_COMPARE(findAll("clipboardRow").size(), 2);
+    ASSERT_EVENTUALLY((findAll("clipboardRow").size()) == (2));
 
     QQuickItem* search = find("clipboardSearch");
     ASSERT_NE(search, nullptr);
@@ -104,7 +106,7 @@ TEST_F(ClipboardViewTest, RowsSearchAndNoMatches)
     for (char c : std::string("zzz"))
         QTest::keyClick(panel.get(), c);
     EXPECT_EQ(store->query(), "zzz");
-    QTRY_COMPARE(emptyText(), QString("No matches."));
+    ASSERT_EVENTUALLY((emptyText()) == (QString("No matches.")));
 }
 
 TEST_F(ClipboardViewTest, ClickingARowCopiesItShowsCopiedAndClosesThePanel)
@@ -112,12 +114,12 @@ TEST_F(ClipboardViewTest, ClickingARowCopiesItShowsCopiedAndClosesThePanel)
     copyElsewhere("older");
     copyElsewhere("newest");
     open();
-    QTRY_COMPARE(findAll("clipboardRow").size(), 2);
+    ASSERT_EVENTUALLY((findAll("clipboardRow").size()) == (2));
     click(findAll("clipboardRow").value(1));
     EXPECT_EQ(pasteboard.text, "older");
-    QTRY_VERIFY(findAll("copyButton").size() == 2);
+    ASSERT_EVENTUALLY(findAll("copyButton").size() == 2);
     EXPECT_TRUE(coordinator->isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(!coordinator->isOpen(), 2000);
+    ASSERT_EVENTUALLY(!coordinator->isOpen());
     clock.advance(500ms);
     EXPECT_EQ(store->items().front().content, "newest") << "the copied entry keeps its place";
 }
@@ -127,12 +129,12 @@ TEST_F(ClipboardViewTest, RemoveAndClearButtons)
     copyElsewhere("a");
     copyElsewhere("b");
     open();
-    QTRY_COMPARE(findAll("removeButton").size(), 2);
+    ASSERT_EVENTUALLY((findAll("removeButton").size()) == (2));
     click(findAll("removeButton").value(0));
     EXPECT_EQ(store->items().size(), 1u);
     click(find("clipboardClear"));
     EXPECT_FALSE(store->hasItems());
-    QTRY_COMPARE(emptyText(), QString("Copy something and it will show up here."));
+    ASSERT_EVENTUALLY((emptyText()) == (QString("Copy something and it will show up here.")));
 }
 
 } // namespace

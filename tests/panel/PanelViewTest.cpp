@@ -8,6 +8,8 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include "Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
@@ -66,7 +68,7 @@ protected:
     void open()
     {
         coordinator->setOpen(true);
-        QTRY_VERIFY(find("tabView") != nullptr);
+        ASSERT_EVENTUALLY(find("tabView") != nullptr);
         QCoreApplication::processEvents();
     }
 
@@ -119,11 +121,11 @@ TEST_F(PanelViewTest, TabButtonsSwitchTheViewAndAnUnknownTabLeavesItEmpty)
     open();
     click(find("tab-timers"));
     EXPECT_EQ(coordinator->activeTabID(), "timers");
-    QTRY_VERIFY(find("fakeTabView") != nullptr);
+    ASSERT_EVENTUALLY(find("fakeTabView") != nullptr);
     EXPECT_EQ(find("scratchpadEditor"), nullptr);
 
     coordinator->setActiveTabID("nothing");
-    QTRY_COMPARE(find("fakeTabView"), nullptr);
+    ASSERT_EVENTUALLY((find("fakeTabView")) == (nullptr));
     EXPECT_FALSE(find("headerTitle")->isVisible());
     EXPECT_NE(find("tab-timers"), nullptr) << "the tab bar still shows";
 }
@@ -137,14 +139,14 @@ TEST_F(PanelViewTest, HeaderButtonsOpenSettingsAndClose)
     click(find("closeButton"));
     EXPECT_FALSE(coordinator->isOpen());
     clock.advance(0ms);
-    QTRY_COMPARE(panel->geometry(), QRect(860, 0, 200, 32));
-    QTRY_COMPARE(shapeSize(), QSizeF(200, 32));
+    ASSERT_EVENTUALLY((panel->geometry()) == (QRect(860, 0, 200, 32)));
+    ASSERT_EVENTUALLY((shapeSize()) == (QSizeF(200, 32)));
 }
 
 TEST_F(PanelViewTest, HoverAndClickReachTheCoordinator)
 {
     QTest::mouseMove(panel.get(), QPoint(100, 16));
-    QTRY_VERIFY(clock.pending() > 0);
+    ASSERT_EVENTUALLY(clock.pending() > 0);
     clock.advance(150ms);
     EXPECT_TRUE(coordinator->isOpen());
     coordinator->setOpen(false);

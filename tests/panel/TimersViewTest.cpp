@@ -9,6 +9,8 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include "Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -39,7 +41,7 @@ protected:
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         coordinator->setOpen(true);
-        QTRY_VERIFY(find("controls") != nullptr);
+        ASSERT_EVENTUALLY(find("controls") != nullptr);
     }
 
     QQuickItem* find(const QString& name, QQuickItem* from = nullptr)
@@ -87,53 +89,53 @@ TEST_F(TimersViewTest, TheControlRowFollowsTheState)
 {
     EXPECT_EQ(controls(), QStringList{"Start"});
     engine->start();
-    QTRY_COMPARE(controls(), (QStringList{"Pause", "+1", "+5", "Finish", "Reset"}));
+    ASSERT_EVENTUALLY((controls()) == ((QStringList{"Pause", "+1", "+5", "Finish", "Reset"})));
     EXPECT_FALSE(find("modePicker")->isEnabled());
     clock.advance(1500s);
-    QTRY_COMPARE(controls(), (QStringList{"Pause", "+1", "+5", "Skip break", "Reset"}));
+    ASSERT_EVENTUALLY((controls()) == ((QStringList{"Pause", "+1", "+5", "Skip break", "Reset"})));
     engine->pause();
-    QTRY_COMPARE(controls().value(0), QString("Resume"));
+    ASSERT_EVENTUALLY((controls().value(0)) == (QString("Resume")));
 
     engine->reset();
     engine->setMode(TimerEngine::Stopwatch);
     engine->start();
-    QTRY_COMPARE(controls(), (QStringList{"Pause", "Lap", "Reset"}));
+    ASSERT_EVENTUALLY((controls()) == ((QStringList{"Pause", "Lap", "Reset"})));
     EXPECT_FALSE(find("laps")->isVisible());
     engine->lap();
-    QTRY_VERIFY(find("laps")->isVisible());
+    ASSERT_EVENTUALLY(find("laps")->isVisible());
     engine->reset();
-    QTRY_VERIFY(!find("laps")->isVisible());
+    ASSERT_EVENTUALLY(!find("laps")->isVisible());
 }
 
 TEST_F(TimersViewTest, TypingACountdownLength)
 {
     engine->setMode(TimerEngine::Countdown);
-    QTRY_VERIFY(find("presets")->isVisible());
+    ASSERT_EVENTUALLY(find("presets")->isVisible());
     click(find("timerDisplay"));
     QQuickItem* field = find("timeInput");
-    QTRY_VERIFY(field->isVisible());
-    QTRY_VERIFY(field->hasActiveFocus());
+    ASSERT_EVENTUALLY(field->isVisible());
+    ASSERT_EVENTUALLY(field->hasActiveFocus());
     field->setProperty("text", "");
     for (char c : std::string("1:30"))
         QTest::keyClick(panel.get(), c);
     QTest::keyClick(panel.get(), Qt::Key_Return);
-    QTRY_COMPARE(clockText(), QString("01:30"));
+    ASSERT_EVENTUALLY((clockText()) == (QString("01:30")));
     EXPECT_FALSE(field->isVisible());
 
     // Escape leaves typing without a change, and without closing the panel.
     vantrel::KeyRouter router(*coordinator);
     click(find("timerDisplay"));
-    QTRY_VERIFY(field->isVisible());
+    ASSERT_EVENTUALLY(field->isVisible());
     const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_TRUE(router.route(escape));
     EXPECT_TRUE(coordinator->isOpen());
-    QTRY_VERIFY(!field->isVisible());
+    ASSERT_EVENTUALLY(!field->isVisible());
     EXPECT_EQ(clockText(), "01:30");
 
     // Presets set whole minutes; the clock cannot be typed into while running.
     engine->setCountdown("25");
     engine->start();
-    QTRY_VERIFY(!find("presets")->isVisible());
+    ASSERT_EVENTUALLY(!find("presets")->isVisible());
     click(find("timerDisplay"));
     EXPECT_FALSE(field->isVisible());
 }
@@ -144,7 +146,7 @@ TEST_F(TimersViewTest, AFinishedCountdownTurnsGreen)
     engine->setCountdown("1");
     engine->start();
     clock.advance(60s);
-    QTRY_COMPARE(find("timerDisplay")->property("color").value<QColor>(), QColor("#34C759"));
+    ASSERT_EVENTUALLY((find("timerDisplay")->property("color").value<QColor>()) == (QColor("#34C759")));
     EXPECT_EQ(controls(), (QStringList{"Start", "Reset"}));
 }
 
