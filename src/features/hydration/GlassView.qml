@@ -6,6 +6,9 @@ import Vantrel
 // outline, and a dashed mark for where the day's drinking should be by now.
 Item {
     id: glass
+    // Drawn into a layer: the software renderer does not clip shapes to the
+    // panel while it opens and closes, but it does clip a layer's image.
+    layer.enabled: true
     // Today's total ÷ goal, up to 1.5; the water stops at the rim.
     property real progress: 0
     // Share of the reminder day gone by, 0…1.
