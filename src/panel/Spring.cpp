@@ -6,20 +6,27 @@
 namespace vantrel {
 
 namespace {
-constexpr double panelResponse = 0.38, tabResponse = 0.3, glassResponse = 0.6, damping = 0.8;
+constexpr double damping = 0.8;
+constexpr double panelResponse = 0.38, tabResponse = 0.3, glassResponse = 0.6;
 
-// QEasingCurve takes plain functions of progress.
-qreal panelCurve(qreal progress)
+int durationOf(double response)
 {
-    return progress >= 1 ? 1 : Spring::position(panelResponse, damping, progress * Spring::panelDuration() / 1000.0);
+    return int(std::lround(Spring::settleTime(response, damping) * 1000));
 }
-qreal tabCurve(qreal progress)
+
+// QEasingCurve takes plain functions of progress, so one per spring.
+template <const double& response>
+qreal curve(qreal progress)
 {
-    return progress >= 1 ? 1 : Spring::position(tabResponse, damping, progress * Spring::tabDuration() / 1000.0);
+    return progress >= 1 ? 1 : Spring::position(response, damping, progress * durationOf(response) / 1000.0);
 }
-qreal glassCurve(qreal progress)
+
+template <const double& response>
+QEasingCurve easing()
 {
-    return progress >= 1 ? 1 : Spring::position(glassResponse, damping, progress * Spring::glassDuration() / 1000.0);
+    QEasingCurve easing;
+    easing.setCustomType(curve<response>);
+    return easing;
 }
 } // namespace
 
@@ -39,40 +46,11 @@ double Spring::settleTime(double response, double dampingFraction)
     return std::log(1000.0) / decay;
 }
 
-QEasingCurve Spring::panel()
-{
-    QEasingCurve curve;
-    curve.setCustomType(panelCurve);
-    return curve;
-}
-
-int Spring::panelDuration()
-{
-    return int(std::lround(settleTime(panelResponse, damping) * 1000));
-}
-
-QEasingCurve Spring::tab()
-{
-    QEasingCurve curve;
-    curve.setCustomType(tabCurve);
-    return curve;
-}
-
-int Spring::tabDuration()
-{
-    return int(std::lround(settleTime(tabResponse, damping) * 1000));
-}
-
-QEasingCurve Spring::glass()
-{
-    QEasingCurve curve;
-    curve.setCustomType(glassCurve);
-    return curve;
-}
-
-int Spring::glassDuration()
-{
-    return int(std::lround(settleTime(glassResponse, damping) * 1000));
-}
+QEasingCurve Spring::panel() { return easing<panelResponse>(); }
+int Spring::panelDuration() { return durationOf(panelResponse); }
+QEasingCurve Spring::tab() { return easing<tabResponse>(); }
+int Spring::tabDuration() { return durationOf(tabResponse); }
+QEasingCurve Spring::glass() { return easing<glassResponse>(); }
+int Spring::glassDuration() { return durationOf(glassResponse); }
 
 } // namespace vantrel

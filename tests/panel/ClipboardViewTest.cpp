@@ -9,6 +9,7 @@
 #include "storage/Database.h"
 
 #include "Eventually.h"
+#include "PanelHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ClipboardViewTest : public testing::Test {
+class ClipboardViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        db = vantrel::Database::open(dir.path(), clock);
         store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock);
         tab = std::make_unique<vantrel::ClipboardTab>(*store);
-        defaults.values = {{"reduceMotion", true}};
-        coordinator = std::make_unique<vantrel::NotchCoordinator>(
-            vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false}, QList<vantrel::NotchTab*>{tab.get()},
-            defaults, clock);
-        coordinator->setActiveTabID("clipboard");
-        panel = std::make_unique<vantrel::NotchPanel>(*coordinator, engine);
-        coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
-        panel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        showPanel({tab.get()}, "clipboard");
     }
 
     void copyElsewhere(const QString& text)
@@ -44,52 +36,24 @@ protected:
         pasteboard.copyText(text);
         clock.advance(500ms);
     }
-    void open()
-    {
-        coordinator->setOpen(true);
-        ASSERT_EVENTUALLY(find("clipboardSearch") != nullptr);
-    }
-    QQuickItem* find(const QString& name, QQuickItem* from = nullptr) { return findAll(name, from).value(0); }
-    QList<QQuickItem*> findAll(const QString& name, QQuickItem* from = nullptr)
-    {
-        QList<QQuickItem*> found;
-        for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                found << child;
-            found << findAll(name, child);
-        }
-        return found;
-    }
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    void open() { openAndWaitFor("clipboardSearch"); }
+    QQuickItem* visible(const QString& name) { return findVisible(name).value(0); }
     QString emptyText()
     {
-        QQuickItem* empty = find("clipboardEmpty");
+        QQuickItem* empty = visible("clipboardEmpty");
         return empty ? empty->property("text").toString() : QString();
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakePasteboard pasteboard;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::ClipboardStore> store;
     std::unique_ptr<vantrel::ClipboardTab> tab;
-    std::unique_ptr<vantrel::NotchCoordinator> coordinator;
-    QQmlEngine engine;
-    std::unique_ptr<vantrel::NotchPanel> panel;
 };
 
 TEST_F(ClipboardViewTest, AnEmptyHistorySaysHowToFillIt)
 {
     open();
     EXPECT_EQ(emptyText(), "Copy something and it will show up here.");
-    EXPECT_EQ(find("clipboardClear"), nullptr) << "nothing to clear";
+    EXPECT_EQ(visible("clipboardClear"), nullptr) << "nothing to clear";
 }
 
 TEST_F(ClipboardViewTest, RowsSearchAndNoMatches)
@@ -97,10 +61,10 @@ TEST_F(ClipboardViewTest, RowsSearchAndNoMatches)
     copyElsewhere("first line\nsecond line");
     copyElsewhere("https://example.org");
     open();
-    EXPECT_NE(find("clipboardClear"), nullptr);
-    ASSERT_EVENTUALLY((findAll("clipboardRow").size()) == (2));
+    EXPECT_NE(visible("clipboardClear"), nullptr);
+    ASSERT_EVENTUALLY((findVisible("clipboardRow").size()) == (2));
 
-    QQuickItem* search = find("clipboardSearch");
+    QQuickItem* search = visible("clipboardSearch");
     ASSERT_NE(search, nullptr);
     search->forceActiveFocus();
     for (char c : std::string("zzz"))
@@ -114,10 +78,10 @@ TEST_F(ClipboardViewTest, ClickingARowCopiesItShowsCopiedAndClosesThePanel)
     copyElsewhere("older");
     copyElsewhere("newest");
     open();
-    ASSERT_EVENTUALLY((findAll("clipboardRow").size()) == (2));
-    click(findAll("clipboardRow").value(1));
+    ASSERT_EVENTUALLY((findVisible("clipboardRow").size()) == (2));
+    click(findVisible("clipboardRow").value(1));
     EXPECT_EQ(pasteboard.text, "older");
-    ASSERT_EVENTUALLY(findAll("copyButton").size() == 2);
+    ASSERT_EVENTUALLY(findVisible("copyButton").size() == 2);
     EXPECT_TRUE(coordinator->isOpen());
     ASSERT_EVENTUALLY(!coordinator->isOpen());
     clock.advance(500ms);
@@ -129,10 +93,10 @@ TEST_F(ClipboardViewTest, RemoveAndClearButtons)
     copyElsewhere("a");
     copyElsewhere("b");
     open();
-    ASSERT_EVENTUALLY((findAll("removeButton").size()) == (2));
-    click(findAll("removeButton").value(0));
+    ASSERT_EVENTUALLY((findVisible("removeButton").size()) == (2));
+    click(findVisible("removeButton").value(0));
     EXPECT_EQ(store->items().size(), 1u);
-    click(find("clipboardClear"));
+    click(visible("clipboardClear"));
     EXPECT_FALSE(store->hasItems());
     ASSERT_EVENTUALLY((emptyText()) == (QString("Copy something and it will show up here.")));
 }

@@ -1,4 +1,5 @@
 #include "FakeNotifier.h"
+#include "PanelHarness.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/NotchPanel.h"
@@ -23,32 +24,16 @@ using vantrel::HydrationStore;
 namespace {
 
 // The clock starts at 9:00 in New York: a little of the reminder day (8 to 22) has gone.
-class HydrationViewTest : public testing::Test {
+class HydrationViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        db = vantrel::Database::open(dir.path(), clock);
-        defaults.values = {{"reduceMotion", true}};
         store = std::make_unique<HydrationStore>(*db, defaults, clock, notifier);
         tab = std::make_unique<vantrel::HydrationTab>(*store);
-        coordinator = std::make_unique<vantrel::NotchCoordinator>(
-            vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false}, QList<vantrel::NotchTab*>{tab.get()},
-            defaults, clock);
-        coordinator->setActiveTabID("hydration");
-        panel = std::make_unique<vantrel::NotchPanel>(*coordinator, qml);
-        coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
-        panel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
-        coordinator->setOpen(true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") != nullptr; }));
-        // The open frame has reached the window.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->contentItem()->width() == 840; }));
+        showPanel({tab.get()}, "hydration");
+        openAndWaitFor("glass");
     }
 
-    QQuickItem* find(const QString& name, QQuickItem* from = nullptr)
-    {
-        return findIf([&](QQuickItem* i) { return i->objectName() == name; }, from);
-    }
     QQuickItem* findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from = nullptr)
     {
         for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
@@ -67,12 +52,6 @@ protected:
     QRgb color(const QString& name) { return find(name)->property("color").value<QColor>().rgba(); }
     static QRgb rgba(double r, double g, double b, double a) { return QColor::fromRgbF(r, g, b, a).rgba(); }
     bool enabled(const QString& name) { return find(name)->isEnabled(); }
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
     // Replaces whatever is in the amount field by typing.
     void type(const QString& text)
     {
@@ -86,17 +65,9 @@ protected:
             QTest::keyClick(panel.get(), c.toLatin1());
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<HydrationStore> store;
     std::unique_ptr<vantrel::HydrationTab> tab;
-    std::unique_ptr<vantrel::NotchCoordinator> coordinator;
-    QQmlEngine qml;
-    std::unique_ptr<vantrel::NotchPanel> panel;
 };
 
 TEST_F(HydrationViewTest, TheCustomAmountFieldLogsOnlyRealAmounts)

@@ -9,6 +9,7 @@
 #include "storage/Database.h"
 
 #include "Eventually.h"
+#include "PanelHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -22,67 +23,26 @@ using vantrel::NotchCoordinator;
 
 namespace {
 
-class PanelViewTest : public testing::Test {
+class PanelViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        db = vantrel::Database::open(dir.path(), clock);
         store = std::make_unique<vantrel::ScratchpadStore>(*db, clock);
         scratchpad = std::make_unique<vantrel::ScratchpadTab>(*store);
-        defaults.values = {{"reduceMotion", true}};
-        coordinator = std::make_unique<NotchCoordinator>(
-            vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false},
-            QList<vantrel::NotchTab*>{scratchpad.get(), &timers, &habits}, defaults, clock);
+        showPanel({scratchpad.get(), &timers, &habits});
         coordinator->openSettings = [this] { ++settingsOpened; };
-        panel = std::make_unique<vantrel::NotchPanel>(*coordinator, engine);
-        coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
-        ASSERT_EQ(panel->status(), QQuickView::Ready) << panel->errors().value(0).toString().toStdString();
-        panel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
     }
 
-    // By object name, through the visual tree: repeated items have no QObject parent.
-    QQuickItem* find(const char* name, QQuickItem* from = nullptr)
-    {
-        if (!from)
-            from = panel->contentItem();
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (QQuickItem* found = find(name, child))
-                return found;
-        }
-        return nullptr;
-    }
     QSizeF shapeSize()
     {
         auto* shape = find("notchShape");
         return shape ? shape->size() : QSizeF();
     }
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    void open()
-    {
-        coordinator->setOpen(true);
-        ASSERT_EVENTUALLY(find("tabView") != nullptr);
-        QCoreApplication::processEvents();
-    }
+    void open() { openAndWaitFor("tabView"); }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::ScratchpadStore> store;
     std::unique_ptr<vantrel::ScratchpadTab> scratchpad;
     vantrel::test::FakeTab timers{"timers"}, habits{"habits"};
-    std::unique_ptr<NotchCoordinator> coordinator;
-    QQmlEngine engine;
-    std::unique_ptr<vantrel::NotchPanel> panel;
     int settingsOpened = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "storage/Database.h"
 
 #include "Eventually.h"
+#include "PanelHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -24,36 +25,16 @@ using vantrel::TimerEngine;
 
 namespace {
 
-class TimersViewTest : public testing::Test {
+class TimersViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        db = vantrel::Database::open(dir.path(), clock);
         engine = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
         tab = std::make_unique<vantrel::TimersTab>(*engine);
-        defaults.values.insert("reduceMotion", true);
-        coordinator = std::make_unique<vantrel::NotchCoordinator>(
-            vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false}, QList<vantrel::NotchTab*>{tab.get()},
-            defaults, clock);
-        coordinator->setActiveTabID("timers");
-        panel = std::make_unique<vantrel::NotchPanel>(*coordinator, qml);
-        coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
-        panel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
-        coordinator->setOpen(true);
-        ASSERT_EVENTUALLY(find("controls") != nullptr);
+        showPanel({tab.get()}, "timers");
+        openAndWaitFor("controls");
     }
 
-    QQuickItem* find(const QString& name, QQuickItem* from = nullptr)
-    {
-        for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = find(name, child))
-                return found;
-        }
-        return nullptr;
-    }
     // The texts of the visible buttons in the control row, left to right.
     QStringList controls()
     {
@@ -63,26 +44,12 @@ protected:
                 texts << b->property("text").toString();
         return texts;
     }
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
     QString clockText() { return find("timerDisplay")->property("text").toString(); }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<TimerEngine> engine;
     std::unique_ptr<vantrel::TimersTab> tab;
-    std::unique_ptr<vantrel::NotchCoordinator> coordinator;
-    QQmlEngine qml;
-    std::unique_ptr<vantrel::NotchPanel> panel;
 };
 
 TEST_F(TimersViewTest, TheControlRowFollowsTheState)

@@ -1,0 +1,68 @@
+#include "PanelHarness.h"
+
+#include <QTest>
+
+namespace vantrel::test {
+
+PanelHarness::PanelHarness() : db(Database::open(dir.path(), clock))
+{
+    defaults.values = {{"reduceMotion", true}};
+}
+
+void PanelHarness::TearDown()
+{
+    panel.reset();
+    coordinator.reset();
+}
+
+void PanelHarness::showPanel(QList<NotchTab*> tabs, const QString& activeTab)
+{
+    coordinator = std::make_unique<NotchCoordinator>(NotchGeometry{"s", QRectF(860, 0, 200, 32), false},
+                                                     std::move(tabs), defaults, clock);
+    if (!activeTab.isEmpty())
+        coordinator->setActiveTabID(activeTab);
+    panel = std::make_unique<NotchPanel>(*coordinator, qml);
+    coordinator->applyFrame = [this](const QRect& r) { panel->applyFrame(r); };
+    ASSERT_EQ(panel->status(), QQuickView::Ready) << panel->errors().value(0).toString().toStdString();
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+}
+
+void PanelHarness::openAndWaitFor(const QString& name)
+{
+    coordinator->setOpen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000)) << name.toStdString();
+    // The open frame has reached the window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->contentItem()->width() == 840; }, 5000));
+}
+
+QQuickItem* PanelHarness::find(const QString& name, QQuickItem* from) const
+{
+    for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = find(name, child))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem*> PanelHarness::findVisible(const QString& name, QQuickItem* from) const
+{
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            found << child;
+        found << findVisible(name, child);
+    }
+    return found;
+}
+
+void PanelHarness::click(QQuickItem* item)
+{
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace vantrel::test

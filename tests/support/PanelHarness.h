@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "app/NotchPanel.h"
+#include "panel/NotchCoordinator.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+namespace vantrel::test {
+
+// The real panel window over a real database, for view tests: make the
+// stores in the fixture, then showPanel() with their tabs.
+class PanelHarness : public testing::Test {
+protected:
+    PanelHarness();
+    // The window goes before the fixture's stores and tabs do.
+    void TearDown() override;
+
+    // Reduced motion, so sizes are final at once.
+    void showPanel(QList<NotchTab*> tabs, const QString& activeTab = {});
+    // Opens the panel and waits until the item named is there.
+    void openAndWaitFor(const QString& name);
+
+    // By object name through the visual tree (repeated items have no QObject parent).
+    QQuickItem* find(const QString& name, QQuickItem* from = nullptr) const;
+    QList<QQuickItem*> findVisible(const QString& name, QQuickItem* from = nullptr) const;
+    // A left click at the item's centre.
+    void click(QQuickItem* item);
+
+    QTemporaryDir dir;
+    ManualClock clock;
+    MemoryDefaults defaults;
+    SystemLog::Capture log;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<NotchCoordinator> coordinator;
+    QQmlEngine qml;
+    std::unique_ptr<NotchPanel> panel;
+};
+
+} // namespace vantrel::test
