@@ -2,10 +2,15 @@
 
 namespace vantrel {
 
-NotchTab::NotchTab(QString id, QString title, QString systemImage, QObject* store, QObject* parent)
+NotchTab::NotchTab(QString id, QString title, QString systemImage, QObject* store, QUrl view, QObject* parent)
     : QObject(parent), id_(std::move(id)), title_(std::move(title)), systemImage_(std::move(systemImage)),
-      store_(store)
+      store_(store), view_(std::move(view))
 {
+}
+
+QUrl NotchTab::moduleView(const QString& path)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/") + path);
 }
 
 } // namespace vantrel

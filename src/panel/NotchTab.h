@@ -20,21 +20,25 @@ class NotchTab : public QObject {
     Q_PROPERTY(QObject* store READ store CONSTANT)
 
 public:
-    NotchTab(QString id, QString title, QString systemImage, QObject* store, QObject* parent = nullptr);
+    // `view` is the QML component of the tab's view; it gets the store as `store`.
+    NotchTab(QString id, QString title, QString systemImage, QObject* store, QUrl view, QObject* parent = nullptr);
+
+    // A view file of this application's QML module, e.g. "features/timers/TimersView.qml".
+    static QUrl moduleView(const QString& path);
 
     const QString& id() const { return id_; }
     const QString& title() const { return title_; }
     const QString& systemImage() const { return systemImage_; }
     QObject* store() const { return store_; }
 
-    // The QML component of the tab's view; it gets the store as `store`.
-    Q_INVOKABLE virtual QUrl makeView() const = 0;
+    Q_INVOKABLE QUrl makeView() const { return view_; }
     // Writes unsaved state without waiting (at quit).
     virtual void flush() {}
 
 private:
     QString id_, title_, systemImage_;
     QObject* store_;
+    QUrl view_;
 };
 
 } // namespace vantrel

@@ -10,10 +10,10 @@ namespace vantrel::test {
 class FakeTab : public NotchTab {
 public:
     FakeTab(const QString& id, QStringList* flushLog = nullptr)
-        : NotchTab(id, id.toUpper(), QStringLiteral("checkmark"), nullptr), flushLog_(flushLog)
+        : NotchTab(id, id.toUpper(), QStringLiteral("checkmark"), nullptr, QUrl(QStringLiteral("qrc:/test/FakeTabView.qml"))),
+          flushLog_(flushLog)
     {
     }
-    QUrl makeView() const override { return QUrl(QStringLiteral("qrc:/test/FakeTabView.qml")); }
     void flush() override
     {
         if (flushLog_)

@@ -6,13 +6,8 @@ namespace vantrel {
 
 ClipboardTab::ClipboardTab(ClipboardStore& store, QObject* parent)
     : NotchTab(QStringLiteral("clipboard"), QStringLiteral("Clipboard"), QStringLiteral("doc.on.clipboard"), &store,
-               parent)
+               moduleView(QStringLiteral("features/clipboard/ClipboardView.qml")), parent)
 {
-}
-
-QUrl ClipboardTab::makeView() const
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/features/clipboard/ClipboardView.qml"));
 }
 
 } // namespace vantrel

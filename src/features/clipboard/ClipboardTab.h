@@ -11,7 +11,6 @@ class ClipboardTab : public NotchTab {
 
 public:
     explicit ClipboardTab(ClipboardStore& store, QObject* parent = nullptr);
-    QUrl makeView() const override;
 };
 
 } // namespace vantrel

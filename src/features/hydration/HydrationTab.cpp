@@ -5,14 +5,10 @@
 namespace vantrel {
 
 HydrationTab::HydrationTab(HydrationStore& store, QObject* parent)
-    : NotchTab(QStringLiteral("hydration"), QStringLiteral("Hydration"), QStringLiteral("drop"), &store, parent),
+    : NotchTab(QStringLiteral("hydration"), QStringLiteral("Hydration"), QStringLiteral("drop"), &store,
+               moduleView(QStringLiteral("features/hydration/HydrationView.qml")), parent),
       store_(store)
 {
-}
-
-QUrl HydrationTab::makeView() const
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/features/hydration/HydrationView.qml"));
 }
 
 } // namespace vantrel

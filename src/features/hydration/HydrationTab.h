@@ -12,7 +12,6 @@ class HydrationTab : public NotchTab {
 public:
     explicit HydrationTab(HydrationStore& store, QObject* parent = nullptr);
     HydrationStore& hydration() const { return store_; }
-    QUrl makeView() const override;
 
 private:
     HydrationStore& store_;

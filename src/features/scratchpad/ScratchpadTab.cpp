@@ -6,14 +6,10 @@ namespace vantrel {
 
 ScratchpadTab::ScratchpadTab(ScratchpadStore& store, QObject* parent)
     : NotchTab(QStringLiteral("scratchpad"), QStringLiteral("Scratchpad"), QStringLiteral("square.and.pencil"),
-               &store, parent),
+               &store,
+               moduleView(QStringLiteral("features/scratchpad/ScratchpadView.qml")), parent),
       store_(store)
 {
-}
-
-QUrl ScratchpadTab::makeView() const
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/features/scratchpad/ScratchpadView.qml"));
 }
 
 void ScratchpadTab::flush()

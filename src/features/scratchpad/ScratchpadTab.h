@@ -12,7 +12,6 @@ class ScratchpadTab : public NotchTab {
 public:
     explicit ScratchpadTab(ScratchpadStore& store, QObject* parent = nullptr);
 
-    QUrl makeView() const override;
     void flush() override;
 
 private:

@@ -5,14 +5,10 @@
 namespace vantrel {
 
 TimersTab::TimersTab(TimerEngine& engine, QObject* parent)
-    : NotchTab(QStringLiteral("timers"), QStringLiteral("Timers"), QStringLiteral("timer"), &engine, parent),
+    : NotchTab(QStringLiteral("timers"), QStringLiteral("Timers"), QStringLiteral("timer"), &engine,
+               moduleView(QStringLiteral("features/timers/TimersView.qml")), parent),
       engine_(engine)
 {
-}
-
-QUrl TimersTab::makeView() const
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/features/timers/TimersView.qml"));
 }
 
 } // namespace vantrel

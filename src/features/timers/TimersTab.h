@@ -12,7 +12,6 @@ class TimersTab : public NotchTab {
 public:
     explicit TimersTab(TimerEngine& engine, QObject* parent = nullptr);
     TimerEngine& engine() const { return engine_; }
-    QUrl makeView() const override;
 
 private:
     TimerEngine& engine_;
