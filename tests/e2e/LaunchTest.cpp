@@ -322,8 +322,9 @@ TEST_F(LaunchTest, ASecondLaunchOpensTheFirstsPanelAndNeverTouchesTheData)
         startAndWaitForPanel();
         const QSize screen = screenSize();
         const QRect expanded(screen.width() / 2 - 420, 0, 840, 385);
-        if (!sessionBus)
+        if (!sessionBus) {
             EXPECT_TRUE(QFile::exists(home.filePath("runtime/Vantrel/vantrel.lock")));
+        }
 
         // Meanwhile another program reads the file, the way a backup tool does.
         SQLite::Database reader(file().toStdString());
