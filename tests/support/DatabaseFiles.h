@@ -16,12 +16,13 @@ inline QByteArray digest(const QString& path)
                                        : QByteArray();
 }
 
-// Enough rows to spread the file over a couple of hundred pages.
-inline void fillPages(const QString& path)
+// Rows of about 200 bytes; the default spreads the file over a couple of
+// hundred pages.
+inline void fillPages(const QString& path, int rows = 2000)
 {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-    db.exec("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) "
-            "INSERT INTO hydrationLog (amountML, loggedAt) SELECT x, hex(randomblob(100)) FROM n");
+    db.exec("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " + std::to_string(rows)
+            + ") INSERT INTO hydrationLog (amountML, loggedAt) SELECT x, hex(randomblob(100)) FROM n");
 }
 
 // The ways a database file is found damaged.
