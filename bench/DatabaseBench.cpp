@@ -1,3 +1,4 @@
+#include "DatabaseFiles.h"
 #include "ManualClock.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
@@ -7,19 +8,23 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-// The start-up path: opening a file that is already up to date.
+// The start-up path: opening a file that is already up to date, empty and
+// with rows (the check at opening reads every page).
 static void BM_OpenUpToDateFile(benchmark::State& state)
 {
     vantrel::SystemLog::Capture quiet;
     vantrel::test::ManualClock clock;
     QTemporaryDir dir;
     vantrel::Database::open(dir.path(), clock);
+    if (state.range(0) > 0)
+        vantrel::test::fillPages(dir.filePath("vantrel.sqlite"), static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto db = vantrel::Database::open(dir.path(), clock);
         benchmark::DoNotOptimize(db.get());
     }
 }
-BENCHMARK(BM_OpenUpToDateFile)->Unit(benchmark::kMicrosecond);
+// 50,000 rows make a file of about 12 MB.
+BENCHMARK(BM_OpenUpToDateFile)->Arg(0)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 // First launch: creating the file and applying every migration.
 static void BM_MigrateFreshFile(benchmark::State& state)

@@ -30,7 +30,7 @@ namespace vantrel {
 AppDelegate::AppDelegate(Database& db, Services services, QObject* parent)
     : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
       pasteboard_(services.pasteboard), notifier_(services.notifier), sound_(services.sound),
-      idleMonitor_(services.idleMonitor), engine_(std::make_unique<QQmlEngine>())
+      idleMonitor_(services.idleMonitor), unsavedFolders_(std::move(services.unsavedFolders)), engine_(std::make_unique<QQmlEngine>())
 {
     timerEngine_ = new TimerEngine(db_, defaults_, clock_, notifier_, sound_, this);
     timersTab_ = new TimersTab(*timerEngine_, this);
@@ -58,7 +58,7 @@ NotchGeometry AppDelegate::currentGeometry()
 NotchCoordinator& AppDelegate::coordinator()
 {
     if (!coordinator_) {
-        scratchpad_ = new ScratchpadStore(db_, clock_, this);
+        scratchpad_ = new ScratchpadStore(db_, clock_, unsavedFolders_, this);
         clipboard_ = new ClipboardStore(db_, pasteboard_, clock_, this);
         // The order of the tab bar.
         QList<NotchTab*> tabs{
@@ -183,6 +183,11 @@ void AppDelegate::repositionPanel()
         notchPanel_->applyFrame(c.panelFrame());
         notchPanel_->orderFront();
     }
+}
+
+void AppDelegate::openPanelOnRequest()
+{
+    coordinator().setOpen(true);
 }
 
 void AppDelegate::observeEscapeKey()

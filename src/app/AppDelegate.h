@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -49,6 +50,8 @@ public:
         Notifier& notifier;
         Sound& sound;
         IdleMonitor& idleMonitor;
+        // Where scratchpad text that cannot be saved at quit is kept (none: nowhere).
+        QStringList unsavedFolders = {};
     };
 
     AppDelegate(Database& db, Services services, QObject* parent = nullptr);
@@ -60,6 +63,8 @@ public:
 
     void openSettings();
     void repositionPanel();
+    // Another launch asked this process to show itself.
+    void openPanelOnRequest();
 
     NotchCoordinator& coordinator();
     NotchPanel* panel() const { return notchPanel_; }
@@ -90,6 +95,7 @@ private:
     Notifier& notifier_;
     Sound& sound_;
     IdleMonitor& idleMonitor_;
+    QStringList unsavedFolders_;
     TimerEngine* timerEngine_ = nullptr;
     TimersTab* timersTab_ = nullptr;
     HydrationStore* hydration_ = nullptr;

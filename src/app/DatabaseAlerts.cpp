@@ -1,7 +1,8 @@
 #include "app/DatabaseAlerts.h"
 
-#include "storage/Database.h"
+#include "platform/SystemLog.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +32,7 @@ void runInFront(QMessageBox& box)
 
 int present(const std::exception& error, const std::function<void(const QUrl&)>& openUrl)
 {
+    SystemLog::write(QStringLiteral("Database open failed: ") + QString::fromUtf8(error.what()));
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
     box.setObjectName(QStringLiteral("databaseAlert"));
@@ -56,6 +58,24 @@ int present(const std::exception& error, const std::function<void(const QUrl&)>&
     box.setStandardButtons(QMessageBox::Ok);
     runInFront(box);
     return 1;
+}
+
+void presentRecovery(const Database::Recovery& recovery)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setObjectName(QStringLiteral("databaseAlert"));
+    box.setText(QStringLiteral("Vantrel's data file was damaged"));
+    const QString kept = QStringLiteral("The damaged file is kept, unchanged, at “")
+        + QDir::toNativeSeparators(recovery.damagedCopy) + QStringLiteral("”.");
+    box.setInformativeText(recovery.fromBackup
+                               ? QStringLiteral("Vantrel could not read it safely and went back to its last backup. "
+                                                "Anything added since that backup is not there. ")
+                                     + kept
+                               : QStringLiteral("Vantrel could not read it safely and started with an empty one. ")
+                                     + kept);
+    box.setStandardButtons(QMessageBox::Ok);
+    runInFront(box);
 }
 
 } // namespace vantrel::DatabaseAlerts

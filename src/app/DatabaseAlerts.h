@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Database.h"
+
 #include <QUrl>
 
 #include <exception>
@@ -10,9 +12,13 @@ namespace vantrel::DatabaseAlerts {
 // Where "Download update" leads.
 QUrl downloadPage();
 
-// Shows the modal alert for a database that could not be opened and returns
-// the exit status: 0 for a file from a newer build (after the update
-// alert), 1 for anything else.
+// Logs why the database could not be opened, shows the modal alert and
+// returns the exit status: 0 for a file from a newer build (after the
+// update alert), 1 for anything else.
 int present(const std::exception& error, const std::function<void(const QUrl&)>& openUrl);
+
+// Tells the person that the file was damaged, what Vantrel started with
+// instead and where the damaged file is kept. Vantrel then goes on.
+void presentRecovery(const Database::Recovery& recovery);
 
 } // namespace vantrel::DatabaseAlerts

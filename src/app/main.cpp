@@ -1,12 +1,16 @@
 #include "app/AppDelegate.h"
 #include "app/DatabaseAlerts.h"
 #include "app/QuitSignals.h"
+#include "features/scratchpad/ScratchpadStore.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/CanberraSound.h"
 #include "platform/DBusNotifier.h"
 #include "platform/JsonFileDefaults.h"
+#include "platform/PrivateFiles.h"
 #include "platform/QtClipboardPasteboard.h"
+#include "platform/SingleInstance.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemLog.h"
 #include "platform/X11IdleMonitor.h"
 #include "platform/XdgAutostartLoginItem.h"
 #include "storage/Database.h"
@@ -18,11 +22,17 @@
 #include <QSessionManager>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <sys/stat.h>
+
 Q_IMPORT_QML_PLUGIN(VantrelPlugin)
 
 int main(int argc, char* argv[])
 {
     using namespace vantrel;
+
+    // Everything Vantrel writes (the database, its journal, copies set
+    // aside) is for this user alone.
+    ::umask(077);
 
     // The panel is small and mostly still: the software renderer draws it
     // at a third of the memory of the OpenGL one and starts faster.
@@ -33,6 +43,20 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A second launch must not touch the data: it asks the first to open
+    // its panel and stops.
+    SingleInstance instance(PrivateFiles::runtimeFolder());
+    switch (instance.claim()) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::AskedFirst:
+        SystemLog::write(QStringLiteral("Vantrel is already running; asked it to open its panel"));
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        SystemLog::write(QStringLiteral("Vantrel is already running but did not answer: ") + instance.error());
+        return 1;
+    }
+
     // Nothing else starts on a database that cannot be opened.
     Database* db = nullptr;
     try {
@@ -40,6 +64,8 @@ int main(int argc, char* argv[])
     } catch (const std::exception& error) {
         return DatabaseAlerts::present(error, [](const QUrl& url) { QDesktopServices::openUrl(url); });
     }
+    if (db->recovery())
+        DatabaseAlerts::presentRecovery(*db->recovery());
 
     SystemClock clock;
     JsonFileDefaults defaults(JsonFileDefaults::standardPath(), clock);
@@ -48,7 +74,10 @@ int main(int argc, char* argv[])
     DBusNotifier notifier;
     CanberraSound sound;
     X11IdleMonitor idleMonitor;
-    AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor});
+    AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor,
+                                ScratchpadStore::standardUnsavedFolders()});
+
+    QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
 
     QuitSignals::install();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);

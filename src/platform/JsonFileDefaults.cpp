@@ -1,8 +1,8 @@
 #include "platform/JsonFileDefaults.h"
 
+#include "platform/PrivateFiles.h"
 #include "platform/SystemLog.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -14,6 +14,8 @@ namespace vantrel {
 
 JsonFileDefaults::JsonFileDefaults(QString path, const Clock& clock) : path_(std::move(path))
 {
+    // Files written by earlier builds may be readable by everyone.
+    PrivateFiles::tighten(QFileInfo(path_).absolutePath());
     load(clock);
 }
 
@@ -44,9 +46,7 @@ void JsonFileDefaults::load(const Clock& clock)
 
     // Keep the user's file for inspection; the next write starts a new one.
     const QString stamp = clock.now().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = path_ + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path_ + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+    const QString aside = PrivateFiles::unusedName(path_ + QStringLiteral(".corrupt"), stamp);
     if (file.rename(aside))
         SystemLog::write(QStringLiteral("Defaults file was not valid JSON; moved it to ") + aside
                          + QStringLiteral(" and using defaults"));
@@ -80,9 +80,10 @@ void JsonFileDefaults::remove(const QString& key)
 
 void JsonFileDefaults::save()
 {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
         SystemLog::write(QStringLiteral("Defaults save failed: ") + file.errorString());
     }

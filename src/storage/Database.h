@@ -8,6 +8,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -16,8 +17,9 @@ namespace vantrel {
 class Clock;
 
 // The one SQLite file that holds every record, with its single connection.
-// Opening it refuses files from newer builds, backs an existing file up
-// before changing its schema, and applies the pending migrations.
+// Opening it checks the file, sets a damaged one aside (going back to the
+// backup), refuses files from newer builds, backs an existing file up before
+// changing its schema, and applies the pending migrations.
 // Use it from the main thread only.
 class Database {
 public:
@@ -32,8 +34,19 @@ public:
         QString newest_;
     };
 
+    // What opening did with a file that failed its check.
+    struct Recovery {
+        QString problem;     // what the check found
+        QString damagedCopy; // where the damaged file is kept, byte for byte
+        bool fromBackup = false; // else a new, empty file
+    };
+
     static constexpr const char* fileName = "vantrel.sqlite";
     static constexpr const char* backupFileName = "vantrel.bak.sqlite";
+    // vantrel.damaged-<local yyyyMMdd-HHmmss>.sqlite beside the file.
+    static constexpr const char* damagedStem = "vantrel.damaged";
+    // How long a statement waits for another program's lock on the file.
+    static constexpr int busyTimeoutMs = 5000;
 
     // The process's database in the standard folder, opened on first use.
     // Throws what open() throws; the application shows it and exits.
@@ -57,6 +70,12 @@ public:
 
     SQLite::Database& queue() { return *queue_; }
     const QString& fileURL() const { return fileURL_; }
+    // Set when the file was found damaged at opening.
+    const std::optional<Recovery>& recovery() const { return recovery_; }
+
+    // The error as a person should read it: SQLite's "unable to open
+    // database file" for a folder it cannot write says what is wrong.
+    SQLite::Exception explained(const SQLite::Exception& error) const;
 
     // Runs fn(connection) and returns its result.
     template <class Fn>
@@ -70,22 +89,27 @@ public:
     template <class Fn>
     decltype(auto) write(Fn&& fn)
     {
-        SQLite::Transaction transaction(*queue_);
-        if constexpr (std::is_void_v<std::invoke_result_t<Fn, SQLite::Database&>>) {
-            fn(*queue_);
-            transaction.commit();
-        } else {
-            auto result = fn(*queue_);
-            transaction.commit();
-            return result;
+        try {
+            SQLite::Transaction transaction(*queue_);
+            if constexpr (std::is_void_v<std::invoke_result_t<Fn, SQLite::Database&>>) {
+                fn(*queue_);
+                transaction.commit();
+            } else {
+                auto result = fn(*queue_);
+                transaction.commit();
+                return result;
+            }
+        } catch (const SQLite::Exception& error) {
+            throw explained(error);
         }
     }
 
 private:
-    Database(std::unique_ptr<SQLite::Database> queue, QString fileURL);
+    Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery);
 
     std::unique_ptr<SQLite::Database> queue_;
     QString fileURL_;
+    std::optional<Recovery> recovery_;
 };
 
 } // namespace vantrel

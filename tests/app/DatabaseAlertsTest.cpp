@@ -1,4 +1,5 @@
 #include "app/DatabaseAlerts.h"
+#include "platform/SystemLog.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,32 @@ TEST(DatabaseAlerts, NewerFileAsksToUpdateAndOpensTheDownloadPage)
 
 TEST(DatabaseAlerts, AnyOtherFailureShowsItsDescriptionAndExitsWithOne)
 {
+    vantrel::SystemLog::Capture log;
     auto shown = answerAlert("OK");
-    const int status = DatabaseAlerts::present(SQLite::Exception("file is not a database", 26),
+    const int status = DatabaseAlerts::present(SQLite::Exception("The data folder “/d” is read-only.", 14),
                                                [](const QUrl&) { ADD_FAILURE() << "opened a page"; });
     EXPECT_EQ(status, 1);
     EXPECT_EQ(shown->text, "Vantrel couldn't open its database");
-    EXPECT_EQ(shown->informative, "file is not a database");
+    EXPECT_EQ(shown->informative, "The data folder “/d” is read-only.");
     EXPECT_EQ(shown->buttons, QStringList{"OK"});
+    EXPECT_EQ(log.lines(), QStringList{"Database open failed: The data folder “/d” is read-only."});
+}
+
+TEST(DatabaseAlerts, ADamagedFileSaysWhatVantrelStartedWithAndWhereTheFileIs)
+{
+    const QString kept = "The damaged file is kept, unchanged, at “/d/vantrel.damaged-20250307-090000.sqlite”.";
+    for (const bool fromBackup : {true, false}) {
+        auto shown = answerAlert("OK");
+        DatabaseAlerts::presentRecovery({"database disk image is malformed",
+                                         "/d/vantrel.damaged-20250307-090000.sqlite", fromBackup});
+        EXPECT_EQ(shown->text, "Vantrel's data file was damaged");
+        EXPECT_EQ(shown->informative,
+                  (fromBackup ? "Vantrel could not read it safely and went back to its last backup. Anything added "
+                                "since that backup is not there. "
+                              : "Vantrel could not read it safely and started with an empty one. ")
+                      + kept);
+        EXPECT_EQ(shown->buttons, QStringList{"OK"});
+    }
 }
 
 } // namespace

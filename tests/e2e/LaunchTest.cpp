@@ -1,6 +1,13 @@
+#include "DatabaseFiles.h"
+#include "ManualClock.h"
+#include "features/clipboard/ClipboardMigration.h"
+#include "features/scratchpad/ScratchpadMigration.h"
+#include "features/timers/TimersMigration.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,9 +18,12 @@
 #include <SQLiteCpp/Database.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 // Starts the real binary with fresh XDG folders on the test's display.
 namespace {
+
+using vantrel::test::digest;
 
 class LaunchTest : public testing::Test {
 protected:
@@ -51,11 +61,39 @@ protected:
             ms)
             && err.contains(text.toUtf8());
     }
-    static QByteArray digest(const QString& path)
+    QString backup() const { return folder() + "/vantrel.bak.sqlite"; }
+    // Files set aside as damaged.
+    QStringList damagedCopies() const
     {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                           : QByteArray();
+        QStringList paths;
+        for (const QString& name : QDir(folder()).entryList({"vantrel.damaged-*.sqlite"}, QDir::Files))
+            paths << folder() + "/" + name;
+        return paths;
+    }
+    static mode_t mode(const QString& path)
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+    }
+    // A database as this build leaves it, or as a build with only the
+    // first migrations did.
+    void makeDatabase(bool older = false)
+    {
+        vantrel::SystemLog::Capture quiet;
+        vantrel::test::ManualClock clock;
+        vantrel::DatabaseMigrator migrator;
+        vantrel::ScratchpadMigration::registerIn(migrator);
+        vantrel::ClipboardMigration::registerIn(migrator);
+        vantrel::TimersMigration::registerIn(migrator);
+        if (older)
+            vantrel::Database::open(folder(), clock, migrator);
+        else
+            vantrel::Database::open(folder(), clock);
+    }
+    void quit()
+    {
+        ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(5000));
     }
     static QString xdotool(const QStringList& args)
     {
@@ -179,42 +217,168 @@ TEST_F(LaunchTest, ThePanelOpensOnHoverClosesOnLeaveAndKeepsWhatIsTyped)
     EXPECT_EQ(QString::fromUtf8(clip.readAllStandardOutput()), "Buy oat milk and bread");
 }
 
-TEST_F(LaunchTest, AFileFromANewerBuildShowsTheUpdateAlertAndExitsWithZero)
+TEST_F(LaunchTest, WhatEachKindOfFileAtLaunchLeadsTo)
 {
-    app.start();
-    ASSERT_TRUE(waitForLog("Database ready at"));
-    app.kill();
-    app.waitForFinished(5000);
-    {
-        SQLite::Database db(file().toStdString(), SQLite::OPEN_READWRITE);
-        db.exec("INSERT INTO vantrel_migration VALUES ('v012_future')");
-    }
-    const QByteArray before = digest(file());
+    using vantrel::test::Damage;
+    enum Original { SetAside, Unchanged, Replaced, BackedUp };
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool damagedAlert, updateAlert;
+        Original original;
+        std::string note; // what the note holds afterwards
+    };
+    auto damaged = [this](Damage how, bool withBackup) {
+        return [this, how, withBackup] {
+            makeDatabase();
+            vantrel::test::fillPages(file());
+            SQLite::Database(file().toStdString(), SQLite::OPEN_READWRITE).exec("UPDATE scratchpad SET body = 'kept'");
+            if (withBackup)
+                QFile::copy(file(), backup());
+            vantrel::test::damage(file(), how);
+        };
+    };
+    const Case cases[] = {
+        {"random bytes", [this] {
+             QDir().mkpath(folder());
+             QFile(file()).open(QIODevice::WriteOnly);
+             vantrel::test::damage(file(), Damage::RandomBytes);
+         }, true, false, SetAside, ""},
+        {"truncated, with a backup", damaged(Damage::Truncated, true), true, false, SetAside, "kept"},
+        {"middle pages overwritten", damaged(Damage::MiddlePagesOverwritten, false), true, false, SetAside, ""},
+        {"zero bytes", [this] {
+             QDir().mkpath(folder());
+             QFile(file()).open(QIODevice::WriteOnly);
+         }, false, false, Replaced, ""},
+        {"newer build", [this] {
+             makeDatabase();
+             SQLite::Database(file().toStdString(), SQLite::OPEN_READWRITE)
+                 .exec("INSERT INTO vantrel_migration VALUES ('v012_future')");
+         }, false, true, Unchanged, ""},
+        {"older build", [this] { makeDatabase(true); }, false, false, BackedUp, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(home.filePath("data")).removeRecursively();
+        c.arrange();
+        const QByteArray original = digest(file()), backupBefore = digest(backup());
 
-    err.clear();
-    app.start();
-    answerAlert("Escape"); // Quit
-    ASSERT_TRUE(app.waitForFinished(10000));
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app.exitCode(), 0);
-    EXPECT_EQ(digest(file()), before);
-    EXPECT_FALSE(QFile::exists(folder() + "/vantrel.bak.sqlite"));
+        err.clear();
+        app.start();
+        if (c.updateAlert) {
+            answerAlert("Escape"); // Quit
+            ASSERT_TRUE(app.waitForFinished(10000));
+            err += app.readAllStandardError();
+            EXPECT_TRUE(err.contains("Database open failed: The database was last used by a newer version of "
+                                     "Vantrel (v012_future)."))
+                << err.toStdString();
+        } else {
+            if (c.damagedAlert)
+                answerAlert("Return");
+            ASSERT_TRUE(waitForLog("Notch: real=")) << err.toStdString();
+            EXPECT_EQ(err.contains("Database was damaged ("), c.damagedAlert) << err.toStdString();
+            quit();
+            EXPECT_EQ(note(), QString::fromStdString(c.note));
+        }
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
+
+        const QStringList copies = damagedCopies();
+        EXPECT_EQ(copies.size(), c.original == SetAside ? 1 : 0);
+        switch (c.original) {
+        case SetAside:
+            ASSERT_EQ(copies.size(), 1);
+            EXPECT_EQ(digest(copies[0]), original) << "the damaged file is kept byte for byte";
+            EXPECT_TRUE(err.contains(("kept it as " + copies[0]).toUtf8())) << err.toStdString();
+            EXPECT_EQ(digest(backup()), backupBefore) << "the backup is left as it was";
+            break;
+        case Unchanged:
+            EXPECT_EQ(digest(file()), original);
+            EXPECT_FALSE(QFile::exists(backup()));
+            break;
+        case Replaced: // an empty file is simply a new database
+            EXPECT_FALSE(QFile::exists(backup()));
+            break;
+        case BackedUp:
+            EXPECT_EQ(digest(backup()), original);
+            break;
+        }
+    }
 }
 
-TEST_F(LaunchTest, AFileThatIsNotADatabaseShowsTheErrorAlertAndExitsWithOne)
+TEST_F(LaunchTest, ASecondLaunchOpensTheFirstsPanelAndNeverTouchesTheData)
 {
-    QDir().mkpath(folder());
-    QFile f(file());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("not a database\n").repeated(100));
-    f.close();
-    const QByteArray before = digest(file());
+    for (const bool sessionBus : {true, false}) {
+        SCOPED_TRACE(sessionBus ? "session bus" : "lock file");
+        auto env = app.processEnvironment();
+        if (!sessionBus) {
+            // No bus to reach: the runtime folder's lock file decides.
+            env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
+            env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+            QDir().mkpath(home.filePath("runtime"));
+            QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        app.setProcessEnvironment(env);
+        startAndWaitForPanel();
+        const QSize screen = screenSize();
+        const QRect expanded(screen.width() / 2 - 420, 0, 840, 385);
+        if (!sessionBus) {
+            EXPECT_TRUE(QFile::exists(home.filePath("runtime/Vantrel/vantrel.lock")));
+        }
+
+        // Meanwhile another program reads the file, the way a backup tool does.
+        SQLite::Database reader(file().toStdString());
+        reader.exec("BEGIN");
+        reader.execAndGet("SELECT COUNT(*) FROM scratchpad");
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(VANTREL_BINARY);
+        ASSERT_TRUE(second.waitForFinished(10000));
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(second.readAllStandardError(), "Vantrel is already running; asked it to open its panel\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000)) << "the first did not open";
+
+        // What is typed while the reader holds the file waits for it.
+        clickIntoTheNote(screen);
+        xdotool({"key", "--clearmodifiers", "ctrl+a", "BackSpace"});
+        xdotool({"type", "--delay", "20", sessionBus ? "held up" : "held up again"});
+        QTest::qWait(1000);
+        reader.exec("COMMIT");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return note() == (sessionBus ? "held up" : "held up again"); }, 8000))
+            << note().toStdString();
+        quit();
+        err += app.readAllStandardError();
+        EXPECT_FALSE(err.contains("locked")) << err.toStdString();
+        EXPECT_EQ(app.exitCode(), 0);
+    }
+}
+
+TEST_F(LaunchTest, WithTheUsualUmaskWhatItKeepsIsTheUsersAlone)
+{
+    const mode_t umask = ::umask(022);
+    // What an older build left readable by everyone.
+    makeDatabase(true);
+    const QString config = home.filePath("config/Vantrel");
+    QDir().mkpath(config);
+    QFile defaults(config + "/defaults.json");
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write("{}");
+    defaults.close();
+    for (const QString& path : {folder(), config})
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+    for (const QString& path : {file(), config + "/defaults.json"})
+        ::chmod(QFile::encodeName(path).constData(), 0644);
 
     app.start();
-    answerAlert("Return");
-    ASSERT_TRUE(app.waitForFinished(10000));
-    EXPECT_EQ(app.exitCode(), 1);
-    EXPECT_EQ(digest(file()), before);
+    ASSERT_TRUE(waitForLog("Notch: real=")) << err.toStdString();
+    quit();
+    ::umask(umask);
+    EXPECT_EQ(mode(folder()), 0700u);
+    EXPECT_EQ(mode(config), 0700u);
+    for (const QString& path : {file(), backup(), config + "/defaults.json"}) {
+        EXPECT_EQ(mode(path), 0600u) << path.toStdString();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -312,6 +313,46 @@ TEST_F(TimerEngineTest, AnUnreadableSavedRecordIsDropped)
         EXPECT_EQ(e->display(), "25:00");
         EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
     }
+    EXPECT_EQ(log.lines().filter("Saved timer"), QStringList(3, "Saved timer dropped: not a timer record"));
+}
+
+TEST_F(TimerEngineTest, ASavedRecordWithValuesOutOfRangeIsDroppedWithOneLine)
+{
+    const double now = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).msecsTo(clock.now()) / 1000.0;
+    const QJsonObject sound{{"mode", "countdown"},    {"state", "running"},      {"label", "Tea"},
+                            {"targetSeconds", 600},   {"elapsed", 0},            {"runStart", now - 60},
+                            {"sessionStart", now - 60}, {"pomodoroIsBreak", false}, {"countdownMinutes", 10}};
+    auto with = [&](const char* key, const QJsonValue& value) {
+        QJsonObject record = sound;
+        record.insert(key, value);
+        return record;
+    };
+    const std::pair<QJsonObject, QString> cases[] = {
+        {with("targetSeconds", 0), "targetSeconds out of range"},
+        {with("targetSeconds", 1e300), "targetSeconds out of range"},
+        {with("elapsed", -5), "elapsed out of range"},
+        {with("elapsed", 9.3e18), "elapsed out of range"},
+        {with("countdownMinutes", -1), "countdownMinutes out of range"},
+        {with("runStart", -1e18), "runStart out of range"},
+        {with("sessionStart", now + 10 * 86400), "sessionStart out of range"},
+        {with("state", "finished"), "state \"finished\" is not active"},
+        {with("state", "paused"), "runStart does not match state"},
+    };
+    for (const auto& [record, why] : cases) {
+        const qsizetype before = log.lines().size();
+        defaults.setValue(TimerEngine::savedKey, record);
+        auto e = make();
+        clock.advance(0ms);
+        EXPECT_EQ(e->state(), TimerEngine::Idle) << why.toStdString();
+        EXPECT_FALSE(defaults.contains(TimerEngine::savedKey)) << why.toStdString();
+        EXPECT_EQ(log.lines().mid(before), QStringList{"Saved timer dropped: " + why});
+    }
+    EXPECT_TRUE(sessions().empty()) << "nothing made up is logged as a session";
+
+    defaults.setValue(TimerEngine::savedKey, sound);
+    auto e = make();
+    EXPECT_EQ(e->state(), TimerEngine::Running);
+    EXPECT_EQ(e->display(), "09:00");
 }
 
 TEST_F(TimerEngineTest, ADatabaseErrorDoesNotStopTheTimer)

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using vantrel::JsonFileDefaults;
@@ -103,6 +104,26 @@ TEST_F(JsonFileDefaultsTest, WritesReplaceTheFileAtomically)
     EXPECT_EQ(QJsonDocument::fromJson(readFile(path)).object().value("a").toInt(), 2);
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.filePath("Vantrel")).entryList(QDir::Files), QStringList({"defaults.json"}));
+}
+
+TEST_F(JsonFileDefaultsTest, TheFolderAndFileAreTheOwnersAloneWhateverTheUmask)
+{
+    auto mode = [](const QString& p) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+    };
+    const mode_t umask = ::umask(022);
+    JsonFileDefaults(path, clock).setValue("a", 1);
+    EXPECT_EQ(mode(QFileInfo(path).absolutePath()), 0700u);
+    EXPECT_EQ(mode(path), 0600u);
+
+    // What an earlier build left readable by everyone is tightened at start.
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    ::chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0755);
+    JsonFileDefaults again(path, clock);
+    ::umask(umask);
+    EXPECT_EQ(mode(QFileInfo(path).absolutePath()), 0700u);
+    EXPECT_EQ(mode(path), 0600u);
 }
 
 TEST_F(JsonFileDefaultsTest, ACorruptFileIsMovedAsideAndDefaultsAreUsed)

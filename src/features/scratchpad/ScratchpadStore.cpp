@@ -1,17 +1,29 @@
 #include "features/scratchpad/ScratchpadStore.h"
 
+#include "platform/PrivateFiles.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 #include "storage/SqlValue.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 
 namespace vantrel {
 
-ScratchpadStore::ScratchpadStore(Database& db, Clock& clock, QObject* parent)
-    : QObject(parent), db_(db), clock_(clock)
+ScratchpadStore::ScratchpadStore(Database& db, Clock& clock, QStringList unsavedFolders, QObject* parent)
+    : QObject(parent), db_(db), clock_(clock), unsavedFolders_(std::move(unsavedFolders))
 {
     load();
+}
+
+QStringList ScratchpadStore::standardUnsavedFolders()
+{
+    // The cache survives a restart; the runtime folder is in memory, so it
+    // still takes the text when the disk is full.
+    return {PrivateFiles::cacheFolder(), PrivateFiles::runtimeFolder()};
 }
 
 void ScratchpadStore::setText(const QString& text)
@@ -36,6 +48,7 @@ void ScratchpadStore::load()
     } catch (const std::exception& error) {
         SystemLog::write(QStringLiteral("Scratchpad load failed: ") + QString::fromUtf8(error.what()));
     }
+    restoreUnsaved();
 }
 
 void ScratchpadStore::scheduleSave()
@@ -49,8 +62,8 @@ void ScratchpadStore::scheduleSave()
 
 void ScratchpadStore::saveNow()
 {
-    // Forget the debounce; when it is the caller it has already fired.
-    pendingSave_.release();
+    // A debounce or retry still waiting is this save.
+    pendingSave_.reset();
     if (text_ == lastSaved_)
         return;
     const QString body = text_;
@@ -61,9 +74,90 @@ void ScratchpadStore::saveNow()
             update.exec();
         });
         lastSaved_ = body;
+        retryDelay_ = firstRetryDelay;
+        lastFailure_.clear();
+        if (unsavedOnDisk_)
+            removeUnsaved();
     } catch (const std::exception& error) {
-        SystemLog::write(QStringLiteral("Scratchpad save failed: ") + QString::fromUtf8(error.what()));
+        // A retry that fails the same way has nothing new to say.
+        const QString failure = QString::fromUtf8(error.what());
+        if (std::exchange(lastFailure_, failure) != failure)
+            SystemLog::write(QStringLiteral("Scratchpad save failed: ") + failure);
+        QPointer<ScratchpadStore> self(this);
+        pendingSave_ = clock_.after(retryDelay_, [self] {
+            if (self)
+                self->saveNow();
+        });
+        retryDelay_ = std::min(retryDelay_ * 2, maxRetryDelay);
     }
+}
+
+void ScratchpadStore::flush()
+{
+    saveNow();
+    if (text_ != lastSaved_)
+        keepUnsaved();
+}
+
+QStringList ScratchpadStore::unsavedFiles() const
+{
+    QStringList files;
+    for (const QString& folder : unsavedFolders_)
+        files << QDir(folder).filePath(QString::fromLatin1(unsavedFileName));
+    return files;
+}
+
+void ScratchpadStore::keepUnsaved()
+{
+    for (const QString& path : unsavedFiles()) {
+        if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
+            continue;
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            && file.write(text_.toUtf8()) >= 0 && file.commit()) {
+            // Only this copy may come back at the next start.
+            for (const QString& other : unsavedFiles())
+                if (other != path)
+                    QFile::remove(other);
+            unsavedOnDisk_ = true;
+            SystemLog::write(QStringLiteral("Scratchpad could not be saved; kept the text in ") + path);
+            return;
+        }
+    }
+    SystemLog::write(QStringLiteral("Scratchpad could not be saved or kept in a file; the unsaved text is lost"));
+}
+
+void ScratchpadStore::restoreUnsaved()
+{
+    QString newest;
+    QDateTime newestTime;
+    for (const QString& path : unsavedFiles()) {
+        const QFileInfo info(path);
+        if (info.isFile() && (newest.isEmpty() || info.lastModified() > newestTime)) {
+            newest = path;
+            newestTime = info.lastModified();
+        }
+    }
+    if (newest.isEmpty())
+        return;
+    QFile file(newest);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SystemLog::write(QStringLiteral("Scratchpad unsaved text could not be read: ") + file.errorString());
+        return;
+    }
+    unsavedOnDisk_ = true;
+    SystemLog::write(QStringLiteral("Scratchpad restored unsaved text from ") + newest);
+    // Saved by the change rule like any edit; the file goes once it is.
+    setText(QString::fromUtf8(file.readAll()));
+    if (text_ == lastSaved_)
+        removeUnsaved();
+}
+
+void ScratchpadStore::removeUnsaved()
+{
+    for (const QString& path : unsavedFiles())
+        QFile::remove(path);
+    unsavedOnDisk_ = false;
 }
 
 } // namespace vantrel

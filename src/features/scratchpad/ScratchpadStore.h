@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vantrel {
@@ -11,7 +12,9 @@ namespace vantrel {
 class Database;
 
 // The one free-text note. Saved 0.3 s after typing pauses, and at once on
-// flush (quit).
+// flush (quit). A save that fails (full disk, read-only folder) keeps the
+// text and is tried again on a timer until one succeeds; text still unsaved
+// at quit is kept in a file of its own and brought back at the next start.
 class ScratchpadStore : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,8 +23,18 @@ class ScratchpadStore : public QObject {
 
 public:
     static constexpr Clock::Duration saveDelay{300};
+    // The wait before the first retry of a failed save; it doubles up to
+    // maxRetryDelay.
+    static constexpr Clock::Duration firstRetryDelay{5000};
+    static constexpr Clock::Duration maxRetryDelay{60000};
+    static constexpr const char* unsavedFileName = "scratchpad-unsaved.txt";
 
-    ScratchpadStore(Database& db, Clock& clock, QObject* parent = nullptr);
+    // unsavedFolders: where text that cannot be saved at quit is kept, tried
+    // in order (none: it is only logged).
+    ScratchpadStore(Database& db, Clock& clock, QStringList unsavedFolders = {}, QObject* parent = nullptr);
+
+    // $XDG_CACHE_HOME/Vantrel, then $XDG_RUNTIME_DIR/Vantrel.
+    static QStringList standardUnsavedFolders();
 
     const QString& text() const { return text_; }
     // Every assignment, also of an equal text, runs the change rule.
@@ -30,6 +43,8 @@ public:
     void load();
     void scheduleSave();
     void saveNow();
+    // saveNow() at quit: text it could not save is kept in a file.
+    void flush();
 
     const QString& lastSaved() const { return lastSaved_; }
     bool hasPendingSave() const { return static_cast<bool>(pendingSave_); }
@@ -38,11 +53,20 @@ Q_SIGNALS:
     void textChanged();
 
 private:
+    QStringList unsavedFiles() const;
+    void restoreUnsaved();
+    void keepUnsaved();
+    void removeUnsaved();
+
     Database& db_;
     Clock& clock_;
+    QStringList unsavedFolders_;
     QString text_;
     QString lastSaved_;
     TimerHandle pendingSave_;
+    Clock::Duration retryDelay_ = firstRetryDelay;
+    QString lastFailure_;
+    bool unsavedOnDisk_ = false;
 };
 
 } // namespace vantrel

@@ -14,7 +14,7 @@ ScratchpadTab::ScratchpadTab(ScratchpadStore& store, QObject* parent)
 
 void ScratchpadTab::flush()
 {
-    store_.saveNow();
+    store_.flush();
 }
 
 } // namespace vantrel

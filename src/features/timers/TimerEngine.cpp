@@ -3,6 +3,7 @@
 #include "platform/Defaults.h"
 #include "platform/Notifier.h"
 #include "platform/Sound.h"
+#include "platform/SystemLog.h"
 #include "storage/Database.h"
 #include "storage/SqlValue.h"
 
@@ -319,7 +320,7 @@ void TimerEngine::addMinutes(int minutes)
     if (mode_ == Stopwatch || !isActive())
         return;
     // At least one second always remains.
-    targetSeconds_ = std::max(targetSeconds_ + qint64(minutes) * 60, wholeTotal() + 1);
+    targetSeconds_ = std::max(std::min(targetSeconds_ + qint64(minutes) * 60, maxSeconds), wholeTotal() + 1);
     tick();
     persist();
 }
@@ -343,7 +344,7 @@ void TimerEngine::setCountdown(const QString& text)
     case 3: seconds = numbers[0] * 3600 + numbers[1] * 60 + numbers[2]; break;
     default: return;
     }
-    if (seconds <= 0)
+    if (seconds <= 0 || seconds > maxSeconds)
         return;
     setCountdownMinutes(seconds < 120 ? 1 : static_cast<int>(std::min<qint64>(seconds / 60, INT_MAX)));
     targetSeconds_ = seconds;
@@ -409,9 +410,17 @@ void TimerEngine::persist()
 
 bool TimerEngine::restore()
 {
-    const auto saved = defaults_.objectValue(QString::fromLatin1(savedKey));
-    if (!saved)
+    const QString key = QString::fromLatin1(savedKey);
+    if (!defaults_.contains(key))
         return false;
+    // A record that is not one this engine wrote is dropped (reset() removes it).
+    auto drop = [](const QString& why) {
+        SystemLog::write(QStringLiteral("Saved timer dropped: ") + why);
+        return false;
+    };
+    const auto saved = defaults_.objectValue(key);
+    if (!saved)
+        return drop(QStringLiteral("not a timer record"));
     const QJsonObject& s = *saved;
     auto isInteger = [](const QJsonValue& v) { return v.isDouble() && std::trunc(v.toDouble()) == v.toDouble(); };
     const auto mode = parseRaw<Mode>(s.value("mode").toString(), {Pomodoro, Countdown, Stopwatch}, rawValue);
@@ -421,7 +430,30 @@ bool TimerEngine::restore()
         || !s.value("elapsed").isDouble() || !s.value("pomodoroIsBreak").isBool()
         || !isInteger(s.value("countdownMinutes")) || !(runStart.isUndefined() || runStart.isDouble())
         || !(sessionStart.isUndefined() || sessionStart.isDouble()))
-        return false;
+        return drop(QStringLiteral("not a timer record"));
+
+    // Only an active timer is saved, and only a running one has a running stretch.
+    if (*state != Running && *state != Paused)
+        return drop(QStringLiteral("state \"") + s.value("state").toString() + QStringLiteral("\" is not active"));
+    if ((*state == Running) != runStart.isDouble())
+        return drop(QStringLiteral("runStart does not match state"));
+    struct Bound {
+        const char* key;
+        double low, high;
+    };
+    const Bound bounds[] = {
+        {"targetSeconds", 1, double(maxSeconds)},
+        {"elapsed", 0, double(maxSeconds)},
+        {"countdownMinutes", 1, double(std::min<qint64>(maxSeconds / 60, INT_MAX))},
+        // Dates from 2001 on, and not more than a day ahead of this clock.
+        {"runStart", 0, toReference(clock_.now()) + 86'400},
+        {"sessionStart", 0, toReference(clock_.now()) + 86'400},
+    };
+    for (const Bound& bound : bounds) {
+        const QJsonValue v = s.value(QLatin1String(bound.key));
+        if (!v.isUndefined() && !(v.toDouble() >= bound.low && v.toDouble() <= bound.high))
+            return drop(QString::fromLatin1(bound.key) + QStringLiteral(" out of range"));
+    }
 
     mode_ = *mode;
     setLabel(s.value("label").toString());

@@ -51,6 +51,9 @@ public:
 
     static constexpr qint64 focusSeconds = 1500;
     static constexpr qint64 breakSeconds = 300;
+    // Longer than any timer anyone means to run (10,000 years); lengths and
+    // totals beyond it are not kept or restored.
+    static constexpr qint64 maxSeconds = 10'000LL * 365 * 86'400;
     static constexpr const char* savedKey = "timers.saved";
 
     TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace vantrel::PrivateFiles {
+
+// What Vantrel keeps is for its user alone: folders 0700, files 0600.
+
+// $XDG_RUNTIME_DIR/Vantrel: in memory, gone at logout.
+QString runtimeFolder();
+// $XDG_CACHE_HOME/Vantrel (~/.cache/Vantrel).
+QString cacheFolder();
+
+// Creates folder (with any missing parents) and makes it the owner's alone.
+// False when it cannot be created.
+bool makeFolder(const QString& folder);
+
+// Makes an existing file readable and writable by its owner only.
+void restrict(const QString& path);
+
+// Makes an existing folder and every file directly in it the owner's alone.
+void tighten(const QString& folder);
+
+// A path that does not exist yet: stem + "-" + stamp + suffix, with "-2",
+// "-3"… after the stamp when that is taken.
+QString unusedName(const QString& stem, const QString& stamp, const QString& suffix = {});
+
+} // namespace vantrel::PrivateFiles

@@ -1,0 +1,122 @@
+#include "platform/SingleInstance.h"
+
+#include "platform/PrivateFiles.h"
+#include "platform/SystemLog.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+namespace vantrel {
+
+namespace {
+constexpr int answerTimeoutMs = 5000;
+constexpr char openRequest[] = "open\n";
+} // namespace
+
+SingleInstance::SingleInstance(QString runtimeFolder, QObject* parent)
+    : QObject(parent), runtimeFolder_(std::move(runtimeFolder))
+{
+}
+
+SingleInstance::~SingleInstance() = default;
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    if (const auto claimed = claimBusName())
+        return *claimed;
+    return claimLockFile();
+}
+
+void SingleInstance::OpenPanel()
+{
+    Q_EMIT openRequested();
+}
+
+std::optional<SingleInstance::Claim> SingleInstance::claimBusName()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return std::nullopt;
+    // The method is there before the name, so whoever finds the name can call it.
+    const QString path = QString::fromLatin1(objectPath), name = QString::fromLatin1(serviceName);
+    if (!bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots))
+        return std::nullopt;
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto reply = bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                                            QDBusConnectionInterface::DontAllowReplacement);
+        if (!reply.isValid()) {
+            // A bus that refuses the name leaves the lock file to decide.
+            bus.unregisterObject(path);
+            return std::nullopt;
+        }
+        if (reply.value() == QDBusConnectionInterface::ServiceRegistered)
+            return Claim::First;
+
+        QDBusMessage call = QDBusMessage::createMethodCall(name, path, name, QStringLiteral("OpenPanel"));
+        call.setAutoStartService(false);
+        const QDBusMessage answer = bus.call(call, QDBus::Block, answerTimeoutMs);
+        if (answer.type() == QDBusMessage::ReplyMessage)
+            return Claim::AskedFirst;
+        // The other process may have quit in between, freeing the name.
+        if (answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+            && answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+            error_ = answer.errorMessage();
+            return Claim::NoAnswer;
+        }
+    }
+    error_ = QStringLiteral("the name %1 changed hands too often").arg(name);
+    return Claim::NoAnswer;
+}
+
+SingleInstance::Claim SingleInstance::claimLockFile()
+{
+    const QString socketPath = QDir(runtimeFolder_).filePath(QStringLiteral("vantrel.socket"));
+    if (runtimeFolder_.isEmpty() || !PrivateFiles::makeFolder(runtimeFolder_)) {
+        SystemLog::write(QStringLiteral("Single-instance lock unavailable: no runtime folder"));
+        return Claim::First;
+    }
+    lock_ = std::make_unique<QLockFile>(QDir(runtimeFolder_).filePath(QStringLiteral("vantrel.lock")));
+    // Held for the life of the process; stale only when its process is gone.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) {
+        server_ = new QLocalServer(this);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        // A socket left by a process that ended without cleaning up.
+        QLocalServer::removeServer(socketPath);
+        if (!server_->listen(socketPath))
+            SystemLog::write(QStringLiteral("Single-instance socket unavailable: ") + server_->errorString());
+        connect(server_, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* peer = server_->nextPendingConnection()) {
+                connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+                connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                    if (peer->readAll().contains(openRequest))
+                        Q_EMIT openRequested();
+                });
+            }
+        });
+        return Claim::First;
+    }
+    if (lock_->error() != QLockFile::LockFailedError) {
+        SystemLog::write(QStringLiteral("Single-instance lock unavailable: the lock file could not be written"));
+        lock_.reset();
+        return Claim::First;
+    }
+    lock_.reset();
+
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (socket.waitForConnected(answerTimeoutMs) && socket.write(openRequest) > 0
+        && socket.waitForBytesWritten(answerTimeoutMs)) {
+        socket.disconnectFromServer();
+        return Claim::AskedFirst;
+    }
+    error_ = socket.errorString();
+    return Claim::NoAnswer;
+}
+
+} // namespace vantrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QLocalServer;
+
+namespace vantrel {
+
+// One Vantrel per user session. The first process owns the name
+// org.vantrel.Vantrel on the session bus; where there is no session bus it
+// holds a lock file in $XDG_RUNTIME_DIR/Vantrel and listens on a socket
+// beside it. A later process asks the first to open its panel and stops.
+class SingleInstance : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.vantrel.Vantrel")
+
+public:
+    static constexpr const char* serviceName = "org.vantrel.Vantrel";
+    static constexpr const char* objectPath = "/org/vantrel/Vantrel";
+
+    enum class Claim {
+        First,      // this process goes on; openRequested() tells of later launches
+        AskedFirst, // another process runs and was asked to open its panel
+        NoAnswer,   // another process runs but could not be asked (see error())
+    };
+
+    // runtimeFolder holds the lock file and socket used without a session
+    // bus ($XDG_RUNTIME_DIR/Vantrel).
+    explicit SingleInstance(QString runtimeFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Decides once, before anything touches the data.
+    Claim claim();
+    const QString& error() const { return error_; }
+
+public Q_SLOTS:
+    // The method a later launch calls on the session bus.
+    Q_SCRIPTABLE void OpenPanel();
+
+Q_SIGNALS:
+    void openRequested();
+
+private:
+    std::optional<Claim> claimBusName();
+    Claim claimLockFile();
+
+    QString runtimeFolder_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+    QString error_;
+};
+
+} // namespace vantrel
