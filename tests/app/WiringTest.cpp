@@ -133,7 +133,7 @@ TEST_F(WiringTest, ThroughARealNotificationServer)
 
     app.water().fireReminder("Time for a glass of water.");
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.size() == 1; }, 5000));
-    const auto& shown = server.received[0];
+    const auto shown = server.received[0]; // a copy: the list grows below
     EXPECT_EQ(shown.summary, "Hydration");
     EXPECT_EQ(shown.actions, (QStringList{"HYDRATION_LOG", "Log a glass", "HYDRATION_SNOOZE", "Snooze 15 min"}));
 
