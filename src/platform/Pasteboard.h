@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace vantrel {
@@ -39,16 +40,20 @@ struct PasteboardContents {
 };
 
 // The longest start of UTF-8 text that fits in maxBytes and ends between
-// two characters.
+// two characters: a character cut off at the end, by the limit or before,
+// is left out.
 inline QByteArrayView utf8Prefix(QByteArrayView bytes, qsizetype maxBytes)
 {
-    if (bytes.size() <= maxBytes)
-        return bytes;
-    qsizetype end = maxBytes;
-    // Back up over continuation bytes to the start of the cut character.
-    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
-        --end;
-    return bytes.first(end);
+    const qsizetype end = std::min(bytes.size(), std::max<qsizetype>(maxBytes, 0));
+    // The last lead byte before the end, and how long its character is.
+    qsizetype lead = end - 1;
+    while (lead > 0 && (static_cast<unsigned char>(bytes[lead]) & 0xC0) == 0x80)
+        --lead;
+    if (lead < 0)
+        return bytes.first(0);
+    const auto b = static_cast<unsigned char>(bytes[lead]);
+    const qsizetype length = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    return bytes.first(lead + length <= end ? end : lead);
 }
 
 // The desktop's clipboard as the clipboard history sees it. Reading goes

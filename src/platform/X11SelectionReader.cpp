@@ -110,7 +110,8 @@ private:
             return;
         }
         QHash<QString, xcb_atom_t> offered;
-        if (formats->type == XCB_ATOM_ATOM) {
+        // ATOM, or TARGETS from some older owners.
+        if (formats->type == XCB_ATOM_ATOM || formats->type == targets_) {
             const auto* atoms = reinterpret_cast<const xcb_atom_t*>(formats->bytes.constData());
             const qsizetype count = formats->bytes.size() / qsizetype(sizeof(xcb_atom_t));
             for (const auto& name : names(atoms, count)) {
@@ -155,7 +156,7 @@ private:
             if (*it == XCB_ATOM_STRING)
                 contents.text = QString::fromLatin1(text->bytes);
             else
-                contents.text = QString::fromUtf8(utf8Prefix(text->bytes, request.maxBytes));
+                contents.text = QString::fromUtf8(utf8Prefix(text->bytes, text->bytes.size()));
             if (text->cut)
                 contents.fullTextBytes = text->fullBytes;
             break;
@@ -320,11 +321,6 @@ private:
 X11SelectionReader::X11SelectionReader(Deliver deliver)
     : deliver_(std::move(deliver)), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
-    connection_ = std::make_unique<Connection>(wakeFd_);
-    connection_->stopping = [this] {
-        std::lock_guard lock(mutex_);
-        return stopping_;
-    };
     worker_ = std::thread([this] { run(); });
 }
 
@@ -337,7 +333,6 @@ X11SelectionReader::~X11SelectionReader()
     const uint64_t one = 1;
     [[maybe_unused]] auto written = write(wakeFd_, &one, sizeof one);
     worker_.join();
-    connection_.reset();
     close(wakeFd_);
 }
 
@@ -353,6 +348,12 @@ void X11SelectionReader::read(int changeCount, PasteboardRequest request)
 
 void X11SelectionReader::run()
 {
+    // Connecting happens here too, so the caller never waits for the server.
+    Connection connection(wakeFd_);
+    connection.stopping = [this] {
+        std::lock_guard lock(mutex_);
+        return stopping_;
+    };
     for (;;) {
         std::optional<Job> job;
         {
@@ -368,7 +369,7 @@ void X11SelectionReader::run()
             [[maybe_unused]] auto drained = ::read(wakeFd_, &count, sizeof count);
             continue;
         }
-        Result result = connection_->read(*job);
+        Result result = connection.read(*job);
         {
             std::lock_guard lock(mutex_);
             if (stopping_)

@@ -51,7 +51,6 @@ private:
     void run();
 
     Deliver deliver_;
-    std::unique_ptr<Connection> connection_;
     std::mutex mutex_;
     std::optional<Job> pending_;
     bool stopping_ = false;

@@ -2,6 +2,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/clipboard/ClipboardStore.h"
+#include "platform/Pasteboard.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
@@ -436,6 +437,19 @@ TEST_F(ClipboardStoreTest, AgesAreRefreshedEveryMinuteOnlyWhileAListIsShown)
     EXPECT_EQ(clock.pending(), idle + 1) << "the other view still shows it";
     store->listShown(false);
     EXPECT_EQ(clock.pending(), idle);
+}
+
+TEST(Utf8Prefix, EndsBetweenCharacters)
+{
+    const QByteArray text = "a\u00e9\u20ac\U0001F600"; // 1 + 2 + 3 + 4 bytes
+    struct Case {
+        qsizetype maxBytes;
+        qsizetype kept;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {5, 3}, {6, 6}, {9, 6}, {10, 10}, {99, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vantrel::utf8Prefix(text, c.maxBytes).size(), c.kept) << c.maxBytes;
+    // Cut short before it reached us.
+    EXPECT_EQ(vantrel::utf8Prefix(text.first(8), 99).size(), 6);
 }
 
 TEST(ClipboardLinks, LooksLikeLink)
