@@ -1,6 +1,7 @@
 #include "FakePasteboard.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
+#include "ResidentMemory.h"
 #include "features/clipboard/ClipboardStore.h"
 #include "platform/QtClipboardPasteboard.h"
 #include "platform/SystemLog.h"
@@ -10,7 +11,6 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,17 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-long residentKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 struct Fixture {
     Fixture()
@@ -69,7 +58,7 @@ BENCHMARK(BM_AddIntoFullHistory)->Unit(benchmark::kMicrosecond);
 // history costs the process, held as the store holds it.
 static void BM_AddIntoHistoryOfLargeEntries(benchmark::State& state)
 {
-    const long before = residentKiB();
+    const qint64 before = vantrel::test::residentBytes();
     auto f = std::make_unique<Fixture>();
     for (int i = 0; i < vantrel::ClipboardStore::maxItems; ++i) {
         f->clock.advance(1ms);
@@ -77,7 +66,7 @@ static void BM_AddIntoHistoryOfLargeEntries(benchmark::State& state)
         text += QString(1'000'000 - text.size(), QChar(u'a' + i % 26));
         f->store->add(vantrel::ClipboardItem::Kind::Text, text);
     }
-    state.counters["resident MiB"] = double(residentKiB() - before) / 1024;
+    state.counters["resident MiB"] = double(vantrel::test::residentBytes() - before) / (1 << 20);
     int n = 0;
     for (auto _ : state) {
         f->clock.advance(1ms);

@@ -12,7 +12,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
-#include <xcb/xcb.h>
+#include "ProbeSupport.h"
 
 #include <chrono>
 #include <cstdio>
@@ -33,34 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-std::string windowName(xcb_connection_t* c, xcb_window_t w)
-{
-    auto reply = xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64), nullptr);
-    std::string name;
-    if (reply) {
-        name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                    static_cast<size_t>(xcb_get_property_value_length(reply)));
-        free(reply);
-    }
-    return name;
-}
-
-long residentKiB(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
-
-void sh(const std::string& command)
-{
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "failed: %s\n", command.c_str());
-}
+using probe::sh;
 
 pid_t spawn(std::vector<std::string> args)
 {
@@ -96,7 +69,7 @@ struct Probe {
                 auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
                 const xcb_window_t w = map->window;
                 free(e);
-                if (windowName(c, w) == "Vantrel")
+                if (probe::windowName(c, w) == "Vantrel")
                     return {pid, w};
                 continue;
             }
@@ -191,7 +164,7 @@ int main(int argc, char** argv)
         std::tie(pid, panel) = probe.launch();
         const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
         std::this_thread::sleep_for(3s);
-        const long rest = residentKiB(pid);
+        const long rest = probe::statusField(pid, "VmRSS");
         stop(pid);
         std::filesystem::remove_all(home);
 

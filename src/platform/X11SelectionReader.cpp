@@ -168,17 +168,22 @@ private:
     {
         xcb_change_property(c_, XCB_PROP_MODE_APPEND, window_, property_, XCB_ATOM_STRING, 8, 0, nullptr);
         xcb_flush(c_);
-        auto* event = waitFor(
-            [&](xcb_generic_event_t* e) {
-                auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
-                return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == window_;
-            },
-            stepDeadline());
+        Reply<xcb_property_notify_event_t> event(waitForNewValue());
         if (!event)
             return std::nullopt;
-        const xcb_timestamp_t time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
-        std::free(event);
-        return time;
+        return event->time;
+    }
+
+    // The next new value of our property, or none once a step's time is up.
+    xcb_property_notify_event_t* waitForNewValue()
+    {
+        return reinterpret_cast<xcb_property_notify_event_t*>(waitFor(
+            [&](xcb_generic_event_t* e) {
+                auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+                return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == window_
+                    && p->atom == property_ && p->state == XCB_PROPERTY_NEW_VALUE;
+            },
+            stepDeadline()));
     }
 
     // Asks the owner for one format and reads the answer, at most maxBytes
@@ -212,16 +217,8 @@ private:
             value.bytes.size() >= 4 ? *reinterpret_cast<const uint32_t*>(value.bytes.constData()) : 0;
         Value whole;
         for (;;) {
-            auto* piece = waitFor(
-                [&](xcb_generic_event_t* e) {
-                    auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
-                    return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == window_
-                        && p->atom == property_ && p->state == XCB_PROPERTY_NEW_VALUE;
-                },
-                stepDeadline());
-            if (!piece)
+            if (!Reply<xcb_property_notify_event_t>(waitForNewValue()))
                 return std::nullopt;
-            std::free(piece);
             const qint64 room = maxBytes - whole.bytes.size();
             Value next = propertyValue(room, room > 0);
             whole.type = next.type;

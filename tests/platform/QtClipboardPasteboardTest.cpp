@@ -2,6 +2,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "PanelHarness.h"
+#include "ResidentMemory.h"
 #include "features/clipboard/ClipboardStore.h"
 #include "features/clipboard/ClipboardTab.h"
 #include "platform/QtClipboardPasteboard.h"
@@ -12,7 +13,6 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -176,17 +176,6 @@ void PrintTo(const OwnerCase& c, std::ostream* os)
     *os << c.name;
 }
 
-qint64 residentBytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
-
 class ClipboardOwnerTest : public vantrel::test::PanelHarness, public testing::WithParamInterface<OwnerCase> {
 protected:
     void SetUp() override
@@ -222,7 +211,7 @@ TEST_P(ClipboardOwnerTest, ThePanelKeepsAnsweringAndStoresABoundedCopy)
     int reads = 0;
     QObject::connect(&pasteboard, &vantrel::Pasteboard::contentsRead, [&] { ++reads; });
 
-    const qint64 before = residentBytes();
+    const qint64 before = vantrel::test::residentBytes();
     const int changesBefore = pasteboard.changeCount();
     owners->start(c.arguments);
     // Measured from here: the wait for the helper to start is the test's own.
@@ -239,7 +228,8 @@ TEST_P(ClipboardOwnerTest, ThePanelKeepsAnsweringAndStoresABoundedCopy)
         << reads << " reads";
     ASSERT_TRUE(QTest::qWaitFor([&] { return int(store->items().size()) == c.rows; }, 10000));
     EXPECT_LT(longestStall, 1000) << "the event loop was held up";
-    EXPECT_LT(residentBytes() - before, 64 << 20) << "memory grew by " << (residentBytes() - before) / 1024 << " KiB";
+    const qint64 grown = vantrel::test::residentBytes() - before;
+    EXPECT_LT(grown, 64 << 20) << "memory grew by " << grown / 1024 << " KiB";
 
     EXPECT_EQ(log.lines().filter(silentLine).size(), c.logsSilence ? 1 : 0) << log.lines().join('\n').toStdString();
     if (c.rows > 0) {
