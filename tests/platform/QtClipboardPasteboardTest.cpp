@@ -33,12 +33,19 @@ const QString silentLine = "Clipboard owner did not answer within a second; its 
 // Another application holding the clipboard (tests/support/clipboard_owner).
 class Owners {
 public:
-    ~Owners()
+    ~Owners() { stop(); }
+    // Ends them all; given the pasteboard, also waits until it has seen the
+    // clipboard lose its owner, so that the next test starts on a still one.
+    void stop(const vantrel::Pasteboard* pasteboard = nullptr)
     {
+        const int before = pasteboard ? pasteboard->changeCount() : 0;
         for (auto& p : started_) {
             p->kill();
             p->waitForFinished(3000);
         }
+        if (pasteboard && !started_.empty() && !QGuiApplication::clipboard()->ownsClipboard())
+            static_cast<void>(QTest::qWaitFor([&] { return pasteboard->changeCount() != before; }, 3000));
+        started_.clear();
     }
     void start(const QStringList& arguments)
     {
@@ -61,6 +68,7 @@ protected:
         db = vantrel::Database::open(dir.path(), clock);
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
     }
+    void TearDown() override { owners.stop(&pasteboard); }
 
     bool waitForItems(size_t count)
     {
@@ -188,14 +196,14 @@ protected:
     }
     void TearDown() override
     {
+        owners.stop(&pasteboard);
         PanelHarness::TearDown();
-        owners.reset();
     }
 
     vantrel::QtClipboardPasteboard pasteboard{*QGuiApplication::clipboard()};
     std::unique_ptr<ClipboardStore> store;
     std::unique_ptr<vantrel::ClipboardTab> tab;
-    std::unique_ptr<Owners> owners = std::make_unique<Owners>();
+    Owners owners;
 };
 
 TEST_P(ClipboardOwnerTest, ThePanelKeepsAnsweringAndStoresABoundedCopy)
@@ -213,7 +221,7 @@ TEST_P(ClipboardOwnerTest, ThePanelKeepsAnsweringAndStoresABoundedCopy)
 
     const qint64 before = vantrel::test::residentBytes();
     const int changesBefore = pasteboard.changeCount();
-    owners->start(c.arguments);
+    owners.start(c.arguments);
     // Measured from here: the wait for the helper to start is the test's own.
     sinceTick.restart();
     ASSERT_EVENTUALLY(pasteboard.changeCount() > changesBefore);
