@@ -59,7 +59,7 @@ NotchCoordinator& AppDelegate::coordinator()
 {
     if (!coordinator_) {
         scratchpad_ = new ScratchpadStore(db_, clock_, unsavedFolders_, this);
-        clipboard_ = new ClipboardStore(db_, pasteboard_, clock_, this);
+        clipboard_ = new ClipboardStore(db_, pasteboard_, clock_, defaults_, this);
         // The order of the tab bar.
         QList<NotchTab*> tabs{
             new ScratchpadTab(*scratchpad_, this),

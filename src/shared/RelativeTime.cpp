@@ -5,9 +5,30 @@
 #include <unicode/unistr.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace vantrel {
+
+namespace {
+
+// The locale's language where ICU has it; otherwise (the C and POSIX
+// locales, languages ICU lacks) English, so that plurals come out right
+// instead of ICU's unit abbreviations for the root locale.
+icu::Locale icuLocale(const QLocale& locale)
+{
+    if (locale.language() != QLocale::C) {
+        const icu::Locale wanted(locale.name().toLatin1().constData());
+        int32_t count = 0;
+        const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+        for (int32_t i = 0; i < count; ++i)
+            if (std::strcmp(available[i].getLanguage(), wanted.getLanguage()) == 0)
+                return wanted;
+    }
+    return icu::Locale::getEnglish();
+}
+
+} // namespace
 
 QString relativeAge(const QDateTime& instant, const QDateTime& now, const QLocale& locale)
 {
@@ -30,12 +51,12 @@ QString relativeAge(const QDateTime& instant, const QDateTime& now, const QLocal
             break;
         }
     }
-    const double offset = seconds > 0 ? -value : value;
+    // ICU reads the sign bit, so "now" (-0) is "0 seconds ago", not "in 0 seconds".
+    const double offset = seconds >= 0 ? -value : value;
 
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale(locale.name().toLatin1().constData());
-    icu::RelativeDateTimeFormatter formatter(icuLocale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE,
-                                             status);
+    icu::RelativeDateTimeFormatter formatter(icuLocale(locale), nullptr, UDAT_STYLE_LONG,
+                                             UDISPCTX_CAPITALIZATION_NONE, status);
     icu::UnicodeString text;
     if (U_SUCCESS(status))
         formatter.formatNumeric(offset, unit, text, status);

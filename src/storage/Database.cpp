@@ -144,6 +144,7 @@ DatabaseMigrator Database::migrator()
     BreatheMigration::registerIn(migrator);
     HabitsMigration::registerIn(migrator);
     CaloriesMigration::registerIn(migrator);
+    ClipboardMigration::registerLimitsIn(migrator);
     return migrator;
 }
 

@@ -166,7 +166,7 @@ TEST_F(LaunchTest, FirstLaunchCreatesTheDatabaseAndKeepsRunning)
     ASSERT_TRUE(app.waitForFinished(5000));
 
     SQLite::Database db(file().toStdString());
-    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM vantrel_migration").getInt(), 11);
+    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM vantrel_migration").getInt(), 12);
     EXPECT_FALSE(QFile::exists(folder() + "/vantrel.bak.sqlite"));
 }
 

@@ -1,6 +1,8 @@
 #include "FakePasteboard.h"
 #include "ManualClock.h"
+#include "MemoryDefaults.h"
 #include "features/clipboard/ClipboardStore.h"
+#include "platform/Pasteboard.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
@@ -23,7 +25,7 @@ protected:
 
     std::unique_ptr<ClipboardStore> make()
     {
-        auto store = std::make_unique<ClipboardStore>(*db, pasteboard, clock);
+        auto store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
         tester = std::make_unique<QAbstractItemModelTester>(store->filteredModel(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
         return store;
@@ -31,16 +33,20 @@ protected:
     // Another application copies, then the next poll runs.
     void poll() { clock.advance(500ms); }
 
-    static QStringList contents(const std::vector<ClipboardItem>& items)
+    // The whole contents, as stored.
+    static QStringList contents(ClipboardStore& store, const std::vector<ClipboardStore::Entry>& entries)
     {
         QStringList list;
-        for (const auto& i : items)
-            list << i.content;
+        for (const auto& e : entries)
+            list << store.item(e.id).value_or(ClipboardItem{}).content;
         return list;
     }
+    static QStringList contents(ClipboardStore& store) { return contents(store, store.items()); }
+    int rows() { return db->queue().execAndGet("SELECT COUNT(*) FROM clipboardItem").getInt(); }
 
     QTemporaryDir dir;
     vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
     vantrel::SystemLog::Capture log;
     vantrel::test::FakePasteboard pasteboard;
     std::unique_ptr<vantrel::Database> db;
@@ -55,7 +61,7 @@ TEST_F(ClipboardStoreTest, WhatIsOnTheClipboardAtLaunchIsNotRecorded)
     EXPECT_TRUE(store->items().empty());
     pasteboard.copyText("after");
     poll();
-    EXPECT_EQ(contents(store->items()), QStringList{"after"});
+    EXPECT_EQ(contents(*store), QStringList{"after"});
 }
 
 TEST_F(ClipboardStoreTest, TextLinksAndFilesAreRecordedByKind)
@@ -66,7 +72,7 @@ TEST_F(ClipboardStoreTest, TextLinksAndFilesAreRecordedByKind)
     pasteboard.copyText("read https://example.org/page later");
     poll();
     pasteboard.copyFiles({QUrl::fromLocalFile("/home/u/a.txt"), QUrl::fromLocalFile("/home/u/b.txt"),
-                          QUrl::fromLocalFile("/home/u/c d.txt")});
+                          QUrl("file://localhost/home/u/c%20d.txt")});
     poll();
     // A browser offers a web address as a URL and as text: it is a link.
     pasteboard.set({"text/uri-list", "text/plain"}, {QUrl("https://qt.io")}, "https://qt.io");
@@ -75,13 +81,13 @@ TEST_F(ClipboardStoreTest, TextLinksAndFilesAreRecordedByKind)
     ASSERT_EQ(store->items().size(), 6u);
     const auto& items = store->items();
     EXPECT_EQ(items[0].kind, Kind::Link);
-    EXPECT_EQ(items[0].content, "https://qt.io");
-    EXPECT_EQ(contents({items.begin() + 1, items.begin() + 4}),
-              (QStringList{"/home/u/c d.txt", "/home/u/b.txt", "/home/u/a.txt"})) << "the last file is newest";
+    EXPECT_EQ(contents(*store),
+              (QStringList{"https://qt.io", "/home/u/c d.txt", "/home/u/b.txt", "/home/u/a.txt",
+                           "read https://example.org/page later", "  https://example.org/page  "}))
+        << "the last file is newest; text is kept exactly as copied";
     EXPECT_EQ(items[1].kind, Kind::File);
     EXPECT_EQ(items[4].kind, Kind::Text);
     EXPECT_EQ(items[5].kind, Kind::Link);
-    EXPECT_EQ(items[5].content, "  https://example.org/page  ") << "kept exactly as copied";
 }
 
 TEST_F(ClipboardStoreTest, SecretsTemporaryContentsAndNonTextAreSkipped)
@@ -91,12 +97,34 @@ TEST_F(ClipboardStoreTest, SecretsTemporaryContentsAndNonTextAreSkipped)
                              "x-kde-passwordManagerHint"}) {
         pasteboard.copyText("hunter2", {type});
         poll();
+        ASSERT_FALSE(pasteboard.requests.empty());
+        EXPECT_TRUE(pasteboard.requests.back().skipWhenOffered.contains(type)) << "the secret is not even read";
     }
     pasteboard.set({"image/png"}, {}, std::nullopt);
     poll();
     pasteboard.copyText("");
     poll();
+    // An owner that never answered.
+    pasteboard.answers = false;
+    pasteboard.copyText("unanswered");
+    poll();
     EXPECT_TRUE(store->items().empty());
+}
+
+TEST_F(ClipboardStoreTest, OnlyTheReadForTheLatestChangeCounts)
+{
+    auto store = make();
+    pasteboard.copyText("first");
+    poll();
+    pasteboard.copyText("second");
+    poll();
+    // A late answer about the first change arrives after the second was recorded.
+    vantrel::PasteboardContents late;
+    late.changeCount = 1;
+    late.types = {"text/plain"};
+    late.text = "first, late";
+    store->record(late);
+    EXPECT_EQ(contents(*store), (QStringList{"second", "first"}));
 }
 
 TEST_F(ClipboardStoreTest, ARepeatedCopyMovesToTheTopAsANewRowOfTheNewKind)
@@ -106,13 +134,12 @@ TEST_F(ClipboardStoreTest, ARepeatedCopyMovesToTheTopAsANewRowOfTheNewKind)
     poll();
     pasteboard.copyText("other");
     poll();
-    const qint64 firstId = *store->items()[1].id;
-    pasteboard.set({"text/uri-list"}, {QUrl::fromLocalFile("/https:/a.example")}, std::nullopt);
+    const qint64 firstId = store->items()[1].id;
     pasteboard.copyText("https://a.example");
     poll();
     ASSERT_EQ(store->items().size(), 2u);
-    EXPECT_EQ(store->items()[0].content, "https://a.example");
-    EXPECT_GT(*store->items()[0].id, firstId);
+    EXPECT_EQ(contents(*store)[0], "https://a.example");
+    EXPECT_GT(store->items()[0].id, firstId);
     EXPECT_EQ(store->items()[0].createdAt, clock.now());
 
     // The same content as another kind replaces the old row.
@@ -122,7 +149,30 @@ TEST_F(ClipboardStoreTest, ARepeatedCopyMovesToTheTopAsANewRowOfTheNewKind)
     poll();
     ASSERT_EQ(store->items().size(), 3u);
     EXPECT_EQ(store->items()[0].kind, Kind::File);
-    EXPECT_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM clipboardItem").getInt(), 3);
+    EXPECT_EQ(rows(), 3);
+}
+
+// Rows written before the content hash existed are found by it too.
+TEST_F(ClipboardStoreTest, RowsFromBeforeTheHashAreHashedWhenTheFileIsMigrated)
+{
+    auto& c = db->queue();
+    c.exec("DROP INDEX clipboardItem_contentHash");
+    c.exec("ALTER TABLE clipboardItem DROP COLUMN contentHash");
+    c.exec("ALTER TABLE clipboardItem DROP COLUMN fullSize");
+    c.exec("DELETE FROM vantrel_migration WHERE identifier = 'v012_clipboard_limits'");
+    c.exec("INSERT INTO clipboardItem (kind, content, createdAt) VALUES "
+           "('text', 'old one', '2025-03-01 09:00:00.000'), ('link', 'https://old.example', "
+           "'2025-03-01 09:01:00.000')");
+    db.reset();
+    db = vantrel::Database::open(dir.path(), clock);
+    EXPECT_EQ(db->queue().execAndGet("SELECT contentHash FROM clipboardItem WHERE content = 'old one'").getString(),
+              ClipboardItem::contentHash("old one").toStdString());
+
+    auto store = make();
+    pasteboard.copyText("old one");
+    poll();
+    EXPECT_EQ(contents(*store), (QStringList{"old one", "https://old.example"}));
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(ClipboardStoreTest, TheHistoryKeeps500RowsAndLists200)
@@ -132,11 +182,104 @@ TEST_F(ClipboardStoreTest, TheHistoryKeeps500RowsAndLists200)
         pasteboard.copyText(QString("copy %1").arg(i));
         poll();
     }
-    EXPECT_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM clipboardItem").getInt(), 500);
-    EXPECT_EQ(db->queue().execAndGet("SELECT MIN(content) FROM clipboardItem WHERE content = 'copy 1'").isNull(), true);
+    EXPECT_EQ(rows(), 500);
+    EXPECT_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM clipboardItem WHERE content = 'copy 1'").getInt(), 0);
     EXPECT_EQ(store->items().size(), 200u);
-    EXPECT_EQ(store->items().front().content, "copy 501");
-    EXPECT_EQ(store->items().back().content, "copy 302");
+    EXPECT_EQ(store->items().front().preview, "copy 501");
+    EXPECT_EQ(store->items().back().preview, "copy 302");
+}
+
+TEST_F(ClipboardStoreTest, ALongTextKeepsItsStartUpToTheLimitAndNotesItsFullSize)
+{
+    defaults.values.insert("clipboard.maxTextBytes", 1000);
+    auto store = make();
+    // 999 ASCII bytes, then two-byte letters: the limit falls inside one.
+    const QString text = "\n" + QString(998, u'a') + QString(1000, u'é');
+    pasteboard.copyText(text);
+    poll();
+    ASSERT_EQ(pasteboard.requests.back().maxBytes, 1000) << "the reader is told the limit";
+    ASSERT_EQ(store->items().size(), 1u);
+    const auto stored = store->item(store->items()[0].id);
+    EXPECT_EQ(stored->content, text.left(999)) << "cut between characters";
+    EXPECT_EQ(stored->fullSize, 2999);
+    const QModelIndex first = store->filteredModel()->index(0);
+    EXPECT_EQ(first.data(vantrel::ClipboardListModel::NoteRole).toString(), "truncated, 3.0 kB in all");
+
+    // What the list holds of it: a one-line preview and the searched start.
+    EXPECT_EQ(store->items()[0].preview, " " + QString(ClipboardStore::previewLength - 1, u'a'));
+
+    // The reader already cut a text far over the limit.
+    vantrel::PasteboardContents cut;
+    cut.changeCount = pasteboard.changeCount();
+    cut.text = QString(1000, u'b');
+    cut.fullTextBytes = 52'428'800;
+    store->record(cut);
+    EXPECT_EQ(first.model()->index(0, 0).data(vantrel::ClipboardListModel::NoteRole).toString(),
+              "truncated, 52.4 MB in all");
+    EXPECT_EQ(store->item(store->items()[0].id)->content, QString(1000, u'b'));
+
+    // Short texts carry no note.
+    pasteboard.copyText("short");
+    poll();
+    EXPECT_EQ(store->filteredModel()->index(0).data(vantrel::ClipboardListModel::NoteRole).toString(), "");
+    EXPECT_EQ(store->item(store->items()[0].id)->fullSize, std::nullopt);
+}
+
+TEST_F(ClipboardStoreTest, ACopyOfManyFilesIsOneRowThatCopiesBackAsAllOfThem)
+{
+    auto store = make();
+    auto files = [](int n) {
+        QList<QUrl> urls;
+        for (int i = 1; i <= n; ++i)
+            urls << QUrl::fromLocalFile(QString("/data/photo %1.jpg").arg(i));
+        return urls;
+    };
+    pasteboard.copyFiles(files(ClipboardStore::maxFileRows));
+    poll();
+    EXPECT_EQ(rows(), ClipboardStore::maxFileRows) << "a few files are a row each";
+    store->clear();
+
+    pasteboard.copyFiles(files(10'000));
+    poll();
+    ASSERT_EQ(store->items().size(), 1u);
+    EXPECT_EQ(store->items()[0].kind, Kind::File);
+    EXPECT_TRUE(store->items()[0].preview.startsWith("10000 files: /data/photo 1.jpg, /data/photo 2.jpg, "))
+        << store->items()[0].preview.toStdString();
+    EXPECT_LE(store->items()[0].preview.size(), ClipboardStore::previewLength);
+
+    store->copy(store->items()[0].id);
+    EXPECT_EQ(pasteboard.urlList, files(10'000));
+
+    // A list the reader could not take whole is not recorded as a part.
+    vantrel::PasteboardContents partial;
+    partial.changeCount = pasteboard.changeCount();
+    partial.urls = files(20);
+    partial.urlsComplete = false;
+    store->record(partial);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(log.contains("Clipboard: a list of files longer than 4.2 MB was not recorded."))
+        << log.lines().join('\n').toStdString();
+}
+
+TEST_F(ClipboardStoreTest, OnlyAbsolutePathsOnThisMachineAreFiles)
+{
+    struct Case {
+        const char* url;
+        bool local;
+    } cases[] = {
+        {"file:///tmp/x", true},          {"file://localhost/tmp/x", true}, {"file:relative/x", false},
+        {"file://otherhost/x", false},    {"https://example.org/x", false}, {"file:", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClipboardStore::isLocalFile(QUrl(c.url)), c.local) << c.url;
+
+    auto store = make();
+    pasteboard.set({"text/uri-list", "text/plain"}, {QUrl("file:relative/x"), QUrl("file://otherhost/x")},
+                   "relative/x and otherhost");
+    poll();
+    ASSERT_EQ(store->items().size(), 1u);
+    EXPECT_EQ(store->items()[0].kind, Kind::Text);
+    EXPECT_EQ(contents(*store), QStringList{"relative/x and otherhost"});
 }
 
 TEST_F(ClipboardStoreTest, CopyingBackIsNotRecordedAgain)
@@ -148,10 +291,10 @@ TEST_F(ClipboardStoreTest, CopyingBackIsNotRecordedAgain)
     poll();
     const auto before = store->items();
 
-    store->copy(*before[1].id);
+    store->copy(before[1].id);
     EXPECT_EQ(pasteboard.text, "first");
     poll();
-    store->copy(*before[0].id);
+    store->copy(before[0].id);
     EXPECT_EQ(pasteboard.urlList, QList<QUrl>{QUrl::fromLocalFile("/tmp/report.pdf")});
     poll();
     EXPECT_EQ(store->items(), before) << "no row moved or changed";
@@ -160,23 +303,25 @@ TEST_F(ClipboardStoreTest, CopyingBackIsNotRecordedAgain)
 TEST_F(ClipboardStoreTest, NotifiedChangesAreCheckedWithoutPolling)
 {
     vantrel::test::FakePasteboard notifying(true);
-    ClipboardStore store(*db, notifying, clock);
+    ClipboardStore store(*db, notifying, clock, defaults);
     EXPECT_EQ(clock.pending(), 0u) << "nothing wakes up on a timer";
     notifying.copyText("quick");
     EXPECT_TRUE(store.items().empty()) << "checked from the event loop";
     QCoreApplication::processEvents();
-    EXPECT_EQ(contents(store.items()), QStringList{"quick"});
+    EXPECT_EQ(contents(store), QStringList{"quick"});
 
     // Our own write notifies too, and is still not recorded.
-    store.copy(*store.items()[0].id);
+    store.copy(store.items()[0].id);
     QCoreApplication::processEvents();
     EXPECT_EQ(store.items().size(), 1u);
 }
 
-TEST_F(ClipboardStoreTest, SearchIgnoresCaseAndSurroundingSpacesAndTabs)
+TEST_F(ClipboardStoreTest, SearchFoldsCaseFullyAndIgnoresSurroundingSpacesAndTabs)
 {
     auto store = make();
-    for (const char* text : {"Grüße aus Berlin", "shopping list", "SHOPPING cart", "line one\nline two"}) {
+    const QString longText = QString(5000, u'x') + " needle far in";
+    for (const QString& text : {QString("Grüße aus Berlin"), QString("shopping list"), QString("SHOPPING cart"),
+                                QString("line one\nline two"), QString("Straße"), longText}) {
         pasteboard.copyText(text);
         poll();
     }
@@ -187,15 +332,17 @@ TEST_F(ClipboardStoreTest, SearchIgnoresCaseAndSurroundingSpacesAndTabs)
     } cases[] = {
         {"shopping", {"SHOPPING cart", "shopping list"}},
         {" \tShopping\t ", {"SHOPPING cart", "shopping list"}},
-        {"GRÜSSE", {}},
+        {"GRÜSSE", {"Grüße aus Berlin"}},
         {"grüße", {"Grüße aus Berlin"}},
+        {"STRASSE", {"Straße"}},
         {"one\nline", {"line one\nline two"}},
-        {"   ", {"line one\nline two", "SHOPPING cart", "shopping list", "Grüße aus Berlin"}},
+        {"NEEDLE", {longText}},
+        {"   ", {longText, "Straße", "line one\nline two", "SHOPPING cart", "shopping list", "Grüße aus Berlin"}},
         {"nothing", {}},
     };
     for (const auto& c : cases) {
         store->setQuery(c.query);
-        EXPECT_EQ(contents(store->filtered()), c.expected) << c.query;
+        EXPECT_EQ(contents(*store, store->filtered()), c.expected) << c.query;
         EXPECT_EQ(store->filteredCount(), c.expected.size()) << c.query;
     }
     EXPECT_EQ(filtered.count(), std::size(cases));
@@ -210,8 +357,8 @@ TEST_F(ClipboardStoreTest, RemoveAndClear)
         pasteboard.copyText(text);
         poll();
     }
-    store->remove(*store->items()[1].id);
-    EXPECT_EQ(contents(store->items()), (QStringList{"c", "a"}));
+    store->remove(store->items()[1].id);
+    EXPECT_EQ(contents(*store), (QStringList{"c", "a"}));
     store->clear();
     EXPECT_FALSE(store->hasItems());
     EXPECT_EQ(changed.count(), 5);
@@ -219,19 +366,90 @@ TEST_F(ClipboardStoreTest, RemoveAndClear)
     EXPECT_EQ(changed.count(), 5) << "an unchanged list does not notify";
 }
 
-TEST_F(ClipboardStoreTest, AFailedAddIsLoggedAndChangesNothing)
+// While the disk is full, the newest copy waits in memory and is written
+// once the database takes writes again.
+TEST_F(ClipboardStoreTest, AFailedAddIsKeptAndRetriedUntilItIsWritten)
 {
     auto store = make();
     pasteboard.copyText("kept");
     poll();
+    const auto idle = clock.pending();
     db->queue().exec("PRAGMA query_only = ON");
-    pasteboard.copyText("lost");
+    pasteboard.copyText("older, replaced while waiting");
     poll();
-    EXPECT_EQ(contents(store->items()), QStringList{"kept"});
-    ASSERT_TRUE(log.contains("Clipboard add failed: ")) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(contents(*store), QStringList{"kept"});
+    EXPECT_TRUE(store->hasPending());
+    EXPECT_EQ(log.lines().filter("Clipboard add failed: ").size(), 1) << log.lines().join('\n').toStdString();
+
+    pasteboard.copyText("newest");
+    poll();
+    clock.advance(ClipboardStore::retryInterval * 3);
+    EXPECT_EQ(log.lines().filter("Clipboard add failed: ").size(), 2) << "a line per copy, none per retry";
+
     db->queue().exec("PRAGMA query_only = OFF");
+    clock.advance(ClipboardStore::retryInterval);
+    EXPECT_EQ(contents(*store), (QStringList{"newest", "kept"}));
+    EXPECT_FALSE(store->hasPending());
+    EXPECT_EQ(clock.pending(), idle) << "no retry once written";
+}
+
+TEST_F(ClipboardStoreTest, AFailedLoadIsLoggedAndKeepsWhatIsListed)
+{
+    auto store = make();
+    pasteboard.copyText("listed");
     poll();
-    EXPECT_EQ(store->items().size(), 1u) << "the change is not retried";
+    QSignalSpy failed(store.get(), &ClipboardStore::loadFailedChanged);
+    db->queue().exec("ALTER TABLE clipboardItem RENAME TO hidden");
+    store->reload();
+    EXPECT_TRUE(log.contains("Clipboard load failed: ")) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(store->loadFailed());
+    EXPECT_EQ(store->items().size(), 1u);
+
+    // Created over a table it cannot read, it has nothing to list and says so.
+    ClipboardStore fresh(*db, pasteboard, clock, defaults);
+    EXPECT_TRUE(fresh.loadFailed());
+    EXPECT_FALSE(fresh.hasItems());
+
+    db->queue().exec("ALTER TABLE hidden RENAME TO clipboardItem");
+    store->reload();
+    EXPECT_FALSE(store->loadFailed());
+    EXPECT_EQ(failed.count(), 2);
+}
+
+TEST_F(ClipboardStoreTest, AgesAreRefreshedEveryMinuteOnlyWhileAListIsShown)
+{
+    auto store = make();
+    pasteboard.copyText("a");
+    poll();
+    QSignalSpy refreshed(store->filteredModel(), &QAbstractItemModel::dataChanged);
+    const auto idle = clock.pending();
+
+    store->listShown(true);
+    store->listShown(true); // a second view
+    EXPECT_EQ(clock.pending(), idle + 1);
+    clock.advance(ClipboardStore::ageRefreshInterval * 2);
+    ASSERT_EQ(refreshed.count(), 2);
+    EXPECT_EQ(refreshed[0][2].value<QList<int>>(), QList<int>{vantrel::ClipboardListModel::AgeRole});
+    EXPECT_EQ(store->filteredModel()->index(0).data(vantrel::ClipboardListModel::AgeRole).toString(),
+              "2 minutes ago");
+
+    store->listShown(false);
+    EXPECT_EQ(clock.pending(), idle + 1) << "the other view still shows it";
+    store->listShown(false);
+    EXPECT_EQ(clock.pending(), idle);
+}
+
+TEST(Utf8Prefix, EndsBetweenCharacters)
+{
+    const QByteArray text = "a\u00e9\u20ac\U0001F600"; // 1 + 2 + 3 + 4 bytes
+    struct Case {
+        qsizetype maxBytes;
+        qsizetype kept;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {5, 3}, {6, 6}, {9, 6}, {10, 10}, {99, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vantrel::utf8Prefix(text, c.maxBytes).size(), c.kept) << c.maxBytes;
+    // Cut short before it reached us.
+    EXPECT_EQ(vantrel::utf8Prefix(text.first(8), 99).size(), 6);
 }
 
 TEST(ClipboardLinks, LooksLikeLink)

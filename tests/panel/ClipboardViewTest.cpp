@@ -26,7 +26,7 @@ class ClipboardViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock);
+        store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock, defaults);
         tab = std::make_unique<vantrel::ClipboardTab>(*store);
         showPanel({tab.get()}, "clipboard");
     }
@@ -38,6 +38,11 @@ protected:
     }
     void open() { openAndWaitFor("clipboardSearch"); }
     QQuickItem* visible(const QString& name) { return findVisible(name).value(0); }
+    QString text(const QString& name)
+    {
+        QQuickItem* item = visible(name);
+        return item ? item->property("text").toString() : QString();
+    }
     QString emptyText()
     {
         QQuickItem* empty = visible("clipboardEmpty");
@@ -85,7 +90,7 @@ TEST_F(ClipboardViewTest, ClickingARowCopiesItShowsCopiedAndClosesThePanel)
     EXPECT_TRUE(coordinator->isOpen());
     ASSERT_EVENTUALLY(!coordinator->isOpen());
     clock.advance(500ms);
-    EXPECT_EQ(store->items().front().content, "newest") << "the copied entry keeps its place";
+    EXPECT_EQ(store->items().front().preview, "newest") << "the copied entry keeps its place";
 }
 
 TEST_F(ClipboardViewTest, RemoveAndClearButtons)
@@ -99,6 +104,44 @@ TEST_F(ClipboardViewTest, RemoveAndClearButtons)
     click(visible("clipboardClear"));
     EXPECT_FALSE(store->hasItems());
     ASSERT_EVENTUALLY((emptyText()) == (QString("Copy something and it will show up here.")));
+}
+
+TEST_F(ClipboardViewTest, AgesMoveOnEveryMinuteWhileTheListIsShown)
+{
+    const auto idle = clock.pending();
+    copyElsewhere("a while ago");
+    open();
+    ASSERT_EVENTUALLY(text("clipboardAge") == "0 seconds ago");
+    clock.advance(std::chrono::minutes(1));
+    EXPECT_EVENTUALLY(text("clipboardAge") == "1 minute ago");
+    clock.advance(std::chrono::minutes(1));
+    EXPECT_EVENTUALLY(text("clipboardAge") == "2 minutes ago");
+
+    // Closed, and shrunk back once the panel's own delay has passed.
+    coordinator->setOpen(false);
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EVENTUALLY(clock.pending() == idle) << "no timer while nothing is shown";
+}
+
+TEST_F(ClipboardViewTest, ATruncatedTextSaysSo)
+{
+    copyElsewhere(QString(5'000'000, u'x'));
+    open();
+    EXPECT_EVENTUALLY(text("clipboardNote") == "truncated, 5.0 MB in all");
+}
+
+TEST_F(ClipboardViewTest, AHistoryThatCannotBeReadIsNotCalledEmpty)
+{
+    db->queue().exec("ALTER TABLE clipboardItem RENAME TO unreadable");
+    panel.reset();
+    coordinator.reset();
+    tab.reset();
+    store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock, defaults);
+    tab = std::make_unique<vantrel::ClipboardTab>(*store);
+    showPanel({tab.get()}, "clipboard");
+    open();
+    EXPECT_EVENTUALLY(emptyText() == "The clipboard history could not be read.");
+    EXPECT_TRUE(log.contains("Clipboard load failed: "));
 }
 
 } // namespace

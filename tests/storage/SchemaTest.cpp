@@ -65,9 +65,10 @@ Column nullable(const char* name, const char* type, const char* def = "") { retu
 const std::map<std::string, Table> expected = {
     {"scratchpad", {{id, nullable("body", "TEXT", "''"), nullable("updatedAt", "DATETIME")}, false, {}, {}}},
     {"clipboardItem",
-     {{id, notNull("kind", "TEXT"), notNull("content", "TEXT"), notNull("createdAt", "DATETIME")},
+     {{id, notNull("kind", "TEXT"), notNull("content", "TEXT"), notNull("createdAt", "DATETIME"),
+       notNull("contentHash", "TEXT", "''"), nullable("fullSize", "INTEGER")},
       true,
-      {{"clipboardItem_createdAt", false, {"createdAt"}}},
+      {{"clipboardItem_contentHash", false, {"contentHash"}}, {"clipboardItem_createdAt", false, {"createdAt"}}},
       {}}},
     {"timerSession",
      {{id, notNull("mode", "TEXT"), notNull("startedAt", "DATETIME"), notNull("endedAt", "DATETIME"),

@@ -1,5 +1,7 @@
 #include "features/clipboard/ClipboardItem.h"
 
+#include <QCryptographicHash>
+
 namespace vantrel {
 
 QString ClipboardItem::rawValue(Kind kind)
@@ -27,7 +29,14 @@ ClipboardItem ClipboardItem::fromRow(SQLite::Statement& statement)
     const auto kind = kindFromRaw(raw);
     if (!kind)
         throw DecodeError("unknown clipboard kind: " + raw.toStdString());
-    return {row.integer("id"), *kind, row.text("content"), row.dateTime("createdAt")};
+    return {row.integer("id"), *kind, row.text("content"), row.dateTime("createdAt"),
+            row.has("fullSize") ? row.optionalInteger("fullSize") : std::nullopt};
+}
+
+QString ClipboardItem::contentHash(const QString& content)
+{
+    // Stored, so it must never change: SHA-1 of the UTF-8 text, in hex.
+    return QString::fromLatin1(QCryptographicHash::hash(content.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 } // namespace vantrel

@@ -1,11 +1,17 @@
 #include "features/clipboard/ClipboardStore.h"
 
+#include "platform/Defaults.h"
 #include "platform/Pasteboard.h"
 #include "platform/SystemLog.h"
 #include "shared/RelativeTime.h"
 #include "storage/Database.h"
 
+#include <QLocale>
 #include <QPointer>
+#include <QSysInfo>
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 
@@ -32,6 +38,41 @@ QString trimmedSpacesAndTabs(const QString& text)
     return text.mid(start, end - start);
 }
 
+// Full case folding, so that "GRÜSSE" matches "grüße"; Turkish and
+// Azerbaijani keep their dotted and dotless i apart.
+QString folded(const QString& text)
+{
+    const auto language = QLocale().language();
+    const bool turkic = language == QLocale::Turkish || language == QLocale::Azerbaijani;
+    icu::UnicodeString s(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+    s.foldCase(turkic ? U_FOLD_CASE_EXCLUDE_SPECIAL_I : U_FOLD_CASE_DEFAULT);
+    return QString(reinterpret_cast<const QChar*>(s.getBuffer()), s.length());
+}
+
+QString sizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+// The files a stored row names. Several files are stored one path per
+// line; a single path that itself holds a line break stays whole.
+QList<QUrl> fileURLs(const QString& content)
+{
+    const QStringList paths = content.split(u'\n');
+    const bool list =
+        paths.size() > 1 && std::all_of(paths.begin(), paths.end(), [](const QString& p) { return p.startsWith(u'/'); });
+    QList<QUrl> urls;
+    for (const QString& path : list ? paths : QStringList{content})
+        urls << QUrl::fromLocalFile(path);
+    return urls;
+}
+
+qint64 maxTextBytesSetting(const Defaults& defaults)
+{
+    const auto value = defaults.intValue(QStringLiteral("clipboard.maxTextBytes"));
+    return value && *value > 0 ? *value : ClipboardStore::defaultMaxTextBytes;
+}
+
 } // namespace
 
 ClipboardListModel::ClipboardListModel(const ClipboardStore& store, QObject* parent)
@@ -41,50 +82,57 @@ ClipboardListModel::ClipboardListModel(const ClipboardStore& store, QObject* par
 
 int ClipboardListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant ClipboardListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const ClipboardItem& item = items_[static_cast<size_t>(index.row())];
+    const auto& entry = store_.items()[static_cast<size_t>(rows_[static_cast<size_t>(index.row())])];
     switch (role) {
     case ItemIdRole:
-        return item.id.value_or(0);
+        return entry.id;
     case KindRole:
-        return ClipboardItem::rawValue(item.kind);
+        return ClipboardItem::rawValue(entry.kind);
     case Qt::DisplayRole:
-    case PreviewRole: {
-        // One line, and never more than a screenful of text.
-        QString preview = item.content.left(previewLength);
-        preview.replace(u'\n', u' ');
-        return preview;
-    }
+    case PreviewRole:
+        return entry.preview;
     case AgeRole:
-        return relativeAge(item.createdAt, store_.clock().now());
+        return relativeAge(entry.createdAt, store_.clock().now());
+    case NoteRole:
+        return entry.fullSize ? QStringLiteral("truncated, %1 in all").arg(sizeText(*entry.fullSize)) : QString();
     }
     return {};
 }
 
 QHash<int, QByteArray> ClipboardListModel::roleNames() const
 {
-    return {{ItemIdRole, "itemId"}, {KindRole, "kind"}, {PreviewRole, "preview"}, {AgeRole, "age"}};
+    return {{ItemIdRole, "itemId"}, {KindRole, "kind"}, {PreviewRole, "preview"}, {AgeRole, "age"},
+            {NoteRole, "note"}};
 }
 
-void ClipboardListModel::reset(std::vector<ClipboardItem> items)
+void ClipboardListModel::reset(std::vector<qsizetype> rows)
 {
     beginResetModel();
-    items_ = std::move(items);
+    rows_ = std::move(rows);
     endResetModel();
 }
 
-ClipboardStore::ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, QObject* parent)
-    : QObject(parent), db_(db), pasteboard_(pasteboard), clock_(clock),
+void ClipboardListModel::refreshAges()
+{
+    if (!rows_.empty())
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {AgeRole});
+}
+
+ClipboardStore::ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, Defaults& defaults,
+                               QObject* parent)
+    : QObject(parent), db_(db), pasteboard_(pasteboard), clock_(clock), maxTextBytes_(maxTextBytesSetting(defaults)),
       lastChangeCount_(pasteboard.changeCount()), model_(*this)
 {
     reload();
     refilter();
+    connect(&pasteboard_, &Pasteboard::contentsRead, this, &ClipboardStore::record);
     QPointer<ClipboardStore> self(this);
     if (pasteboard_.notifiesChanges()) {
         // Queued, so that our own write in copy() is seen only after it has
@@ -107,31 +155,34 @@ void ClipboardStore::setQuery(const QString& query)
     refilter();
 }
 
-std::vector<ClipboardItem> ClipboardStore::filtered() const
+std::vector<ClipboardStore::Entry> ClipboardStore::filtered() const
 {
-    const QString needle = trimmedSpacesAndTabs(query_);
-    if (needle.isEmpty())
-        return items_;
-    std::vector<ClipboardItem> result;
-    for (const auto& item : items_)
-        if (item.content.contains(needle, Qt::CaseInsensitive))
-            result.push_back(item);
+    std::vector<Entry> result;
+    for (qsizetype row : model_.rows())
+        result.push_back(items_[static_cast<size_t>(row)]);
     return result;
 }
 
 void ClipboardStore::refilter()
 {
-    model_.reset(filtered());
+    const QString needle = folded(trimmedSpacesAndTabs(query_));
+    std::vector<qsizetype> rows;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (needle.isEmpty() || items_[i].searchKey.contains(needle))
+            rows.push_back(static_cast<qsizetype>(i));
+    model_.reset(std::move(rows));
     Q_EMIT filteredChanged();
 }
 
-void ClipboardStore::setItems(std::vector<ClipboardItem> items)
+void ClipboardStore::setItems(std::vector<Entry> items)
 {
     if (items == items_)
         return;
+    // The model's rows point into the list: it is empty while the list changes.
+    model_.reset({});
     items_ = std::move(items);
-    Q_EMIT itemsChanged();
     refilter();
+    Q_EMIT itemsChanged();
 }
 
 bool ClipboardStore::looksLikeLink(const QString& text)
@@ -142,39 +193,94 @@ bool ClipboardStore::looksLikeLink(const QString& text)
     return trimmed.startsWith(QLatin1String("http://")) || trimmed.startsWith(QLatin1String("https://"));
 }
 
+bool ClipboardStore::isLocalFile(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String("file") || !url.path().startsWith(u'/'))
+        return false;
+    const QString host = url.host();
+    return host.isEmpty() || host == QLatin1String("localhost")
+        || host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
 void ClipboardStore::checkPasteboard()
 {
     const int count = pasteboard_.changeCount();
     if (count == lastChangeCount_)
         return;
     lastChangeCount_ = count;
+    pasteboard_.requestContents({maxTextBytes_, skippedTypes});
+}
 
-    const QStringList types = pasteboard_.types();
+void ClipboardStore::record(const PasteboardContents& contents)
+{
+    // A read overtaken by a newer change, ours included, is dropped.
+    if (contents.changeCount != lastChangeCount_ || !contents.answered)
+        return;
     for (const auto& skipped : skippedTypes)
-        if (types.contains(skipped))
+        if (contents.types.contains(skipped))
             return;
 
-    const QList<QUrl> urls = pasteboard_.urls();
-    if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) {
+    const QList<QUrl>& urls = contents.urls;
+    if (!urls.isEmpty() && std::all_of(urls.begin(), urls.end(), isLocalFile)) {
+        if (!contents.urlsComplete) {
+            SystemLog::write(QStringLiteral("Clipboard: a list of files longer than %1 was not recorded.")
+                                 .arg(sizeText(maxTextBytes_)));
+            return;
+        }
+        QStringList paths;
         for (const QUrl& url : urls)
-            add(ClipboardItem::Kind::File, url.toLocalFile());
+            paths << url.path();
+        if (paths.size() <= maxFileRows) {
+            for (const QString& path : paths)
+                add(ClipboardItem::Kind::File, path);
+        } else {
+            add(ClipboardItem::Kind::File, paths.join(u'\n'));
+        }
         return;
     }
 
-    const auto text = pasteboard_.string();
+    const auto& text = contents.text;
     if (text && !text->isEmpty())
-        add(looksLikeLink(*text) ? ClipboardItem::Kind::Link : ClipboardItem::Kind::Text, *text);
+        add(looksLikeLink(*text) ? ClipboardItem::Kind::Link : ClipboardItem::Kind::Text, *text,
+            contents.fullTextBytes);
 }
 
-void ClipboardStore::add(ClipboardItem::Kind kind, const QString& content)
+void ClipboardStore::add(ClipboardItem::Kind kind, const QString& content, std::optional<qint64> fullSize)
 {
+    ClipboardItem item{std::nullopt, kind, content, clock_.now(), fullSize};
+    // A UTF-16 unit takes at most three bytes in UTF-8.
+    if (kind != ClipboardItem::Kind::File && content.size() * 3 > maxTextBytes_) {
+        const QByteArray bytes = content.toUtf8();
+        if (bytes.size() > maxTextBytes_) {
+            item.content = QString::fromUtf8(utf8Prefix(bytes, maxTextBytes_));
+            item.fullSize = std::max<qint64>(fullSize.value_or(0), bytes.size());
+        }
+    }
+    const QString hash = ClipboardItem::contentHash(item.content);
+    // Only the newest copy waits for the database.
+    pending_ = Pending{std::move(item), hash};
+    retry_.reset();
+    if (writePending())
+        return;
+    QPointer<ClipboardStore> self(this);
+    retry_ = clock_.every(retryInterval, [self] {
+        if (self)
+            self->writePending();
+    });
+}
+
+bool ClipboardStore::writePending()
+{
+    const ClipboardItem& item = pending_->item;
     try {
         db_.write([&](SQLite::Database& c) {
-            SQLite::Statement removeEqual(c, "DELETE FROM clipboardItem WHERE content = ?");
-            bindAll(removeEqual, {content});
+            SQLite::Statement removeEqual(c, "DELETE FROM clipboardItem WHERE contentHash = ? AND content = ?");
+            bindAll(removeEqual, {pending_->hash, item.content});
             removeEqual.exec();
-            SQLite::Statement insert(c, "INSERT INTO clipboardItem (kind, content, createdAt) VALUES (?, ?, ?)");
-            bindAll(insert, {ClipboardItem::rawValue(kind), content, clock_.now()});
+            SQLite::Statement insert(c, "INSERT INTO clipboardItem (kind, content, createdAt, contentHash, fullSize) "
+                                        "VALUES (?, ?, ?, ?, ?)");
+            bindAll(insert, {ClipboardItem::rawValue(item.kind), item.content, item.createdAt, pending_->hash,
+                             item.fullSize});
             insert.exec();
             SQLite::Statement trim(c, "DELETE FROM clipboardItem WHERE id NOT IN\n"
                                       "(SELECT id FROM clipboardItem ORDER BY createdAt DESC LIMIT ?)");
@@ -182,59 +288,109 @@ void ClipboardStore::add(ClipboardItem::Kind kind, const QString& content)
             trim.exec();
         });
     } catch (const std::exception& error) {
-        SystemLog::write(QStringLiteral("Clipboard add failed: ") + QString::fromUtf8(error.what()));
-        return;
+        // Logged once per copy; the retries that follow stay quiet.
+        if (!retry_)
+            SystemLog::write(QStringLiteral("Clipboard add failed: ") + QString::fromUtf8(error.what()));
+        return false;
     }
+    pending_.reset();
+    retry_.reset();
     reload();
+    return true;
 }
 
 void ClipboardStore::reload()
 {
-    // Rows never change once written, so contents already in memory are
-    // reused and only new rows are read in full.
-    QHash<qint64, QString> known;
-    for (const auto& item : items_)
-        known.insert(*item.id, item.content);
+    // Rows never change once written, so entries already in memory are
+    // reused and only new rows are read.
+    QHash<qint64, const Entry*> known;
+    for (const auto& entry : items_)
+        known.insert(entry.id, &entry);
+    std::vector<Entry> items;
     try {
-        setItems(db_.read([&](SQLite::Database& c) {
-            std::vector<ClipboardItem> items;
-            SQLite::Statement list(c, "SELECT id, kind, createdAt FROM clipboardItem "
+        items = db_.read([&](SQLite::Database& c) {
+            std::vector<Entry> list;
+            SQLite::Statement rows(c, "SELECT id, kind, createdAt, fullSize FROM clipboardItem "
                                       "ORDER BY createdAt DESC, id DESC LIMIT ?");
-            bindAll(list, {listedItems});
-            SQLite::Statement content(c, "SELECT content FROM clipboardItem WHERE id = ?");
-            while (list.executeStep()) {
-                const Row row(list);
+            bindAll(rows, {listedItems});
+            SQLite::Statement head(c, "SELECT substr(content, 1, ?) AS head, CASE WHEN kind = 'file' "
+                                      "THEN length(content) - length(replace(content, char(10), '')) + 1 "
+                                      "ELSE 1 END AS files FROM clipboardItem WHERE id = ?");
+            while (rows.executeStep()) {
+                const Row row(rows);
+                const qint64 id = row.integer("id");
+                if (auto it = known.constFind(id); it != known.constEnd()) {
+                    list.push_back(**it);
+                    continue;
+                }
                 const auto kind = ClipboardItem::kindFromRaw(row.text("kind"));
                 if (!kind)
                     throw DecodeError("unknown clipboard kind");
-                ClipboardItem item{row.integer("id"), *kind, {}, row.dateTime("createdAt")};
-                if (auto it = known.constFind(*item.id); it != known.constEnd()) {
-                    item.content = *it;
-                } else {
-                    content.reset();
-                    bindAll(content, {*item.id});
-                    if (content.executeStep())
-                        item.content = Row(content).text("content");
+                Entry entry{id, *kind, {}, row.dateTime("createdAt"), row.optionalInteger("fullSize"), {}};
+                head.reset();
+                bindAll(head, {searchedLength, id});
+                if (head.executeStep()) {
+                    const Row h(head);
+                    const QString start = h.text("head");
+                    const qint64 files = h.integer("files");
+                    entry.searchKey = folded(start);
+                    if (files > 1) {
+                        entry.preview = QStringLiteral("%1 files: ").arg(files)
+                            + start.left(previewLength).split(u'\n').join(QStringLiteral(", "));
+                    } else {
+                        entry.preview = start.left(previewLength);
+                        entry.preview.replace(u'\n', u' ');
+                    }
+                    entry.preview.truncate(previewLength);
                 }
-                items.push_back(std::move(item));
+                list.push_back(std::move(entry));
             }
-            return items;
-        }));
-    } catch (const std::exception&) {
-        setItems({});
+            return list;
+        });
+    } catch (const std::exception& error) {
+        // What is listed stays; the view does not claim an empty history.
+        SystemLog::write(QStringLiteral("Clipboard load failed: ") + QString::fromUtf8(error.what()));
+        setLoadFailed(true);
+        return;
+    }
+    setLoadFailed(false);
+    setItems(std::move(items));
+}
+
+void ClipboardStore::setLoadFailed(bool failed)
+{
+    if (loadFailed_ == failed)
+        return;
+    loadFailed_ = failed;
+    Q_EMIT loadFailedChanged();
+}
+
+std::optional<ClipboardItem> ClipboardStore::item(qint64 id)
+{
+    try {
+        return db_.read([&](SQLite::Database& c) -> std::optional<ClipboardItem> {
+            SQLite::Statement select(c, "SELECT * FROM clipboardItem WHERE id = ?");
+            bindAll(select, {id});
+            if (!select.executeStep())
+                return std::nullopt;
+            return ClipboardItem::fromRow(select);
+        });
+    } catch (const std::exception& error) {
+        SystemLog::write(QStringLiteral("Clipboard load failed: ") + QString::fromUtf8(error.what()));
+        return std::nullopt;
     }
 }
 
 void ClipboardStore::copy(qint64 id)
 {
-    auto it = std::find_if(items_.begin(), items_.end(), [id](const ClipboardItem& i) { return i.id == id; });
-    if (it == items_.end())
+    const auto stored = item(id);
+    if (!stored)
         return;
     pasteboard_.clear();
-    if (it->kind == ClipboardItem::Kind::File)
-        pasteboard_.writeFileURL(QUrl::fromLocalFile(it->content));
+    if (stored->kind == ClipboardItem::Kind::File)
+        pasteboard_.writeFileURLs(fileURLs(stored->content));
     else
-        pasteboard_.writeString(it->content);
+        pasteboard_.writeString(stored->content);
     // Our own write is not a new entry.
     lastChangeCount_ = pasteboard_.changeCount();
 }
@@ -259,6 +415,20 @@ void ClipboardStore::clear()
     } catch (const std::exception&) {
     }
     reload();
+}
+
+void ClipboardStore::listShown(bool shown)
+{
+    listsShown_ = std::max(0, listsShown_ + (shown ? 1 : -1));
+    if (listsShown_ == 0) {
+        ageRefresh_.reset();
+    } else if (!ageRefresh_) {
+        QPointer<ClipboardStore> self(this);
+        ageRefresh_ = clock_.every(ageRefreshInterval, [self] {
+            if (self)
+                self->model_.refreshAges();
+        });
+    }
 }
 
 } // namespace vantrel

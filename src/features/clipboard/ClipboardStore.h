@@ -8,13 +8,16 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <vector>
 
 namespace vantrel {
 
 class ClipboardStore;
 class Database;
+class Defaults;
 class Pasteboard;
+struct PasteboardContents;
 
 // The entries the view shows: the store's `filtered` list.
 class ClipboardListModel : public QAbstractListModel {
@@ -23,60 +26,103 @@ class ClipboardListModel : public QAbstractListModel {
     QML_UNCREATABLE("Made by the clipboard store")
 
 public:
-    enum Role { ItemIdRole = Qt::UserRole + 1, KindRole, PreviewRole, AgeRole };
-    // Rows show at most this much of an entry, however long it is.
-    static constexpr int previewLength = 400;
+    enum Role { ItemIdRole = Qt::UserRole + 1, KindRole, PreviewRole, AgeRole, NoteRole };
 
     explicit ClipboardListModel(const ClipboardStore& store, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void reset(std::vector<ClipboardItem> items);
+    void reset(std::vector<qsizetype> rows);
+    const std::vector<qsizetype>& rows() const { return rows_; }
+    // The ages are worked out afresh.
+    void refreshAges();
 
 private:
     const ClipboardStore& store_;
-    std::vector<ClipboardItem> items_;
+    // Indexes into the store's entries.
+    std::vector<qsizetype> rows_;
 };
 
 // The history of what was copied anywhere on the desktop: text, links and
 // files, newest first, capped at 500 rows. Contents marked as secret or
-// temporary are never recorded.
+// temporary are never recorded. The list holds only what it shows and
+// searches of each entry; whole contents stay in the database.
 class ClipboardStore : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the clipboard tab")
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool hasItems READ hasItems NOTIFY itemsChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
     Q_PROPERTY(ClipboardListModel* filtered READ filteredModel CONSTANT)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
 
 public:
+    // One entry as the list holds it.
+    struct Entry {
+        qint64 id = 0;
+        ClipboardItem::Kind kind = ClipboardItem::Kind::Text;
+        // The start of the content on one line; for several files, how many
+        // and their paths.
+        QString preview;
+        QDateTime createdAt;
+        std::optional<qint64> fullSize;
+        // The searched start of the content, case folded.
+        QString searchKey;
+
+        bool operator==(const Entry&) const = default;
+    };
+
     static constexpr int maxItems = 500;
     static constexpr int listedItems = 200;
+    // Rows show at most this much of an entry.
+    static constexpr int previewLength = 400;
+    // The search looks at this much of each entry.
+    static constexpr int searchedLength = 10000;
+    // A copy of more files than this is one row listing them all.
+    static constexpr int maxFileRows = 10;
+    static constexpr qint64 defaultMaxTextBytes = 4 * 1024 * 1024;
     static constexpr Clock::Duration pollInterval{500};
+    static constexpr Clock::Duration retryInterval{5000};
+    static constexpr Clock::Duration ageRefreshInterval{60000};
 
-    ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, QObject* parent = nullptr);
+    ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, Defaults& defaults,
+                   QObject* parent = nullptr);
 
-    const std::vector<ClipboardItem>& items() const { return items_; }
+    const std::vector<Entry>& items() const { return items_; }
     bool hasItems() const { return !items_.empty(); }
+    bool loadFailed() const { return loadFailed_; }
     const QString& query() const { return query_; }
     void setQuery(const QString& query);
+    // "clipboard.maxTextBytes": a longer text keeps only its start.
+    qint64 maxTextBytes() const { return maxTextBytes_; }
 
     // The items whose content contains the trimmed query, ignoring case.
-    std::vector<ClipboardItem> filtered() const;
+    std::vector<Entry> filtered() const;
     ClipboardListModel* filteredModel() { return &model_; }
     int filteredCount() const { return model_.rowCount(); }
+    // The whole content of an entry, read from the database.
+    std::optional<ClipboardItem> item(qint64 id);
 
     void checkPasteboard();
-    void add(ClipboardItem::Kind kind, const QString& content);
+    // What was read after a change.
+    void record(const PasteboardContents& contents);
+    void add(ClipboardItem::Kind kind, const QString& content, std::optional<qint64> fullSize = std::nullopt);
     void reload();
+    // A copy that could not be written yet, kept for the next attempt.
+    bool hasPending() const { return pending_.has_value(); }
     static bool looksLikeLink(const QString& text);
+    // A file on this machine named by an absolute path.
+    static bool isLocalFile(const QUrl& url);
 
     // By id, for the view.
     Q_INVOKABLE void copy(qint64 id);
     Q_INVOKABLE void remove(qint64 id);
     Q_INVOKABLE void clear();
+    // While a view shows the list (counted), its ages are brought up to
+    // date once a minute.
+    Q_INVOKABLE void listShown(bool shown);
 
     const Clock& clock() const { return clock_; }
 
@@ -84,18 +130,31 @@ Q_SIGNALS:
     void itemsChanged();
     void queryChanged();
     void filteredChanged();
+    void loadFailedChanged();
 
 private:
-    void setItems(std::vector<ClipboardItem> items);
+    struct Pending {
+        ClipboardItem item;
+        QString hash;
+    };
+    void setItems(std::vector<Entry> items);
     void refilter();
+    bool writePending();
+    void setLoadFailed(bool failed);
 
     Database& db_;
     Pasteboard& pasteboard_;
     Clock& clock_;
-    std::vector<ClipboardItem> items_;
+    qint64 maxTextBytes_;
+    std::vector<Entry> items_;
     QString query_;
     TimerHandle timer_;
     int lastChangeCount_;
+    std::optional<Pending> pending_;
+    TimerHandle retry_;
+    int listsShown_ = 0;
+    TimerHandle ageRefresh_;
+    bool loadFailed_ = false;
     ClipboardListModel model_;
 };
 

@@ -10,6 +10,10 @@ Item {
     // The entry just copied, for the "Copied" feedback.
     property var copiedID: null
 
+    // Ages are kept current only while the list is on screen.
+    Component.onCompleted: if (store) store.listShown(true)
+    Component.onDestruction: if (store) store.listShown(false)
+
     function copyEntry(id) {
         store.copy(id)
         copiedID = id
@@ -99,6 +103,7 @@ Item {
                     required property string kind
                     required property string preview
                     required property string age
+                    required property string note
                     readonly property bool copied: view.copiedID === itemId
                     objectName: "clipboardRow"
                     width: ListView.view.width - 10
@@ -127,18 +132,30 @@ Item {
                         textFormat: Text.PlainText
                         anchors.left: kindIcon.right
                         anchors.leftMargin: 10
-                        anchors.right: ageText.left
+                        anchors.right: captions.left
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text {
-                        id: ageText
-                        text: row.age
-                        color: Qt.rgba(1, 1, 1, 0.4)
-                        font.pixelSize: 11
+                    Row {
+                        id: captions
+                        spacing: 10
                         anchors.right: copyButton.left
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
+                        // Only part of a long text was kept.
+                        Text {
+                            objectName: "clipboardNote"
+                            text: row.note
+                            visible: text !== ""
+                            color: Qt.rgba(1, 0.8, 0.4, 0.7)
+                            font.pixelSize: 11
+                        }
+                        Text {
+                            objectName: "clipboardAge"
+                            text: row.age
+                            color: Qt.rgba(1, 1, 1, 0.4)
+                            font.pixelSize: 11
+                        }
                     }
                     AbstractButton {
                         id: copyButton
@@ -201,7 +218,10 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 color: Qt.rgba(1, 1, 1, 0.4)
                 font.pixelSize: 13
-                text: view.store && view.store.hasItems ? "No matches." : "Copy something and it will show up here."
+                text: !view.store ? ""
+                    : view.store.hasItems ? "No matches."
+                    : view.store.loadFailed ? "The clipboard history could not be read."
+                    : "Copy something and it will show up here."
             }
         }
     }
