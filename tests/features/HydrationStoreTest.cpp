@@ -3,6 +3,7 @@
 #include "MemoryDefaults.h"
 #include "features/hydration/HydrationStore.h"
 #include "platform/SystemLog.h"
+#include "shared/DayClock.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
@@ -27,10 +28,11 @@ protected:
     {
         db = vantrel::Database::open(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15)); // a Wednesday, after the clocks changed on the 9th
+        day = std::make_unique<vantrel::DayClock>(clock);
     }
     std::unique_ptr<HydrationStore> make()
     {
-        return std::make_unique<HydrationStore>(*db, defaults, clock, notifier);
+        return std::make_unique<HydrationStore>(*db, defaults, clock, *day, notifier);
     }
     void drink(const QDateTime& when, int ml)
     {
@@ -53,6 +55,7 @@ protected:
     vantrel::test::FakeNotifier notifier;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<vantrel::DayClock> day;
 };
 
 TEST_F(HydrationStoreTest, AnEmptyTable)
@@ -251,10 +254,11 @@ TEST_F(HydrationStoreTest, TheGuardsApplyInOrder)
     EXPECT_EQ(check(), QStringList{"Hydration: waiting, sinceLog=600s sinceReminder=2147483647s"});
     later(50 * 60);
     const QStringList fired = check();
-    ASSERT_EQ(fired.size(), 3);
-    EXPECT_EQ(fired[0], "Hydration: firing reminder");
-    EXPECT_EQ(fired[1], "Hydration: notification auth status = 2 (2 = authorized, 1 = denied, 0 = not asked)");
-    EXPECT_EQ(fired[2], "Hydration: notification delivered to the system");
+    EXPECT_EQ(fired, (QStringList{"Hydration: firing reminder",
+                                  "Hydration: notification auth status = 2 (2 = authorized, 1 = denied, 0 = not asked)"}))
+        << "nothing about delivery before the server answers";
+    notifier.answerPosts(true);
+    EXPECT_EQ(hydrationLog().last(), "Hydration: notification delivered to the system");
     EXPECT_TRUE(s->reminderDue());
 
     // Held until a drink or a snooze.

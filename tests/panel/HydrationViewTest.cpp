@@ -7,6 +7,7 @@
 #include "features/hydration/HydrationTab.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
+#include "shared/DayClock.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ class HydrationViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        store = std::make_unique<HydrationStore>(*db, defaults, clock, notifier);
+        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier);
         tab = std::make_unique<vantrel::HydrationTab>(*store);
         showPanel({tab.get()}, "hydration");
         openAndWaitFor("glass");
@@ -65,6 +66,7 @@ protected:
             QTest::keyClick(panel.get(), c.toLatin1());
     }
 
+    vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     std::unique_ptr<HydrationStore> store;
     std::unique_ptr<vantrel::HydrationTab> tab;
@@ -205,7 +207,7 @@ TEST_F(HydrationViewTest, SettingsControlsChangeTheStore)
 
 TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
 {
-    HydrationStore elsewhere(*db, defaults, clock, notifier);
+    HydrationStore elsewhere(*db, defaults, clock, day, notifier);
     elsewhere.log(400);
     coordinator->setOpen(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") == nullptr; }));
