@@ -33,6 +33,8 @@ class ClipboardStore;
 class NotchCoordinator;
 class ScratchpadStore;
 class SleepMonitor;
+class DayClock;
+class TimeZoneMonitor;
 
 // Starts everything and owns what lives for the whole process: the tray
 // icon, the panel, the settings window, the coordinator, every tab and store.
@@ -60,6 +62,10 @@ public:
 
     void openSettings();
     void repositionPanel();
+    // Opens the panel for the tray icon or a second launch: it takes the
+    // keyboard and stays open until Escape, the close button, or the pointer
+    // has come in and gone out again.
+    void openPanelOnRequest();
 
     NotchCoordinator& coordinator();
     NotchPanel* panel() const { return notchPanel_; }
@@ -67,6 +73,7 @@ public:
     QSystemTrayIcon* statusItem() const { return statusItem_; }
     TimersTab& timersTab() const { return *timersTab_; }
     HydrationTab& hydrationTab() const { return *hydrationTab_; }
+    DayClock& dayClock() const { return *dayClock_; }
 
     // What a notification's button does.
     void notificationAnswered(const NotificationAnswer& answer);
@@ -79,6 +86,7 @@ private:
     void setUpStatusItem();
     void showNotchPanel();
     void observeScreenChanges();
+    void observeDayChanges();
     void observeEscapeKey();
     void watchScreen(QScreen* screen);
 
@@ -90,6 +98,7 @@ private:
     Notifier& notifier_;
     Sound& sound_;
     IdleMonitor& idleMonitor_;
+    DayClock* dayClock_ = nullptr;
     TimerEngine* timerEngine_ = nullptr;
     TimersTab* timersTab_ = nullptr;
     HydrationStore* hydration_ = nullptr;
@@ -105,6 +114,7 @@ private:
     std::unique_ptr<QMenu> statusMenu_;
     KeyRouter* keyMonitor_ = nullptr;
     SleepMonitor* sleepMonitor_ = nullptr;
+    TimeZoneMonitor* timeZoneMonitor_ = nullptr;
     bool terminated_ = false;
 };
 

@@ -58,9 +58,6 @@ Item {
             sourceComponent: OpenSheet { coordinator: root.coordinator }
         }
 
-        HoverHandler {
-            onHoveredChanged: root.coordinator.hoverChanged(hovered)
-        }
         TapHandler {
             onTapped: if (!root.coordinator.isOpen) root.coordinator.setOpen(true)
         }
