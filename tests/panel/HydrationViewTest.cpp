@@ -1,4 +1,5 @@
 #include "FakeNotifier.h"
+#include "Eventually.h"
 #include "PanelHarness.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -214,6 +215,36 @@ TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
     coordinator->setOpen(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") != nullptr; }));
     EXPECT_EQ(text("todayTotal"), "400 ml");
+}
+
+TEST_F(HydrationViewTest, ThePointerOverTheChartOrAPopupIsStillOverThePanel)
+{
+    // Both take the hover for themselves, which must not read as leaving.
+    auto rest = [&](const QPoint& at) {
+        QTest::mouseMove(panel.get(), at);
+        renderFrames(2);
+        clock.advance(1s);
+    };
+    QQuickItem* chart = find("weekChart");
+    const QPoint onChart = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2)).toPoint();
+    rest(onChart);
+    QTest::mouseClick(panel.get(), Qt::LeftButton, {}, onChart);
+    rest(onChart + QPoint(5, 5));
+    EXPECT_TRUE(coordinator->isOpen()) << "over the chart";
+
+    click(find("remindPicker"));
+    QQuickItem* option = nullptr;
+    ASSERT_EVENTUALLY(option = findIf([](QQuickItem* i) {
+        return i->inherits("QQuickItemDelegate") && i->isVisible() && i->property("text").toString() == "30 min";
+    }));
+    rest(option->mapToScene(QPointF(option->width() / 2, option->height() / 2)).toPoint());
+    EXPECT_TRUE(coordinator->isOpen()) << "over the open menu";
+
+    // Leaving the window still closes it.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(panel.get(), &leave);
+    clock.advance(1s);
+    EXPECT_FALSE(coordinator->isOpen());
 }
 
 TEST_F(HydrationViewTest, TheGlassFillsWithWater)

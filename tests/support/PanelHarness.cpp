@@ -1,5 +1,6 @@
 #include "PanelHarness.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace vantrel::test {
@@ -63,6 +64,15 @@ void PanelHarness::click(QQuickItem* item)
     ASSERT_TRUE(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+void PanelHarness::renderFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QSignalSpy rendered(panel.get(), &QQuickWindow::afterRendering);
+        panel->update();
+        ASSERT_TRUE(rendered.wait(5000));
+    }
 }
 
 } // namespace vantrel::test

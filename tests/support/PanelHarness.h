@@ -33,6 +33,9 @@ protected:
     QList<QQuickItem*> findVisible(const QString& name, QQuickItem* from = nullptr) const;
     // A left click at the item's centre.
     void click(QQuickItem* item);
+    // Waits until the window has drawn this many more frames, so that work
+    // done between frames (hover delivery among it) has happened.
+    void renderFrames(int count);
 
     QTemporaryDir dir;
     ManualClock clock;
