@@ -217,6 +217,16 @@ TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
     EXPECT_EQ(text("todayTotal"), "400 ml");
 }
 
+TEST_F(HydrationViewTest, AnOpenViewMovesOnAtMidnight)
+{
+    store->log(3000);
+    EXPECT_EQ(text("todayTotal"), "3.0 L");
+    clock.advance(15h); // 9:00 to midnight
+    EXPECT_EQ(text("todayTotal"), "0 ml");
+    EXPECT_EQ(text("percent"), "0%");
+    EXPECT_EQ(text("streak"), "1 day streak");
+}
+
 TEST_F(HydrationViewTest, ThePointerOverTheChartOrAPopupIsStillOverThePanel)
 {
     // Both take the hover for themselves, which must not read as leaving.
