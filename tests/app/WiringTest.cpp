@@ -135,6 +135,7 @@ TEST_F(WiringTest, ThroughARealNotificationServer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.size() == 1; }, 5000));
     const auto& shown = server.received[0];
     EXPECT_EQ(shown.summary, "Hydration");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains("Hydration: notification delivered to the system"); }, 5000));
     EXPECT_EQ(shown.actions, (QStringList{"HYDRATION_LOG", "Log a glass", "HYDRATION_SNOOZE", "Snooze 15 min"}));
 
     server.invoke(shown.id, "HYDRATION_LOG");

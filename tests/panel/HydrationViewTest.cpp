@@ -36,16 +36,6 @@ protected:
         openAndWaitFor("glass");
     }
 
-    QQuickItem* findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from = nullptr)
-    {
-        for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
-            if (match(child))
-                return child;
-            if (QQuickItem* found = findIf(match, child))
-                return found;
-        }
-        return nullptr;
-    }
     QString text(const QString& name, QQuickItem* from = nullptr)
     {
         return find(name, from)->property("text").toString();

@@ -59,6 +59,17 @@ QList<QQuickItem*> PanelHarness::findVisible(const QString& name, QQuickItem* fr
     return found;
 }
 
+QQuickItem* PanelHarness::findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from) const
+{
+    for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
+        if (match(child))
+            return child;
+        if (QQuickItem* found = findIf(match, child))
+            return found;
+    }
+    return nullptr;
+}
+
 void PanelHarness::click(QQuickItem* item)
 {
     ASSERT_TRUE(item);
