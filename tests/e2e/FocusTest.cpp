@@ -1,4 +1,5 @@
 #include "Eventually.h"
+#include "IsolatedHome.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +61,7 @@ protected:
             GTEST_SKIP() << "needs an X display";
         for (const char* program : {"openbox", "xterm", "xdotool"})
             ASSERT_FALSE(QStandardPaths::findExecutable(program).isEmpty()) << program << " is not installed";
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        env.insert("HOME", home.path());
-        env.remove("QT_QPA_PLATFORM");
+        env = vantrel::test::isolatedEnvironment(home);
 
         windowManager.setProcessEnvironment(env);
         windowManager.start("openbox", {"--sm-disable"});

@@ -1,3 +1,5 @@
+#include "IsolatedHome.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -21,13 +23,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs an X display";
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        env.insert("HOME", home.path());
-        env.remove("QT_QPA_PLATFORM");
-        app.setProcessEnvironment(env);
+        app.setProcessEnvironment(vantrel::test::isolatedEnvironment(home));
         app.setProgram(VANTREL_BINARY);
     }
     void TearDown() override
