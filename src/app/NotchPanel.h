@@ -12,7 +12,8 @@ class NotchCoordinator;
 // The borderless window over the notch: the notch's size while closed,
 // 840 × 385 while open. It stays above other windows on every workspace,
 // out of the task bar, and takes keyboard focus only when a text control in
-// it is clicked.
+// it is clicked or it is opened on request; closing gives the keyboard back.
+// It tells the coordinator when the pointer comes onto its shape and leaves.
 class NotchPanel : public QQuickView {
     Q_OBJECT
 
