@@ -2,6 +2,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/hydration/HydrationStore.h"
+#include "shared/DayClock.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
@@ -30,7 +31,8 @@ static void BM_RefreshTenYears(benchmark::State& state)
                 insert.exec();
             }
     });
-    vantrel::HydrationStore store(*db, defaults, clock, notifier);
+    vantrel::DayClock day(clock);
+    vantrel::HydrationStore store(*db, defaults, clock, day, notifier);
     for (auto _ : state)
         store.refresh();
     state.counters["rows"] = 3650 * 8;

@@ -16,6 +16,8 @@
 #include "platform/Notifier.h"
 #include "platform/SleepMonitor.h"
 #include "platform/SystemLog.h"
+#include "platform/TimeZoneMonitor.h"
+#include "shared/DayClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +34,10 @@ AppDelegate::AppDelegate(Database& db, Services services, QObject* parent)
       pasteboard_(services.pasteboard), notifier_(services.notifier), sound_(services.sound),
       idleMonitor_(services.idleMonitor), unsavedFolders_(std::move(services.unsavedFolders)), engine_(std::make_unique<QQmlEngine>())
 {
+    dayClock_ = new DayClock(clock_, this);
     timerEngine_ = new TimerEngine(db_, defaults_, clock_, notifier_, sound_, this);
     timersTab_ = new TimersTab(*timerEngine_, this);
-    hydration_ = new HydrationStore(db_, defaults_, clock_, notifier_, this);
+    hydration_ = new HydrationStore(db_, defaults_, clock_, *dayClock_, notifier_, this);
     hydrationTab_ = new HydrationTab(*hydration_, this);
 }
 
@@ -78,11 +81,21 @@ void AppDelegate::applicationDidFinishLaunching()
     setUpStatusItem();
     showNotchPanel();
     observeScreenChanges();
+    observeDayChanges();
     observeEscapeKey();
     coordinator().openSettings = [self = QPointer<AppDelegate>(this)] {
         if (self)
             self->openSettings();
     };
+}
+
+void AppDelegate::openPanelOnRequest()
+{
+    coordinator().openOnRequest();
+    // Asked for from outside, so Escape must reach it; the keyboard goes
+    // back to where it was when the panel closes.
+    if (notchPanel_)
+        notchPanel_->takeKeyboardFocus();
 }
 
 void AppDelegate::wireHydration()
@@ -137,6 +150,15 @@ void AppDelegate::setUpStatusItem()
     statusItem_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/qt/qml/Vantrel/app/resources/tray.svg")), this);
     statusItem_->setToolTip(QStringLiteral("Vantrel"));
     statusItem_->setContextMenu(statusMenu_.get());
+    // Trays that report a left click: it opens and closes the panel.
+    connect(statusItem_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::Trigger)
+            return;
+        if (coordinator().isOpen())
+            coordinator().setOpen(false);
+        else
+            openPanelOnRequest();
+    });
     statusItem_->show();
 }
 
@@ -174,6 +196,15 @@ void AppDelegate::observeScreenChanges()
     connect(sleepMonitor_, &SleepMonitor::woke, this, &AppDelegate::repositionPanel);
 }
 
+void AppDelegate::observeDayChanges()
+{
+    // Midnight is on the clock; a wake or a new zone can move the wall clock
+    // past it without a timer noticing.
+    connect(sleepMonitor_, &SleepMonitor::woke, dayClock_, &DayClock::recheck);
+    timeZoneMonitor_ = new TimeZoneMonitor(QStringLiteral("/etc/localtime"), this);
+    connect(timeZoneMonitor_, &TimeZoneMonitor::changed, dayClock_, &DayClock::recheck);
+}
+
 void AppDelegate::repositionPanel()
 {
     NotchCoordinator& c = coordinator();
@@ -183,11 +214,6 @@ void AppDelegate::repositionPanel()
         notchPanel_->applyFrame(c.panelFrame());
         notchPanel_->orderFront();
     }
-}
-
-void AppDelegate::openPanelOnRequest()
-{
-    coordinator().setOpen(true);
 }
 
 void AppDelegate::observeEscapeKey()

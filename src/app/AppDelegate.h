@@ -34,6 +34,8 @@ class ClipboardStore;
 class NotchCoordinator;
 class ScratchpadStore;
 class SleepMonitor;
+class DayClock;
+class TimeZoneMonitor;
 
 // Starts everything and owns what lives for the whole process: the tray
 // icon, the panel, the settings window, the coordinator, every tab and store.
@@ -63,7 +65,9 @@ public:
 
     void openSettings();
     void repositionPanel();
-    // Another launch asked this process to show itself.
+    // Opens the panel for the tray icon or a second launch: it takes the
+    // keyboard and stays open until Escape, the close button, or the pointer
+    // has come in and gone out again.
     void openPanelOnRequest();
 
     NotchCoordinator& coordinator();
@@ -72,6 +76,7 @@ public:
     QSystemTrayIcon* statusItem() const { return statusItem_; }
     TimersTab& timersTab() const { return *timersTab_; }
     HydrationTab& hydrationTab() const { return *hydrationTab_; }
+    DayClock& dayClock() const { return *dayClock_; }
 
     // What a notification's button does.
     void notificationAnswered(const NotificationAnswer& answer);
@@ -84,6 +89,7 @@ private:
     void setUpStatusItem();
     void showNotchPanel();
     void observeScreenChanges();
+    void observeDayChanges();
     void observeEscapeKey();
     void watchScreen(QScreen* screen);
 
@@ -96,6 +102,7 @@ private:
     Sound& sound_;
     IdleMonitor& idleMonitor_;
     QStringList unsavedFolders_;
+    DayClock* dayClock_ = nullptr;
     TimerEngine* timerEngine_ = nullptr;
     TimersTab* timersTab_ = nullptr;
     HydrationStore* hydration_ = nullptr;
@@ -111,6 +118,7 @@ private:
     std::unique_ptr<QMenu> statusMenu_;
     KeyRouter* keyMonitor_ = nullptr;
     SleepMonitor* sleepMonitor_ = nullptr;
+    TimeZoneMonitor* timeZoneMonitor_ = nullptr;
     bool terminated_ = false;
 };
 

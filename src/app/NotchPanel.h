@@ -2,6 +2,9 @@
 
 #include <QQuickView>
 
+#include <cstdint>
+#include <optional>
+
 namespace vantrel {
 
 class NotchCoordinator;
@@ -9,7 +12,8 @@ class NotchCoordinator;
 // The borderless window over the notch: the notch's size while closed,
 // 840 × 385 while open. It stays above other windows on every workspace,
 // out of the task bar, and takes keyboard focus only when a text control in
-// it is clicked.
+// it is clicked or it is opened on request; closing gives the keyboard back.
+// It tells the coordinator when the pointer comes onto its shape and leaves.
 class NotchPanel : public QQuickView {
     Q_OBJECT
 
@@ -20,6 +24,9 @@ public:
     void applyFrame(const QRect& frame);
     // Shows the panel without taking focus from the frontmost application.
     void orderFront();
+    // Takes the keyboard, remembering which window had it; the panel gives
+    // it back when it closes.
+    void takeKeyboardFocus();
 
 protected:
     bool event(QEvent* event) override;
@@ -27,7 +34,21 @@ protected:
 private:
     void setUpX11Window();
     bool isTextControlAt(const QPointF& point) const;
-    void takeKeyboardFocus();
+    void giveKeyboardBack();
+    // The visible notch or sheet, in window coordinates.
+    QRectF shapeRect() const;
+    // Tells the coordinator when the pointer comes onto the shape or leaves it.
+    void trackPointer(std::optional<QPointF> position);
+
+    NotchCoordinator& coordinator_;
+    std::optional<QPointF> pointer_; // in the window; none while outside it
+    bool pointerInside_ = false;
+    // X11 only: the root window, the atoms used, and the window that was
+    // active before the panel took the keyboard.
+    uint32_t root_ = 0;
+    uint32_t netActiveWindow_ = 0;
+    uint32_t netSupportingWmCheck_ = 0;
+    uint32_t previousActive_ = 0;
 };
 
 } // namespace vantrel

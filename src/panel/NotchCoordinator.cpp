@@ -129,6 +129,7 @@ void NotchCoordinator::setOpen(bool open)
     // could close the panel under the pointer later.
     pendingOpen_.reset();
     pendingClose_.reset();
+    waitingForPointer_ = false;
 
     if (open) {
         setWindowExpanded(true);
@@ -150,10 +151,18 @@ void NotchCoordinator::setOpen(bool open)
     });
 }
 
+void NotchCoordinator::openOnRequest()
+{
+    setOpen(true);
+    waitingForPointer_ = !pointerInside_;
+}
+
 void NotchCoordinator::hoverChanged(bool inside)
 {
     QPointer<NotchCoordinator> self(this);
+    pointerInside_ = inside;
     if (inside) {
+        waitingForPointer_ = false;
         pendingClose_.reset();
         if (!openOnHover_ || isOpen_ || pendingOpen_)
             return;
@@ -163,7 +172,7 @@ void NotchCoordinator::hoverChanged(bool inside)
         });
     } else {
         pendingOpen_.reset();
-        if (!isOpen_ || holdOpen_ || pendingClose_)
+        if (!isOpen_ || holdOpen_ || waitingForPointer_ || pendingClose_)
             return;
         pendingClose_ = clock_.after(seconds(closeDelay_), [self] {
             if (self)

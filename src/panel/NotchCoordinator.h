@@ -88,6 +88,10 @@ public:
     void setKeyHandlerView(QObject* view);
 
     Q_INVOKABLE void setOpen(bool open);
+    // Opens without the pointer on the panel (the tray icon, a second
+    // launch): it then stays open until setOpen(false) or until the pointer
+    // has come in and gone out again.
+    void openOnRequest();
     Q_INVOKABLE void hoverChanged(bool inside);
     // The header's buttons.
     Q_INVOKABLE void requestSettings();
@@ -133,6 +137,9 @@ private:
     bool reduceMotion_;
     QString availableUpdate_;
     bool holdOpen_ = false;
+    bool pointerInside_ = false;
+    // Opened on request, and the pointer has not been in since.
+    bool waitingForPointer_ = false;
     TimerHandle pendingOpen_;
     TimerHandle pendingClose_;
     TimerHandle pendingShrink_;

@@ -56,13 +56,16 @@ void DBusNotifier::setCategories(const QList<NotificationCategory>& categories)
         categories_.insert(category.id, category.actions);
 }
 
-void DBusNotifier::post(const NotificationRequest& request)
+void DBusNotifier::post(const NotificationRequest& request, PostAnswer answer)
 {
     if (!bus_.isConnected()) {
-        SystemLog::write(QStringLiteral("Notification failed: no session bus"));
+        const QString error = QStringLiteral("no session bus");
+        SystemLog::write(QStringLiteral("Notification failed: ") + error);
+        if (answer)
+            answer(false, error);
         return;
     }
-    queue_.append(request);
+    queue_.append(Pending{request, std::move(answer)});
     sendNext();
 }
 
@@ -118,13 +121,14 @@ void DBusNotifier::sendNext()
 {
     if (sending_ || queue_.isEmpty())
         return;
-    if (wantsButtons(queue_.first())) {
+    if (wantsButtons(queue_.first().request)) {
         if (capabilities_ == Capabilities::Unknown)
             askCapabilities();
         if (capabilities_ == Capabilities::Asking)
             return;
     }
-    const NotificationRequest request = queue_.takeFirst();
+    const Pending post = queue_.takeFirst();
+    const NotificationRequest& request = post.request;
 
     QStringList actions;
     if (capabilities_ == Capabilities::WithActions && wantsButtons(request)) {
@@ -144,18 +148,19 @@ void DBusNotifier::sendNext()
     sending_ = true;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, request](QDBusPendingCallWatcher* finished) { notifyAnswered(finished, request); });
+            [this, post](QDBusPendingCallWatcher* finished) { notifyAnswered(finished, post); });
 }
 
-void DBusNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher, const NotificationRequest& request)
+void DBusNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher, const Pending& post)
 {
     watcher->deleteLater();
     sending_ = false;
+    const NotificationRequest& request = post.request;
     const QDBusPendingReply<uint> reply = *watcher;
+    QString error;
     if (reply.isError()) {
-        const QDBusError error = reply.error();
-        SystemLog::write(QStringLiteral("Notification failed: ")
-                         + (error.message().isEmpty() ? error.name() : error.message()));
+        error = reply.error().message().isEmpty() ? reply.error().name() : reply.error().message();
+        SystemLog::write(QStringLiteral("Notification failed: ") + error);
     } else if (reply.reply().service() == owner_) {
         // A reply from a server that has since gone names nothing we can answer.
         const uint id = reply.value();
@@ -167,6 +172,8 @@ void DBusNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher, const Notifi
         }
         shown_.insert(id, Shown{request.identifier, request.userInfo});
     }
+    if (post.answer)
+        post.answer(!reply.isError(), error);
     sendNext();
 }
 

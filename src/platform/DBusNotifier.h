@@ -23,7 +23,7 @@ public:
     void requestPermission() override;
     int authorizationStatus() const override;
     void setCategories(const QList<NotificationCategory>& categories) override;
-    void post(const NotificationRequest& request) override;
+    void post(const NotificationRequest& request, PostAnswer answer = {}) override;
 
 private Q_SLOTS:
     void ownerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
@@ -33,6 +33,10 @@ private Q_SLOTS:
 private:
     enum class Capabilities { Unknown, Asking, WithActions, WithoutActions };
 
+    struct Pending {
+        NotificationRequest request;
+        PostAnswer answer;
+    };
     struct Shown {
         QString identifier;
         QVariantMap userInfo;
@@ -43,7 +47,7 @@ private:
     void capabilitiesAnswered(QDBusPendingCallWatcher* call, int query);
     bool wantsButtons(const NotificationRequest& request) const;
     void sendNext();
-    void notifyAnswered(QDBusPendingCallWatcher* call, const NotificationRequest& request);
+    void notifyAnswered(QDBusPendingCallWatcher* call, const Pending& post);
     void forget(uint id);
 
     QDBusConnection bus_;
@@ -52,7 +56,7 @@ private:
     Capabilities capabilities_ = Capabilities::Unknown;
     int capabilityQuery_ = 0; // only the latest query's answer counts
     QHash<QString, QList<NotificationAction>> categories_;
-    QList<NotificationRequest> queue_;
+    QList<Pending> queue_;
     bool sending_ = false;
     QHash<QString, uint> idByIdentifier_;
     QHash<uint, Shown> shown_; // by server id; userInfo never leaves the process

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace vantrel {
 
 // A button on a notification.
@@ -52,8 +54,13 @@ public:
     virtual void requestPermission() = 0;
     virtual int authorizationStatus() const = 0;
     virtual void setCategories(const QList<NotificationCategory>& categories) = 0;
-    // Fails quietly (with a log line) when nothing can show it.
-    virtual void post(const NotificationRequest& request) = 0;
+    // What the notification server said to a post: whether it took the
+    // notification and, when not, why.
+    using PostAnswer = std::function<void(bool delivered, const QString& error)>;
+
+    // Fails quietly (with a log line) when nothing can show it. The answer
+    // comes later, once the server has replied.
+    virtual void post(const NotificationRequest& request, PostAnswer answer = {}) = 0;
 
 Q_SIGNALS:
     void answered(const vantrel::NotificationAnswer& answer);

@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
@@ -145,6 +146,29 @@ TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
     QTest::mouseClick(window, Qt::LeftButton, {}, login->mapToScene(QPointF(10, login->height() / 2)).toPoint());
     EXPECT_TRUE(loginItem.enabled);
     QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(AppDelegateTest, ALeftClickOnTheTrayIconOpensAndClosesThePanel)
+{
+    vantrel::NotchCoordinator& c = delegate->coordinator();
+    QSystemTrayIcon* tray = delegate->statusItem();
+    Q_EMIT tray->activated(QSystemTrayIcon::Context);
+    EXPECT_FALSE(c.isOpen()) << "the context menu is the tray's own business";
+
+    Q_EMIT tray->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(c.isOpen());
+    EXPECT_EQ(delegate->panel()->geometry().size(), QSize(840, 385));
+    clock.advance(5s);
+    EXPECT_TRUE(c.isOpen()) << "the pointer never came, so it stays";
+    Q_EMIT tray->activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(c.isOpen());
+
+    // Opened from the tray it has the keyboard, so Escape closes it.
+    Q_EMIT tray->activated(QSystemTrayIcon::Trigger);
+    ASSERT_EVENTUALLY(delegate->panel()->isActive());
+    QTest::keyClick(delegate->panel(), Qt::Key_Escape);
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EVENTUALLY(!delegate->panel()->isActive());
 }
 
 TEST_F(AppDelegateTest, QuittingSavesTheNoteThatIsStillWaiting)

@@ -32,9 +32,10 @@ public:
     void disable() override {}
 };
 
-class NeverIdle : public vantrel::IdleMonitor {
+class SetIdle : public vantrel::IdleMonitor {
 public:
-    double secondsSinceLastInput() override { return 0; }
+    double secondsSinceLastInput() override { return seconds; }
+    double seconds = 0;
 };
 
 template <class NotifierType>
@@ -54,7 +55,7 @@ public:
     vantrel::test::FakePasteboard pasteboard;
     NotifierType notifier;
     vantrel::test::FakeSound sound;
-    NeverIdle idle;
+    SetIdle idle;
     std::unique_ptr<vantrel::Database> db;
     vantrel::AppDelegate delegate;
 };
@@ -103,6 +104,30 @@ TEST_F(WiringTest, NoBreakReminderWhenRemindersAreOffOrInQuietHours)
     }
 }
 
+TEST_F(WiringTest, TheBreakReminderIgnoresWhatHoldsIntervalRemindersBack)
+{
+    using App = Wired<vantrel::test::FakeNotifier>;
+    const std::pair<const char*, std::function<void(App&)>> cases[] = {
+        {"a reminder is already due", [](App& app) { app.water().fireReminder("Time for a glass of water."); }},
+        {"snoozed", [](App& app) { app.water().snooze(60); }},
+        {"idle", [](App& app) { app.idle.seconds = 900; }},
+        {"a drink a moment ago", [](App& app) { app.water().log(250); }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        App app(folder.path(), clock);
+        app.timers().start();
+        clock.advance(1490s);
+        arrange(app);
+        const qsizetype before = app.notifier.posted.size();
+        clock.advance(10s); // the focus block ends
+        ASSERT_EQ(app.notifier.posted.size(), before + 2) << "the timer's own notice and the break reminder";
+        EXPECT_EQ(app.notifier.posted.last().body, "Break time. Drink something.");
+        EXPECT_TRUE(app.water().reminderDue());
+    }
+}
+
 TEST_F(WiringTest, NotificationButtonsReachTheStore)
 {
     Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
@@ -135,6 +160,7 @@ TEST_F(WiringTest, ThroughARealNotificationServer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.size() == 1; }, 5000));
     const auto shown = server.received[0]; // a copy: the list grows below
     EXPECT_EQ(shown.summary, "Hydration");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains("Hydration: notification delivered to the system"); }, 5000));
     EXPECT_EQ(shown.actions, (QStringList{"HYDRATION_LOG", "Log a glass", "HYDRATION_SNOOZE", "Snooze 15 min"}));
 
     server.invoke(shown.id, "HYDRATION_LOG");

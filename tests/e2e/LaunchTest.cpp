@@ -5,6 +5,7 @@
 #include "features/timers/TimersMigration.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
+#include "IsolatedHome.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs an X display";
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        env.insert("HOME", home.path());
-        env.remove("QT_QPA_PLATFORM");
-        app.setProcessEnvironment(env);
+        app.setProcessEnvironment(vantrel::test::isolatedEnvironment(home));
         app.setProgram(VANTREL_BINARY);
     }
     void TearDown() override

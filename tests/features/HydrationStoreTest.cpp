@@ -3,6 +3,7 @@
 #include "MemoryDefaults.h"
 #include "features/hydration/HydrationStore.h"
 #include "platform/SystemLog.h"
+#include "shared/DayClock.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
+using vantrel::Clock;
 using vantrel::HydrationStore;
 
 namespace {
@@ -27,10 +29,11 @@ protected:
     {
         db = vantrel::Database::open(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15)); // a Wednesday, after the clocks changed on the 9th
+        day = std::make_unique<vantrel::DayClock>(clock);
     }
     std::unique_ptr<HydrationStore> make()
     {
-        return std::make_unique<HydrationStore>(*db, defaults, clock, notifier);
+        return std::make_unique<HydrationStore>(*db, defaults, clock, *day, notifier);
     }
     void drink(const QDateTime& when, int ml)
     {
@@ -53,6 +56,7 @@ protected:
     vantrel::test::FakeNotifier notifier;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<vantrel::DayClock> day;
 };
 
 TEST_F(HydrationStoreTest, AnEmptyTable)
@@ -251,10 +255,11 @@ TEST_F(HydrationStoreTest, TheGuardsApplyInOrder)
     EXPECT_EQ(check(), QStringList{"Hydration: waiting, sinceLog=600s sinceReminder=2147483647s"});
     later(50 * 60);
     const QStringList fired = check();
-    ASSERT_EQ(fired.size(), 3);
-    EXPECT_EQ(fired[0], "Hydration: firing reminder");
-    EXPECT_EQ(fired[1], "Hydration: notification auth status = 2 (2 = authorized, 1 = denied, 0 = not asked)");
-    EXPECT_EQ(fired[2], "Hydration: notification delivered to the system");
+    EXPECT_EQ(fired, (QStringList{"Hydration: firing reminder",
+                                  "Hydration: notification auth status = 2 (2 = authorized, 1 = denied, 0 = not asked)"}))
+        << "nothing about delivery before the server answers";
+    notifier.answerPosts(true);
+    EXPECT_EQ(hydrationLog().last(), "Hydration: notification delivered to the system");
     EXPECT_TRUE(s->reminderDue());
 
     // Held until a drink or a snooze.
@@ -265,6 +270,66 @@ TEST_F(HydrationStoreTest, TheGuardsApplyInOrder)
     EXPECT_EQ(check(), QStringList{"Hydration: snoozed"});
     later(16 * 60);
     EXPECT_EQ(check().value(0), "Hydration: firing reminder") << "an interval has passed since the last reminder";
+}
+
+TEST_F(HydrationStoreTest, DeliveryIsLoggedWhenTheServerAnswers)
+{
+    auto s = make();
+    struct Case {
+        bool delivered;
+        const char* error;
+        const char* line;
+    } cases[] = {{true, "", "Hydration: notification delivered to the system"},
+                 {false, "The name is not activatable", "Hydration: notification failed: The name is not activatable"}};
+    for (const auto& c : cases) {
+        s->fireReminder("Time for a glass of water.");
+        EXPECT_TRUE(hydrationLog().last().startsWith("Hydration: notification auth status")) << "not before the answer";
+        notifier.answerPosts(c.delivered, c.error);
+        EXPECT_EQ(hydrationLog().last(), c.line);
+    }
+    EXPECT_TRUE(s->reminderDue()) << "a failed post still holds reminders back until a log or snooze";
+}
+
+TEST_F(HydrationStoreTest, TheDayMovesOnAtLocalMidnight)
+{
+    clock.setNow(local(2025, 3, 12, 23));
+    day = std::make_unique<vantrel::DayClock>(clock);
+    auto s = make();
+    s->setRemindersOn(false);
+    s->log(2600);
+    ASSERT_EQ(s->todayML(), 2600);
+    QSignalSpy totals(s.get(), &HydrationStore::totalsChanged);
+
+    clock.advance(1h);
+    EXPECT_EQ(totals.count(), 1);
+    EXPECT_EQ(s->todayML(), 0);
+    EXPECT_EQ(s->week()[5].ml, 2600) << "yesterday";
+    EXPECT_EQ(s->week()[6].ml, 0);
+    EXPECT_EQ(s->week()[6].label, QLocale().dayName(4, QLocale::ShortFormat)); // Thursday
+    EXPECT_EQ(s->streak(), 1) << "an unfinished today keeps yesterday's run";
+
+    // The morning's reminder judges today's pace, not yesterday's total.
+    clock.advance(10h);
+    s->setRemindersOn(true);
+    s->checkReminder();
+    ASSERT_EQ(notifier.posted.size(), 1);
+    EXPECT_EQ(notifier.posted[0].body, "You're behind pace today. Time for a glass.");
+}
+
+TEST_F(HydrationStoreTest, AReminderLeftUnansweredYesterdayDoesNotSilenceToday)
+{
+    clock.setNow(local(2025, 3, 12, 20, 59, 30));
+    day = std::make_unique<vantrel::DayClock>(clock);
+    auto s = make();
+    clock.advance(60s);
+    ASSERT_EQ(notifier.posted.size(), 1) << "the 21:00 reminder";
+    ASSERT_TRUE(s->reminderDue());
+
+    clock.advance(Clock::Duration(clock.now().msecsTo(local(2025, 3, 13, 7, 59))));
+    EXPECT_FALSE(s->reminderDue()) << "cleared at midnight";
+    EXPECT_EQ(notifier.posted.size(), 1) << "quiet hours";
+    clock.advance(2min);
+    EXPECT_EQ(notifier.posted.size(), 2) << "the first check of the reminder day fires";
 }
 
 TEST_F(HydrationStoreTest, LoggingAnswersADueReminderButZeroDoesNot)

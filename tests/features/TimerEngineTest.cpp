@@ -396,6 +396,91 @@ TEST_F(TimerEngineTest, TheModeOnlyResetsAnInactiveTimer)
     EXPECT_EQ(e->display(), "00:00") << "only a countdown takes a typed length";
 }
 
+// Each case runs 100 s, pauses and waits ten minutes before finishing early.
+struct PausedCase {
+    const char* name;
+    TimerEngine::Mode mode;
+    bool onBreak; // the pause falls in a pomodoro break
+    const char* row;
+    const char* display;
+    TimerEngine::State after;
+};
+const PausedCase pausedCases[] = {
+    {"countdown", TimerEngine::Countdown, false, "countdown", "00:00", TimerEngine::Finished},
+    {"stopwatch", TimerEngine::Stopwatch, false, "stopwatch", "01:40", TimerEngine::Finished},
+    {"break", TimerEngine::Pomodoro, true, "break", "25:00", TimerEngine::Running},
+};
+
+TEST_F(TimerEngineTest, FinishingEarlyFromPausedCountsNoPausedTime)
+{
+    for (const auto& c : pausedCases) {
+        SCOPED_TRACE(c.name);
+        auto e = make();
+        e->setMode(c.mode);
+        e->start();
+        if (c.onBreak) {
+            clock.advance(1500s);
+            ASSERT_TRUE(e->pomodoroIsBreak());
+        }
+        const int breaksBefore = breaks;
+        const auto rowsBefore = sessions().size();
+        clock.advance(100s);
+        e->pause();
+        clock.advance(10min);
+        e->finishEarly();
+
+        ASSERT_EQ(sessions().size(), rowsBefore + 1);
+        EXPECT_EQ(sessions().back().mode, c.row);
+        EXPECT_EQ(sessions().back().seconds, 100);
+        EXPECT_EQ(e->state(), c.after);
+        EXPECT_EQ(e->display(), c.display);
+        EXPECT_EQ(breaks, breaksBefore) << "no break begins";
+        if (c.after == TimerEngine::Running) {
+            EXPECT_FALSE(e->pomodoroIsBreak()) << "a focus block follows the skipped break";
+            clock.advance(1s);
+            EXPECT_EQ(e->display(), "24:59") << "and runs at once";
+        } else {
+            EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
+            clock.advance(1min);
+            EXPECT_EQ(e->display(), c.display) << "a finished timer stands still";
+        }
+        e->reset();
+    }
+}
+
+TEST_F(TimerEngineTest, ARestoredPausedTimerWaitsForResume)
+{
+    for (const auto& c : pausedCases) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        {
+            auto e = make();
+            e->setMode(c.mode);
+            e->start();
+            if (c.onBreak)
+                clock.advance(1500s);
+            clock.advance(100s);
+            e->pause();
+            shown = e->display();
+        }
+        const auto rowsBefore = sessions().size();
+        clock.advance(1h); // longer than any of them had left
+        auto e = make();
+        EXPECT_EQ(e->state(), TimerEngine::Paused);
+        EXPECT_EQ(e->display(), shown);
+        EXPECT_EQ(e->pomodoroIsBreak(), c.onBreak);
+        clock.advance(10min);
+        EXPECT_EQ(clock.pending(), 0u) << "no ticker runs while paused";
+        EXPECT_EQ(e->display(), shown);
+        EXPECT_EQ(sessions().size(), rowsBefore);
+
+        e->start();
+        clock.advance(1s);
+        EXPECT_NE(e->display(), shown) << "it goes on from where it was";
+        e->reset();
+    }
+}
+
 TEST(TimerFormat, Clock)
 {
     EXPECT_EQ(TimerEngine::fmt(0), "00:00");

@@ -1,4 +1,5 @@
 #include "FakeNotifier.h"
+#include "Eventually.h"
 #include "PanelHarness.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -7,6 +8,7 @@
 #include "features/hydration/HydrationTab.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
+#include "shared/DayClock.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +30,12 @@ class HydrationViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        store = std::make_unique<HydrationStore>(*db, defaults, clock, notifier);
+        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier);
         tab = std::make_unique<vantrel::HydrationTab>(*store);
         showPanel({tab.get()}, "hydration");
         openAndWaitFor("glass");
     }
 
-    QQuickItem* findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from = nullptr)
-    {
-        for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
-            if (match(child))
-                return child;
-            if (QQuickItem* found = findIf(match, child))
-                return found;
-        }
-        return nullptr;
-    }
     QString text(const QString& name, QQuickItem* from = nullptr)
     {
         return find(name, from)->property("text").toString();
@@ -65,6 +57,7 @@ protected:
             QTest::keyClick(panel.get(), c.toLatin1());
     }
 
+    vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     std::unique_ptr<HydrationStore> store;
     std::unique_ptr<vantrel::HydrationTab> tab;
@@ -205,13 +198,53 @@ TEST_F(HydrationViewTest, SettingsControlsChangeTheStore)
 
 TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
 {
-    HydrationStore elsewhere(*db, defaults, clock, notifier);
+    HydrationStore elsewhere(*db, defaults, clock, day, notifier);
     elsewhere.log(400);
     coordinator->setOpen(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") == nullptr; }));
     coordinator->setOpen(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") != nullptr; }));
     EXPECT_EQ(text("todayTotal"), "400 ml");
+}
+
+TEST_F(HydrationViewTest, AnOpenViewMovesOnAtMidnight)
+{
+    store->log(3000);
+    EXPECT_EQ(text("todayTotal"), "3.0 L");
+    clock.advance(15h); // 9:00 to midnight
+    EXPECT_EQ(text("todayTotal"), "0 ml");
+    EXPECT_EQ(text("percent"), "0%");
+    EXPECT_EQ(text("streak"), "1 day streak");
+}
+
+TEST_F(HydrationViewTest, ThePointerOverTheChartOrAPopupIsStillOverThePanel)
+{
+    // Both take the hover for themselves, which must not read as leaving.
+    auto rest = [&](const QPoint& at) {
+        QTest::mouseMove(panel.get(), at);
+        renderFrames(2);
+        clock.advance(1s);
+    };
+    QQuickItem* chart = find("weekChart");
+    const QPoint onChart = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2)).toPoint();
+    rest(onChart);
+    QTest::mouseClick(panel.get(), Qt::LeftButton, {}, onChart);
+    rest(onChart + QPoint(5, 5));
+    EXPECT_TRUE(coordinator->isOpen()) << "over the chart";
+
+    click(find("remindPicker"));
+    QQuickItem* option = nullptr;
+    ASSERT_EVENTUALLY(option = findIf([](QQuickItem* i) {
+        return i->inherits("QQuickItemDelegate") && i->isVisible() && i->property("text").toString() == "30 min";
+    }));
+    rest(option->mapToScene(QPointF(option->width() / 2, option->height() / 2)).toPoint());
+    EXPECT_TRUE(coordinator->isOpen()) << "over the open menu";
+
+    // Leaving the window still closes it.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(panel.get(), &leave);
+    clock.advance(1s);
+    EXPECT_FALSE(coordinator->isOpen());
 }
 
 TEST_F(HydrationViewTest, TheGlassFillsWithWater)

@@ -164,6 +164,41 @@ TEST_F(NotchCoordinatorTest, WithoutHoverOpeningAClickOpensAndLeavingStillCloses
     EXPECT_FALSE(c->isOpen());
 }
 
+TEST_F(NotchCoordinatorTest, OpenedOnRequestItStaysUntilThePointerHasComeAndGone)
+{
+    auto c = make();
+    c->openOnRequest(); // the tray icon
+    EXPECT_TRUE(c->isOpen());
+    EXPECT_EQ(frames, QList<QRect>{expandedFrame});
+    c->hoverChanged(false); // a leave without having been in
+    clock.advance(5s);
+    EXPECT_TRUE(c->isOpen());
+
+    c->hoverChanged(true);
+    c->hoverChanged(false);
+    clock.advance(350ms);
+    EXPECT_FALSE(c->isOpen()) << "in and out again closes it";
+
+    // Asked for while the pointer already rests on it: leaving counts at once.
+    c->hoverChanged(true);
+    c->openOnRequest();
+    c->hoverChanged(false);
+    clock.advance(350ms);
+    EXPECT_FALSE(c->isOpen());
+
+    // Escape and the close button close it at once.
+    c->openOnRequest();
+    c->setOpen(false);
+    EXPECT_FALSE(c->isOpen());
+    // And a panel opened by hover afterwards closes on leaving as before.
+    c->hoverChanged(true);
+    clock.advance(150ms);
+    ASSERT_TRUE(c->isOpen());
+    c->hoverChanged(false);
+    clock.advance(350ms);
+    EXPECT_FALSE(c->isOpen());
+}
+
 TEST_F(NotchCoordinatorTest, AnExplicitCloseCancelsAHoverCloseSoItCannotCloseAReopenedPanel)
 {
     auto c = make();

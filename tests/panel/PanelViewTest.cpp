@@ -118,6 +118,25 @@ TEST_F(PanelViewTest, HoverAndClickReachTheCoordinator)
     EXPECT_TRUE(coordinator->isOpen()) << "a click opens at once";
 }
 
+TEST_F(PanelViewTest, TooltipsTakeThePanelsDarkLook)
+{
+    open();
+    QQuickItem* settings = find("settingsButton");
+    QTest::mouseMove(panel.get(), settings->mapToScene(QPointF(settings->width() / 2, 4)).toPoint());
+    QQuickItem* text = nullptr;
+    ASSERT_EVENTUALLY(text = findIf([](QQuickItem* i) {
+        return i->inherits("QQuickText") && i->isVisible() && i->property("text").toString() == "Settings";
+    }));
+    QQuickItem* tip = text->parentItem();
+    renderFrames(1);
+    const QImage frame = panel->grabWindow();
+    // In the padding, clear of the letters.
+    const QColor background = frame.pixelColor(tip->mapToScene(QPointF(tip->width() / 2, 3)).toPoint());
+    const QColor letters = text->property("color").value<QColor>();
+    EXPECT_LT(background.lightness(), 60) << qPrintable(background.name());
+    EXPECT_GT(letters.lightness(), 200) << qPrintable(letters.name());
+}
+
 TEST_F(PanelViewTest, TypingInTheScratchpadReachesTheStore)
 {
     open();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -115,6 +117,67 @@ TEST_F(TimersViewTest, AFinishedCountdownTurnsGreen)
     clock.advance(60s);
     ASSERT_EVENTUALLY((find("timerDisplay")->property("color").value<QColor>()) == (QColor("#34C759")));
     EXPECT_EQ(controls(), (QStringList{"Start", "Reset"}));
+}
+
+// Cantarell, a desktop's font like many, draws a 1 narrower than a 0.
+class TimersViewInDesktopFontTest : public TimersViewTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFontDatabase::families().contains("Cantarell")) << "fonts-cantarell is not installed";
+        QGuiApplication::setFont(QFont("Cantarell"));
+        TimersViewTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TimersViewTest::TearDown();
+        QGuiApplication::setFont(before);
+    }
+    // The clock's box as drawn now.
+    QImage clockFrame()
+    {
+        renderFrames(1);
+        QQuickItem* box = find("timerDisplay")->parentItem();
+        const QRectF rect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        return panel->grabWindow().copy(rect.toRect());
+    }
+    static QImage rightHalf(const QImage& image)
+    {
+        return image.copy(image.width() / 2, 0, image.width() - image.width() / 2, image.height());
+    }
+
+    const QFont before = QGuiApplication::font();
+};
+
+TEST_F(TimersViewInDesktopFontTest, TheClocksDigitsStayInPlace)
+{
+    engine->setMode(TimerEngine::Countdown);
+    engine->setCountdown("10:00");
+    ASSERT_EVENTUALLY(clockText() == "10:00");
+    const QImage ten = clockFrame();
+    engine->setCountdown("11:00");
+    ASSERT_EVENTUALLY(clockText() == "11:00");
+    const QImage eleven = clockFrame();
+    ASSERT_NE(ten, eleven);
+    EXPECT_TRUE(rightHalf(ten) == rightHalf(eleven)) << "\":00\" moved when a digit before it changed";
+}
+
+TEST_F(TimersViewInDesktopFontTest, LapTimesAreAsWideWhateverTheirDigits)
+{
+    engine->setMode(TimerEngine::Stopwatch);
+    engine->start();
+    clock.advance(11s);
+    engine->lap();
+    clock.advance(9s);
+    engine->lap();
+    QList<QQuickItem*> totals;
+    ASSERT_EVENTUALLY((totals = findVisible("lapTotal")).size() == 2);
+    EXPECT_EQ(totals[0]->property("text").toString(), "00:20");
+    EXPECT_EQ(totals[1]->property("text").toString(), "00:11");
+    EXPECT_EQ(totals[0]->width(), totals[1]->width());
+    const QList<QQuickItem*> splits = findVisible("lapSplit");
+    ASSERT_EQ(splits.size(), 2);
+    EXPECT_EQ(splits[0]->width(), splits[1]->width());
 }
 
 } // namespace

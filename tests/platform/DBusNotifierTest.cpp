@@ -266,6 +266,30 @@ TEST_F(DBusNotifierTest, WithoutAServerPostingLogsOnceAndWorksAgainWhenOneAppear
     EXPECT_EQ(log.lines().size(), 2);
 }
 
+TEST_F(DBusNotifierTest, EachPostIsAnsweredWithWhatTheServerSaid)
+{
+    if (QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(serverName))
+        GTEST_SKIP() << "this bus would start a notification server on demand";
+    DBusNotifier notifier;
+    QList<std::pair<bool, QString>> answers;
+    auto record = [&](bool delivered, const QString& error) { answers.append({delivered, error}); };
+
+    notifier.post(request("hydration"), record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 5000));
+    EXPECT_FALSE(answers[0].first);
+    EXPECT_EQ("Notification failed: " + answers[0].second, log.lines().value(0)) << "the same reason as logged";
+
+    startServer();
+    ASSERT_TRUE(waitForStatus(notifier, Notifier::Authorized));
+    notifier.post(request("hydration"), record);
+    notifier.post(request("hydration"), record);
+    EXPECT_EQ(answers.size(), 1) << "not before the server has replied";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 3; }, 5000));
+    EXPECT_EQ(server->received.size(), 2) << "answered only once received";
+    EXPECT_EQ(answers[1], std::make_pair(true, QString()));
+    EXPECT_EQ(answers[2], std::make_pair(true, QString()));
+}
+
 // CI has no sound device: playing must still return quietly.
 TEST(CanberraSound, NeverFailsAndLogsAtMostOnce)
 {

@@ -12,11 +12,23 @@ public:
     void requestPermission() override { ++permissionRequests; }
     int authorizationStatus() const override { return Authorized; }
     void setCategories(const QList<NotificationCategory>& c) override { categories = c; }
-    void post(const NotificationRequest& request) override { posted << request; }
+    void post(const NotificationRequest& request, PostAnswer answer = {}) override
+    {
+        posted << request;
+        unanswered << answer;
+    }
+    // The server's reply to every post still waiting for one.
+    void answerPosts(bool delivered, const QString& error = {})
+    {
+        for (const auto& answer : std::exchange(unanswered, {}))
+            if (answer)
+                answer(delivered, error);
+    }
 
     int permissionRequests = 0;
     QList<NotificationCategory> categories;
     QList<NotificationRequest> posted;
+    QList<PostAnswer> unanswered;
 };
 
 class FakeSound final : public Sound {

@@ -1,5 +1,6 @@
 #include "PanelHarness.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace vantrel::test {
@@ -58,11 +59,31 @@ QList<QQuickItem*> PanelHarness::findVisible(const QString& name, QQuickItem* fr
     return found;
 }
 
+QQuickItem* PanelHarness::findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from) const
+{
+    for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
+        if (match(child))
+            return child;
+        if (QQuickItem* found = findIf(match, child))
+            return found;
+    }
+    return nullptr;
+}
+
 void PanelHarness::click(QQuickItem* item)
 {
     ASSERT_TRUE(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+void PanelHarness::renderFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QSignalSpy rendered(panel.get(), &QQuickWindow::afterRendering);
+        panel->update();
+        ASSERT_TRUE(rendered.wait(5000));
+    }
 }
 
 } // namespace vantrel::test

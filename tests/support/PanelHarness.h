@@ -13,6 +13,8 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace vantrel::test {
 
 // The real panel window over a real database, for view tests: make the
@@ -31,8 +33,13 @@ protected:
     // By object name through the visual tree (repeated items have no QObject parent).
     QQuickItem* find(const QString& name, QQuickItem* from = nullptr) const;
     QList<QQuickItem*> findVisible(const QString& name, QQuickItem* from = nullptr) const;
+    // The first item, depth first, that matches.
+    QQuickItem* findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from = nullptr) const;
     // A left click at the item's centre.
     void click(QQuickItem* item);
+    // Waits until the window has drawn this many more frames, so that work
+    // done between frames (hover delivery among it) has happened.
+    void renderFrames(int count);
 
     QTemporaryDir dir;
     ManualClock clock;

@@ -3,6 +3,7 @@
 #include "platform/Defaults.h"
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
+#include "shared/DayClock.h"
 #include "shared/DayKey.h"
 #include "shared/Units.h"
 #include "storage/Database.h"
@@ -40,7 +41,8 @@ qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
 
 } // namespace
 
-HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, QObject* parent)
+HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
+                               QObject* parent)
     : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier),
       goalML_(readInt(defaults, kGoal, 2500)), glassML_(readInt(defaults, kGlass, 250)),
       reminderMinutes_(readInt(defaults, kInterval, 60)), quietStartHour_(readInt(defaults, kQuietStart, 8)),
@@ -49,6 +51,7 @@ HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, N
       remindersOn_(defaults.boolValue(QString::fromLatin1(kRemind)).value_or(true))
 {
     refresh();
+    connect(&day, &DayClock::dayChanged, this, &HydrationStore::startNewDay);
     QPointer<HydrationStore> self(this);
     scheduler_ = clock_.every(checkInterval, [self] {
         if (self)
@@ -303,6 +306,13 @@ void HydrationStore::undoLast()
     refresh();
 }
 
+void HydrationStore::startNewDay()
+{
+    // A reminder left unanswered yesterday must not hold back today's.
+    setReminderDue(false);
+    refresh();
+}
+
 void HydrationStore::snooze(int minutes)
 {
     snoozedUntil_ = clock_.now().addSecs(qint64(minutes) * 60);
@@ -355,11 +365,10 @@ void HydrationStore::fireReminder(const QString& body)
     request.body = body;
     request.category = QStringLiteral("HYDRATION");
     request.sound = true;
-    notifier_.post(request);
-    if (notifier_.authorizationStatus() == Notifier::Authorized)
-        SystemLog::write(QStringLiteral("Hydration: notification delivered to the system"));
-    else
-        SystemLog::write(QStringLiteral("Hydration: notification failed: no notification server"));
+    notifier_.post(request, [](bool delivered, const QString& error) {
+        SystemLog::write(delivered ? QStringLiteral("Hydration: notification delivered to the system")
+                                   : QStringLiteral("Hydration: notification failed: ") + error);
+    });
 }
 
 void HydrationStore::registerNotificationCategory(Notifier& notifier)

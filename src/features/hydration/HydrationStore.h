@@ -13,6 +13,7 @@
 namespace vantrel {
 
 class Database;
+class DayClock;
 class Defaults;
 class Notifier;
 
@@ -56,7 +57,9 @@ public:
     static constexpr Clock::Duration checkInterval{60'000};
     static constexpr Clock::Duration undoWindow{6'000};
 
-    HydrationStore(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, QObject* parent = nullptr);
+    // Today's figures move on when `day` says the day has changed.
+    HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
+                   QObject* parent = nullptr);
 
     int goalML() const { return goalML_; }
     void setGoalML(int ml);
@@ -118,6 +121,7 @@ Q_SIGNALS:
     void canUndoChanged();
 
 private:
+    void startNewDay();
     void setReminderDue(bool due);
     void setCanUndo(bool on);
     void saveInt(const char* key, int value);

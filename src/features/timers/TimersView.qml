@@ -72,7 +72,7 @@ Item {
                 readonly property bool canType: view.engine && view.engine.mode === TimerEngine.Countdown
                                                 && view.engine.state === TimerEngine.Idle
 
-                Text {
+                TabularText {
                     objectName: "timerDisplay"
                     anchors.centerIn: parent
                     visible: !view.editingTime
@@ -248,14 +248,16 @@ Item {
                         color: "white"
                         font.pixelSize: 12
                     }
-                    Text {
+                    TabularText {
+                        objectName: "lapSplit"
                         x: 30
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData.split
                         color: "white"
                         font.pixelSize: 12
                     }
-                    Text {
+                    TabularText {
+                        objectName: "lapTotal"
                         anchors.right: parent.right
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter

@@ -9,6 +9,11 @@ Item {
     readonly property bool open: coordinator.isOpen
     readonly property bool animated: !coordinator.reduceMotion
 
+    // Every tooltip in the panel, the shared one of the controls included,
+    // takes its colours from here.
+    palette.toolTipBase: "#262626"
+    palette.toolTipText: "white"
+
     Item {
         id: shape
         objectName: "notchShape"
@@ -58,9 +63,6 @@ Item {
             sourceComponent: OpenSheet { coordinator: root.coordinator }
         }
 
-        HoverHandler {
-            onHoveredChanged: root.coordinator.hoverChanged(hovered)
-        }
         TapHandler {
             onTapped: if (!root.coordinator.isOpen) root.coordinator.setOpen(true)
         }
