@@ -236,8 +236,12 @@ TEST_P(ClipboardOwnerTest, ThePanelKeepsAnsweringAndStoresABoundedCopy)
         << reads << " reads";
     ASSERT_TRUE(QTest::qWaitFor([&] { return int(store->items().size()) == c.rows; }, 10000));
     EXPECT_LT(longestStall, 1000) << "the event loop was held up";
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer holds freed memory back on purpose
     const qint64 grown = vantrel::test::residentBytes() - before;
     EXPECT_LT(grown, 64 << 20) << "memory grew by " << grown / 1024 << " KiB";
+#else
+    (void)before;
+#endif
 
     EXPECT_EQ(log.lines().filter(silentLine).size(), c.logsSilence ? 1 : 0) << log.lines().join('\n').toStdString();
     if (c.rows > 0) {
