@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -23,7 +24,7 @@ namespace {
 struct Fixture {
     Fixture()
     {
-        db = vantrel::Database::open(dir.path(), clock);
+        db = vantrel::test::openDatabase(dir.path(), clock);
         store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock, defaults);
     }
     vantrel::SystemLog::Capture quiet;
@@ -95,7 +96,7 @@ static void BM_CopyElsewhereToStored(benchmark::State& state)
     vantrel::SystemLog::Capture quiet;
     QTemporaryDir dir;
     vantrel::test::ManualClock clock;
-    auto db = vantrel::Database::open(dir.path(), clock);
+    auto db = vantrel::test::openDatabase(dir.path(), clock);
     vantrel::QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
     vantrel::test::MemoryDefaults defaults;
     vantrel::ClipboardStore store(*db, pasteboard, clock, defaults);

@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "DatabaseFiles.h"
 #include "ManualClock.h"
 #include "platform/SystemLog.h"
@@ -15,11 +16,11 @@ static void BM_OpenUpToDateFile(benchmark::State& state)
     vantrel::SystemLog::Capture quiet;
     vantrel::test::ManualClock clock;
     QTemporaryDir dir;
-    vantrel::Database::open(dir.path(), clock);
+    vantrel::test::openDatabase(dir.path(), clock);
     if (state.range(0) > 0)
         vantrel::test::fillPages(dir.filePath("vantrel.sqlite"), static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto db = vantrel::Database::open(dir.path(), clock);
+        auto db = vantrel::test::openDatabase(dir.path(), clock);
         benchmark::DoNotOptimize(db.get());
     }
 }
@@ -35,7 +36,7 @@ static void BM_MigrateFreshFile(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         const QString folder = dir.filePath(QString::number(n++));
-        auto db = vantrel::Database::open(folder, clock);
+        auto db = vantrel::test::openDatabase(folder, clock);
         benchmark::DoNotOptimize(db.get());
         state.PauseTiming();
         db.reset();

@@ -1,8 +1,9 @@
+#include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/hydration/HydrationStore.h"
-#include "shared/DayClock.h"
+#include "platform/DayClock.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
@@ -20,7 +21,7 @@ static void BM_RefreshTenYears(benchmark::State& state)
     vantrel::test::ManualClock clock;
     vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
-    auto db = vantrel::Database::open(dir.path(), clock);
+    auto db = vantrel::test::openDatabase(dir.path(), clock);
     db->write([&](SQLite::Database& c) {
         SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (250, ?)");
         const QDateTime start = clock.now().addDays(-3650);

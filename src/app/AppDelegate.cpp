@@ -1,23 +1,17 @@
 #include "app/AppDelegate.h"
 
+#include "app/FeatureList.h"
+#include "app/FeatureWiring.h"
 #include "app/KeyRouter.h"
 #include "app/NotchPanel.h"
-#include "features/clipboard/ClipboardStore.h"
-#include "features/clipboard/ClipboardTab.h"
-#include "features/hydration/HydrationStore.h"
-#include "features/hydration/HydrationTab.h"
-#include "features/scratchpad/ScratchpadStore.h"
-#include "features/timers/TimerEngine.h"
-#include "features/timers/TimersTab.h"
-#include "features/scratchpad/ScratchpadTab.h"
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
-#include "platform/IdleMonitor.h"
+#include "panel/NotchTab.h"
+#include "platform/DayClock.h"
 #include "platform/Notifier.h"
 #include "platform/SleepMonitor.h"
 #include "platform/SystemLog.h"
 #include "platform/TimeZoneMonitor.h"
-#include "shared/DayClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,18 +21,40 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
+#include <algorithm>
+
 namespace vantrel {
 
 AppDelegate::AppDelegate(Database& db, Services services, QObject* parent)
+    : AppDelegate(db, std::move(services), appFeatures(), parent)
+{
+}
+
+AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> features, QObject* parent)
     : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
-      pasteboard_(services.pasteboard), notifier_(services.notifier), sound_(services.sound),
-      idleMonitor_(services.idleMonitor), unsavedFolders_(std::move(services.unsavedFolders)), engine_(std::make_unique<QQmlEngine>())
+      notifier_(services.notifier), features_(std::move(features)), engine_(std::make_unique<QQmlEngine>())
 {
     dayClock_ = new DayClock(clock_, this);
-    timerEngine_ = new TimerEngine(db_, defaults_, clock_, notifier_, sound_, this);
-    timersTab_ = new TimersTab(*timerEngine_, this);
-    hydration_ = new HydrationStore(db_, defaults_, clock_, *dayClock_, notifier_, this);
-    hydrationTab_ = new HydrationTab(*hydration_, this);
+    const FeatureServices featureServices{db_,
+                                          clock_,
+                                          defaults_,
+                                          notifier_,
+                                          services.sound,
+                                          services.idleMonitor,
+                                          services.pasteboard,
+                                          *dayClock_,
+                                          std::move(services.unsavedFolders)};
+    // Every store now: the panel is built at launch anyway.
+    QList<NotchTab*> tabs;
+    for (const Feature& feature : features_) {
+        if (!feature.makeStore)
+            continue;
+        QObject* store = feature.makeStore(featureServices, this);
+        stores_[feature.id] = store;
+        if (feature.hasTab())
+            tabs << makeTab(feature, store, this);
+    }
+    coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
 }
 
 AppDelegate::~AppDelegate()
@@ -60,24 +76,18 @@ NotchGeometry AppDelegate::currentGeometry()
 
 NotchCoordinator& AppDelegate::coordinator()
 {
-    if (!coordinator_) {
-        scratchpad_ = new ScratchpadStore(db_, clock_, unsavedFolders_, this);
-        clipboard_ = new ClipboardStore(db_, pasteboard_, clock_, defaults_, this);
-        // The order of the tab bar.
-        QList<NotchTab*> tabs{
-            new ScratchpadTab(*scratchpad_, this),
-            new ClipboardTab(*clipboard_, this),
-            timersTab_,
-            hydrationTab_,
-        };
-        coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
-    }
     return *coordinator_;
+}
+
+QObject* AppDelegate::store(const QString& id) const
+{
+    const auto it = stores_.find(id);
+    return it == stores_.end() ? nullptr : it->second;
 }
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    wireHydration();
+    wireFeatures();
     setUpStatusItem();
     showNotchPanel();
     observeScreenChanges();
@@ -98,39 +108,42 @@ void AppDelegate::openPanelOnRequest()
         notchPanel_->takeKeyboardFocus();
 }
 
-void AppDelegate::wireHydration()
+void AppDelegate::wireFeatures()
 {
-    TimerEngine* timers = timerEngine_;
-    HydrationStore* hydration = hydration_;
-    // A focus block holds water reminders back.
-    hydration->focusIsRunning = [timers] {
-        return timers->mode() == TimerEngine::Pomodoro && timers->state() == TimerEngine::Running
-            && !timers->pomodoroIsBreak();
-    };
-    hydration->idleSeconds = [this] { return idleMonitor_.secondsSinceLastInput(); };
-    // A break is a good moment to drink.
-    timers->onBreakStart = [hydration] {
-        if (hydration->remindersOn() && !hydration->inQuietHours())
-            hydration->fireReminder(QStringLiteral("Break time. Drink something."));
-    };
-    HydrationStore::registerNotificationCategory(notifier_);
+    vantrel::wireFeatures([this](const QString& id) { return store(id); });
+    QList<NotificationCategory> categories;
+    for (const Feature& feature : features_)
+        categories += feature.categories;
+    if (!categories.isEmpty())
+        notifier_.addCategories(categories);
     connect(&notifier_, &Notifier::answered, this, &AppDelegate::notificationAnswered);
 }
 
 void AppDelegate::notificationAnswered(const NotificationAnswer& answer)
 {
-    if (answer.actionId == QLatin1String("HYDRATION_LOG"))
-        hydration_->log(hydration_->glassML());
-    else if (answer.actionId == QLatin1String("HYDRATION_SNOOZE"))
-        hydration_->snooze(15);
+    for (const Feature& feature : features_) {
+        const bool owns = std::any_of(feature.categories.cbegin(), feature.categories.cend(),
+                                      [&](const NotificationCategory& c) { return c.id == answer.category; });
+        if (owns && feature.answered) {
+            if (QObject* owner = store(feature.id))
+                feature.answered(owner, answer);
+            return;
+        }
+    }
 }
 
 void AppDelegate::applicationWillTerminate()
 {
     if (std::exchange(terminated_, true))
         return;
-    if (coordinator_)
-        coordinator_->flushAll();
+    flushAll();
+}
+
+void AppDelegate::flushAll()
+{
+    for (const Feature& feature : features_)
+        if (QObject* owner = store(feature.id); owner && feature.flush)
+            feature.flush(owner);
 }
 
 void AppDelegate::setUpStatusItem()
@@ -147,8 +160,14 @@ void AppDelegate::setUpStatusItem()
     QAction* quit = statusMenu_->addAction(QStringLiteral("Quit Vantrel"), qApp, &QCoreApplication::quit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    statusItem_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/qt/qml/Vantrel/app/resources/tray.svg")), this);
-    statusItem_->setToolTip(QStringLiteral("Vantrel"));
+    statusItem_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/vantrel/tray.svg")), this);
+    updateStatusText();
+    for (const Feature& feature : features_)
+        if (QObject* owner = store(feature.id); owner && feature.watchStatus)
+            feature.watchStatus(owner, [self = QPointer<AppDelegate>(this)] {
+                if (self)
+                    self->updateStatusText();
+            });
     statusItem_->setContextMenu(statusMenu_.get());
     // Trays that report a left click: it opens and closes the panel.
     connect(statusItem_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -160,6 +179,17 @@ void AppDelegate::setUpStatusItem()
             openPanelOnRequest();
     });
     statusItem_->show();
+}
+
+void AppDelegate::updateStatusText()
+{
+    // "Vantrel", then a line for each feature with something to say.
+    QStringList lines{QStringLiteral("Vantrel")};
+    for (const Feature& feature : features_)
+        if (QObject* owner = store(feature.id); owner && feature.statusText)
+            if (const QString text = feature.statusText(owner); !text.isEmpty())
+                lines << text;
+    statusItem_->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void AppDelegate::showNotchPanel()

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "app/NotchGeometry.h"
 #include "app/NotchPanel.h"
+#include "panel/Feature.h"
+#include "panel/NotchGeometry.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QQmlEngine;
@@ -24,21 +27,15 @@ class LoginItemToggle;
 class Pasteboard;
 class Notifier;
 class Sound;
-class TimerEngine;
-class TimersTab;
-class HydrationStore;
-class HydrationTab;
 class IdleMonitor;
-struct NotificationAnswer;
-class ClipboardStore;
 class NotchCoordinator;
-class ScratchpadStore;
 class SleepMonitor;
 class DayClock;
 class TimeZoneMonitor;
 
 // Starts everything and owns what lives for the whole process: the tray
 // icon, the panel, the settings window, the coordinator, every tab and store.
+// It knows the features only through their descriptions.
 class AppDelegate : public QObject {
     Q_OBJECT
 
@@ -52,16 +49,20 @@ public:
         Notifier& notifier;
         Sound& sound;
         IdleMonitor& idleMonitor;
-        // Where scratchpad text that cannot be saved at quit is kept (none: nowhere).
+        // Where text that cannot be saved at quit is set aside (none: nowhere).
         QStringList unsavedFolders = {};
     };
 
+    // With the application's features.
     AppDelegate(Database& db, Services services, QObject* parent = nullptr);
+    AppDelegate(Database& db, Services services, std::vector<Feature> features, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
-    // Flushes every tab; runs once, however the process is asked to stop.
+    // Flushes every feature; runs once, however the process is asked to stop.
     void applicationWillTerminate();
+    // Writes what every feature holds unsaved (at quit, at logout).
+    void flushAll();
 
     void openSettings();
     void repositionPanel();
@@ -74,19 +75,20 @@ public:
     NotchPanel* panel() const { return notchPanel_; }
     QQuickView* settingsWindow() const { return settingsWindow_; }
     QSystemTrayIcon* statusItem() const { return statusItem_; }
-    TimersTab& timersTab() const { return *timersTab_; }
-    HydrationTab& hydrationTab() const { return *hydrationTab_; }
     DayClock& dayClock() const { return *dayClock_; }
+    // A feature's store by id; none for a feature without one.
+    QObject* store(const QString& id) const;
 
-    // What a notification's button does.
+    // Hands a notification's answer to the feature that owns its category.
     void notificationAnswered(const NotificationAnswer& answer);
 
     // The geometry for the main screen (or the first one).
     static NotchGeometry currentGeometry();
 
 private:
-    void wireHydration();
+    void wireFeatures();
     void setUpStatusItem();
+    void updateStatusText();
     void showNotchPanel();
     void observeScreenChanges();
     void observeDayChanges();
@@ -97,19 +99,11 @@ private:
     Defaults& defaults_;
     Clock& clock_;
     LoginItem& loginItem_;
-    Pasteboard& pasteboard_;
     Notifier& notifier_;
-    Sound& sound_;
-    IdleMonitor& idleMonitor_;
-    QStringList unsavedFolders_;
+    std::vector<Feature> features_;
     DayClock* dayClock_ = nullptr;
-    TimerEngine* timerEngine_ = nullptr;
-    TimersTab* timersTab_ = nullptr;
-    HydrationStore* hydration_ = nullptr;
-    HydrationTab* hydrationTab_ = nullptr;
+    std::map<QString, QObject*> stores_; // by feature id
     std::unique_ptr<QQmlEngine> engine_;
-    ScratchpadStore* scratchpad_ = nullptr;
-    ClipboardStore* clipboard_ = nullptr;
     std::unique_ptr<NotchCoordinator> coordinator_;
     QPointer<NotchPanel> notchPanel_;
     QPointer<QQuickView> settingsWindow_;

@@ -1,16 +1,13 @@
 #include "app/NotchPanel.h"
 
 #include "panel/NotchCoordinator.h"
+#include "platform/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
-#include <xcb/xcb.h>
-
-#include <array>
-#include <cstring>
 #include <utility>
 
 namespace vantrel {
@@ -20,61 +17,6 @@ namespace {
 // The dock window type of Qt's X11 backend, read from this property when
 // the native window is created.
 constexpr int xcbDockWindowType = 0x000004;
-
-xcb_connection_t* x11Connection()
-{
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return x11->connection();
-    return nullptr;
-}
-
-// Interns the names with one round trip for all of them.
-template <std::size_t N>
-std::array<xcb_atom_t, N> atoms(xcb_connection_t* c, const std::array<const char*, N>& names)
-{
-    std::array<xcb_intern_atom_cookie_t, N> cookies{};
-    for (std::size_t i = 0; i < N; ++i)
-        cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, N> result{};
-    for (std::size_t i = 0; i < N; ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
-        result[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-    }
-    return result;
-}
-
-// A WINDOW-typed property of a window, or none.
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property)
-{
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    xcb_window_t value = XCB_NONE;
-    if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        value = *static_cast<xcb_window_t*>(xcb_get_property_value(reply));
-    free(reply);
-    return value;
-}
-
-// The window still exists and is on screen (not closed, not minimised).
-bool isViewable(xcb_connection_t* c, xcb_window_t window)
-{
-    if (window == XCB_NONE)
-        return false;
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(reply);
-    return viewable;
-}
-
-xcb_window_t inputFocus(xcb_connection_t* c)
-{
-    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
-    free(reply);
-    return focus;
-}
 
 } // namespace
 
@@ -113,22 +55,19 @@ NotchPanel::NotchPanel(NotchCoordinator& coordinator, QQmlEngine& engine)
 
 void NotchPanel::setUpX11Window()
 {
-    xcb_connection_t* c = x11Connection();
-    if (!c)
+    x11_ = X11Connection::application();
+    if (!x11_)
         return;
+    xcb_connection_t* c = x11_.get();
     create();
     const auto window = static_cast<xcb_window_t>(winId());
     // On every workspace, and out of the task bar and pager. Qt keeps these
     // states when it adds its own at mapping.
-    const auto a = atoms<8>(c, {"_NET_WM_DESKTOP", "_NET_WM_STATE", "_NET_WM_STATE_STICKY",
+    const auto a = x11_.atoms<8>({"_NET_WM_DESKTOP", "_NET_WM_STATE", "_NET_WM_STATE_STICKY",
                                 "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE",
                                 "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK"});
     netActiveWindow_ = a[6];
     netSupportingWmCheck_ = a[7];
-    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr)) {
-        root_ = tree->root;
-        free(tree);
-    }
     const uint32_t allDesktops = 0xFFFFFFFF;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, a[0], XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, a[1], XCB_ATOM_ATOM, 32, 4, &a[2]);
@@ -169,16 +108,17 @@ void NotchPanel::takeKeyboardFocus()
 {
     // The window refuses focus from the window manager so that merely using
     // the panel leaves the frontmost application active; ask for it directly.
-    xcb_connection_t* c = x11Connection();
-    if (!c || !root_) {
+    if (!x11_) {
         requestActivate();
         return;
     }
+    xcb_connection_t* c = x11_.get();
+    const xcb_window_t root = x11_.root();
     const auto self = static_cast<xcb_window_t>(winId());
-    const bool managed = isViewable(c, windowProperty(c, root_, netSupportingWmCheck_));
-    const xcb_window_t active = managed ? windowProperty(c, root_, netActiveWindow_) : inputFocus(c);
+    const bool managed = x11_.isViewable(x11_.windowProperty(root, netSupportingWmCheck_));
+    const xcb_window_t active = managed ? x11_.windowProperty(root, netActiveWindow_) : x11_.inputFocus();
     // Taken again while it is ours: the window from before stays the one to return to.
-    if (active != self && active != XCB_NONE && active != root_ && active != XCB_INPUT_FOCUS_POINTER_ROOT)
+    if (active != self && active != XCB_NONE && active != root && active != XCB_INPUT_FOCUS_POINTER_ROOT)
         previousActive_ = active;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, self, XCB_CURRENT_TIME);
     xcb_flush(c);
@@ -186,17 +126,18 @@ void NotchPanel::takeKeyboardFocus()
 
 void NotchPanel::giveKeyboardBack()
 {
-    xcb_connection_t* c = x11Connection();
-    if (!c || !root_)
+    if (!x11_)
         return;
+    xcb_connection_t* c = x11_.get();
+    const xcb_window_t root = x11_.root();
     const auto self = static_cast<xcb_window_t>(winId());
     const xcb_window_t previous = std::exchange(previousActive_, XCB_NONE);
-    const bool managed = isViewable(c, windowProperty(c, root_, netSupportingWmCheck_));
+    const bool managed = x11_.isViewable(x11_.windowProperty(root, netSupportingWmCheck_));
     // Someone else has the keyboard already (a click into another window).
-    if (inputFocus(c) != self && !(managed && windowProperty(c, root_, netActiveWindow_) == self))
+    if (x11_.inputFocus() != self && !(managed && x11_.windowProperty(root, netActiveWindow_) == self))
         return;
 
-    if (managed && isViewable(c, previous)) {
+    if (managed && x11_.isViewable(previous)) {
         // Asked for as a pager would, the way a task bar switches windows:
         // the window manager activates it without focus-stealing checks.
         xcb_client_message_event_t message{};
@@ -207,12 +148,12 @@ void NotchPanel::giveKeyboardBack()
         message.data.data32[0] = 2; // source indication: pager
         message.data.data32[1] = XCB_CURRENT_TIME;
         message.data.data32[2] = self;
-        xcb_send_event(c, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&message));
     } else {
         // Without a window manager, or with the window gone: focus follows the
         // pointer, and a window manager picks the next window itself.
-        const xcb_window_t target = isViewable(c, previous) ? previous : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT);
+        const xcb_window_t target = x11_.isViewable(previous) ? previous : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT);
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, target, XCB_CURRENT_TIME);
     }
     xcb_flush(c);

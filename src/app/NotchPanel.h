@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/X11Connection.h"
+
 #include <QQuickView>
 
 #include <cstdint>
@@ -43,9 +45,9 @@ private:
     NotchCoordinator& coordinator_;
     std::optional<QPointF> pointer_; // in the window; none while outside it
     bool pointerInside_ = false;
-    // X11 only: the root window, the atoms used, and the window that was
+    // X11 only: the connection, the atoms used, and the window that was
     // active before the panel took the keyboard.
-    uint32_t root_ = 0;
+    X11Connection x11_;
     uint32_t netActiveWindow_ = 0;
     uint32_t netSupportingWmCheck_ = 0;
     uint32_t previousActive_ = 0;

@@ -1,8 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/DatabaseAlerts.h"
+#include "app/FeatureList.h"
 #include "app/QuitSignals.h"
-#include "features/scratchpad/ScratchpadStore.h"
-#include "panel/NotchCoordinator.h"
 #include "platform/CanberraSound.h"
 #include "platform/DBusNotifier.h"
 #include "platform/JsonFileDefaults.h"
@@ -25,6 +24,7 @@
 #include <sys/stat.h>
 
 Q_IMPORT_QML_PLUGIN(VantrelPlugin)
+Q_IMPORT_QML_PLUGIN(Vantrel_FeaturesPlugin)
 
 int main(int argc, char* argv[])
 {
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     // Nothing else starts on a database that cannot be opened.
     Database* db = nullptr;
     try {
-        db = &Database::shared();
+        db = &Database::shared(appMigrator());
     } catch (const std::exception& error) {
         return DatabaseAlerts::present(error, [](const QUrl& url) { QDesktopServices::openUrl(url); });
     }
@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     CanberraSound sound;
     X11IdleMonitor idleMonitor;
     AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor,
-                                ScratchpadStore::standardUnsavedFolders()});
+                                PrivateFiles::setAsideFolders()});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
 
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     // Logging out: save what is typed even if the session then ends us hard.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&delegate](QSessionManager&) { delegate.coordinator().flushAll(); });
+                     [&delegate](QSessionManager&) { delegate.flushAll(); });
 
     delegate.applicationDidFinishLaunching();
     return QApplication::exec();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NotchGeometry.h"
+#include "panel/NotchGeometry.h"
 #include "platform/Clock.h"
 
 #include <QList>
@@ -24,6 +24,7 @@ class NotchTab;
 // hover, clicks and buttons; it does all the timing.
 class NotchCoordinator : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("panel/NotchTab.h")
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the coordinator")
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)

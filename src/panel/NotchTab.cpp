@@ -8,9 +8,10 @@ NotchTab::NotchTab(QString id, QString title, QString systemImage, QObject* stor
 {
 }
 
-QUrl NotchTab::moduleView(const QString& path)
+void NotchTab::flush()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/") + path);
+    if (flush_)
+        flush_();
 }
 
 } // namespace vantrel

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace vantrel {
 
 // One tool of the panel: names itself, holds its feature's long-lived store
@@ -23,9 +25,6 @@ public:
     // `view` is the QML component of the tab's view; it gets the store as `store`.
     NotchTab(QString id, QString title, QString systemImage, QObject* store, QUrl view, QObject* parent = nullptr);
 
-    // A view file of this application's QML module, e.g. "features/timers/TimersView.qml".
-    static QUrl moduleView(const QString& path);
-
     const QString& id() const { return id_; }
     const QString& title() const { return title_; }
     const QString& systemImage() const { return systemImage_; }
@@ -33,12 +32,14 @@ public:
 
     Q_INVOKABLE QUrl makeView() const { return view_; }
     // Writes unsaved state without waiting (at quit).
-    virtual void flush() {}
+    virtual void flush();
+    void setFlush(std::function<void()> flush) { flush_ = std::move(flush); }
 
 private:
     QString id_, title_, systemImage_;
     QObject* store_;
     QUrl view_;
+    std::function<void()> flush_;
 };
 
 } // namespace vantrel

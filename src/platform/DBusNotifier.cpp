@@ -49,9 +49,8 @@ int DBusNotifier::authorizationStatus() const
     return owner_.isEmpty() ? NotDetermined : Authorized;
 }
 
-void DBusNotifier::setCategories(const QList<NotificationCategory>& categories)
+void DBusNotifier::addCategories(const QList<NotificationCategory>& categories)
 {
-    categories_.clear();
     for (const auto& category : categories)
         categories_.insert(category.id, category.actions);
 }
@@ -170,7 +169,7 @@ void DBusNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher, const Pendin
                 shown_.remove(previous);
             idByIdentifier_.insert(request.identifier, id);
         }
-        shown_.insert(id, Shown{request.identifier, request.userInfo});
+        shown_.insert(id, Shown{request.identifier, request.userInfo, request.category});
     }
     if (post.answer)
         post.answer(!reply.isError(), error);
@@ -185,7 +184,7 @@ void DBusNotifier::actionInvoked(uint id, const QString& actionKey, const QDBusM
     const auto it = shown_.constFind(id);
     if (it == shown_.cend())
         return; // another application's notification
-    Q_EMIT answered(NotificationAnswer{it->identifier, actionKey, it->userInfo});
+    Q_EMIT answered(NotificationAnswer{it->identifier, actionKey, it->userInfo, it->category});
 }
 
 void DBusNotifier::notificationClosed(uint id, uint, const QDBusMessage& message)

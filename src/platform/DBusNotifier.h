@@ -22,7 +22,7 @@ public:
 
     void requestPermission() override;
     int authorizationStatus() const override;
-    void setCategories(const QList<NotificationCategory>& categories) override;
+    void addCategories(const QList<NotificationCategory>& categories) override;
     void post(const NotificationRequest& request, PostAnswer answer = {}) override;
 
 private Q_SLOTS:
@@ -40,6 +40,7 @@ private:
     struct Shown {
         QString identifier;
         QVariantMap userInfo;
+        QString category;
     };
 
     void setOwner(const QString& owner);

@@ -39,6 +39,7 @@ struct NotificationAnswer {
     QString identifier;
     QString actionId;
     QVariantMap userInfo;
+    QString category; // of the notification answered
 };
 
 // Local notifications with action buttons.
@@ -53,7 +54,8 @@ public:
 
     virtual void requestPermission() = 0;
     virtual int authorizationStatus() const = 0;
-    virtual void setCategories(const QList<NotificationCategory>& categories) = 0;
+    // Adds button sets to those known; one with a known id replaces it.
+    virtual void addCategories(const QList<NotificationCategory>& categories) = 0;
     // What the notification server said to a post: whether it took the
     // notification and, when not, why.
     using PostAnswer = std::function<void(bool delivered, const QString& error)>;

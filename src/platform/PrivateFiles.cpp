@@ -22,6 +22,11 @@ QString cacheFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Vantrel");
 }
 
+QStringList setAsideFolders()
+{
+    return {cacheFolder(), runtimeFolder()};
+}
+
 bool makeFolder(const QString& folder)
 {
     if (!QDir().mkpath(folder))

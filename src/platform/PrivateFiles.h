@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vantrel::PrivateFiles {
 
@@ -10,6 +11,10 @@ namespace vantrel::PrivateFiles {
 QString runtimeFolder();
 // $XDG_CACHE_HOME/Vantrel (~/.cache/Vantrel).
 QString cacheFolder();
+// Where data that cannot be saved where it belongs is set aside at quit,
+// tried in order: the cache survives a restart; the runtime folder is in
+// memory, so it still takes the data when the disk is full.
+QStringList setAsideFolders();
 
 // Creates folder (with any missing parents) and makes it the owner's alone.
 // False when it cannot be created.

@@ -1,11 +1,9 @@
 #include "platform/X11IdleMonitor.h"
 
 #include "platform/SystemLog.h"
-
-#include <QGuiApplication>
+#include "platform/X11Connection.h"
 
 #include <xcb/screensaver.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 
@@ -13,12 +11,9 @@ namespace vantrel {
 
 double X11IdleMonitor::secondsSinceLastInput()
 {
-    xcb_connection_t* c = nullptr;
-    xcb_window_t root = 0;
-    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-        c = x11->connection();
-        root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    }
+    const X11Connection x11 = X11Connection::application();
+    xcb_connection_t* c = x11.get();
+    const xcb_window_t root = x11.root();
     const xcb_query_extension_reply_t* extension = c ? xcb_get_extension_data(c, &xcb_screensaver_id) : nullptr;
     if (!extension || !extension->present) {
         if (!std::exchange(reportedMissing_, true))

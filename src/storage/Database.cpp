@@ -1,14 +1,5 @@
 #include "storage/Database.h"
 
-#include "features/breathe/BreatheMigration.h"
-#include "features/calories/CaloriesMigration.h"
-#include "features/clipboard/ClipboardMigration.h"
-#include "features/habits/HabitsMigration.h"
-#include "features/hydration/HydrationMigration.h"
-#include "features/projects/ProjectsMigration.h"
-#include "features/scratchpad/ScratchpadMigration.h"
-#include "features/screentime/ScreenTimeMigration.h"
-#include "features/timers/TimersMigration.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemLog.h"
@@ -119,10 +110,10 @@ SQLite::Exception Database::explained(const SQLite::Exception& error) const
     return explain(error, QFileInfo(fileURL_).absolutePath());
 }
 
-Database& Database::shared()
+Database& Database::shared(const DatabaseMigrator& migrator)
 {
     static SystemClock clock;
-    static const std::unique_ptr<Database> instance = open(standardFolder(), clock);
+    static const std::unique_ptr<Database> instance = open(standardFolder(), clock, migrator);
     return *instance;
 }
 
@@ -130,27 +121,6 @@ QString Database::standardFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return base.isEmpty() ? QString() : base + QStringLiteral("/Vantrel");
-}
-
-DatabaseMigrator Database::migrator()
-{
-    DatabaseMigrator migrator;
-    ScratchpadMigration::registerIn(migrator);
-    ClipboardMigration::registerIn(migrator);
-    TimersMigration::registerIn(migrator);
-    ScreenTimeMigration::registerIn(migrator);
-    HydrationMigration::registerIn(migrator);
-    ProjectsMigration::registerIn(migrator);
-    BreatheMigration::registerIn(migrator);
-    HabitsMigration::registerIn(migrator);
-    CaloriesMigration::registerIn(migrator);
-    ClipboardMigration::registerLimitsIn(migrator);
-    return migrator;
-}
-
-std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clock)
-{
-    return open(folder, clock, migrator());
 }
 
 std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clock, const DatabaseMigrator& migrator)

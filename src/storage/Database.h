@@ -48,20 +48,17 @@ public:
     // How long a statement waits for another program's lock on the file.
     static constexpr int busyTimeoutMs = 5000;
 
-    // The process's database in the standard folder, opened on first use.
-    // Throws what open() throws; the application shows it and exits.
-    static Database& shared();
+    // The process's database in the standard folder, opened on first use
+    // with the application's migrations. Throws what open() throws; the
+    // application shows it and exits.
+    static Database& shared(const DatabaseMigrator& migrator);
 
     // $XDG_DATA_HOME/Vantrel (~/.local/share/Vantrel).
     static QString standardFolder();
 
     // The whole opening sequence on folder/vantrel.sqlite. Throws on failure.
-    static std::unique_ptr<Database> open(const QString& folder, const Clock& clock);
     static std::unique_ptr<Database> open(const QString& folder, const Clock& clock,
                                           const DatabaseMigrator& migrator);
-
-    // Every migration of every feature, in release order.
-    static DatabaseMigrator migrator();
 
     // Version check, backup and migration of an opened connection. Throws
     // NewerDatabaseError without writing anything, or the first failure.

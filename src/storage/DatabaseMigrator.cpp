@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vantrel {
@@ -15,7 +16,11 @@ void DatabaseMigrator::registerMigration(const QString& identifier, Migration mi
     for (const auto& entry : entries_)
         if (entry.identifier == identifier)
             throw std::logic_error("migration registered twice: " + identifier.toStdString());
-    entries_.push_back({identifier, std::move(migration)});
+    // Identifiers name their release ("v" + three digits + "_…"), so their
+    // order is the order to apply them, whatever order features register in.
+    const auto at = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& entry) { return identifier < entry.identifier; });
+    entries_.insert(at, {identifier, std::move(migration)});
 }
 
 void DatabaseMigrator::registerMigration(const QString& identifier, std::vector<const char*> statements)

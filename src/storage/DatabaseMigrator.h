@@ -21,7 +21,8 @@ struct MigrationContext {
     QDateTime now; // when this migration runs, UTC
 };
 
-// An ordered list of schema migrations, each applied once. The identifiers
+// An ordered list of schema migrations, each applied once, in the plain-text
+// order of their identifiers ("v007_projects" before "v012_clipboard_limits"). The identifiers
 // applied to a file are recorded in a table of the migrator's own, in the
 // same transaction as the migration, so a migration is either wholly applied
 // and recorded or not at all.
@@ -41,7 +42,7 @@ public:
     static std::set<QString> appliedIdentifiers(SQLite::Database& db);
     bool hasCompletedMigrations(SQLite::Database& db) const;
 
-    // Applies the pending migrations in registration order. Foreign keys are
+    // Applies the pending migrations in identifier order. Foreign keys are
     // checked once at the end of each migration, before it commits; the
     // first failure is thrown and leaves the earlier migrations applied.
     void migrate(SQLite::Database& db, const Clock& clock) const;

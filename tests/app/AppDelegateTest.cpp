@@ -1,9 +1,11 @@
+#include "TestDatabase.h"
 #include "Eventually.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/AppDelegate.h"
+#include "app/FeatureList.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
 #include "platform/IdleMonitor.h"
@@ -44,9 +46,16 @@ class AppDelegateTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        db = vantrel::Database::open(dir.path(), clock);
+        db = vantrel::test::openDatabase(dir.path(), clock);
+        launch(vantrel::appFeatures());
+    }
+
+    void launch(std::vector<vantrel::Feature> features)
+    {
+        delegate.reset();
         delegate = std::make_unique<vantrel::AppDelegate>(
-            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle});
+            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle},
+            std::move(features));
         delegate->applicationDidFinishLaunching();
     }
 
@@ -86,6 +95,11 @@ TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
                                          .arg(notch.y())))
         << log.lines().join('\n').toStdString();
     EXPECT_EQ(delegate->coordinator().activeTabID(), "scratchpad");
+    QStringList tabs;
+    for (const vantrel::NotchTab* tab : delegate->coordinator().tabs())
+        tabs << tab->id();
+    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration"}))
+        << "the features with a view, in the order of the list";
     ASSERT_NE(delegate->statusItem(), nullptr);
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
 }
@@ -179,6 +193,46 @@ TEST_F(AppDelegateTest, QuittingSavesTheNoteThatIsStillWaiting)
     clock.advance(100ms);
     delegate->applicationWillTerminate();
     EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "unsaved thought");
+}
+
+TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBesideTheTray)
+{
+    QString status;
+    std::function<void()> statusChanged;
+    QList<vantrel::NotificationAnswer> answers;
+    vantrel::Feature tally;
+    tally.id = "tally";
+    tally.title = "Tally";
+    tally.systemImage = "checkmark";
+    tally.makeStore = [](const vantrel::FeatureServices&, QObject* parent) { return new QObject(parent); };
+    tally.categories = {{"TALLY", {{"TALLY_ADD", "Add one"}}}};
+    tally.answered = [&](QObject*, const vantrel::NotificationAnswer& answer) { answers << answer; };
+    tally.statusText = [&](QObject*) { return status; };
+    tally.watchStatus = [&](QObject*, std::function<void()> changed) { statusChanged = std::move(changed); };
+    auto features = vantrel::appFeatures();
+    features.push_back(tally);
+    launch(features);
+
+    QStringList categories;
+    for (const auto& category : notifier.categories)
+        categories << category.id;
+    EXPECT_EQ(categories, QStringList({"HYDRATION", "TALLY"})) << "added to one another, none replaced";
+    EXPECT_NE(delegate->store("tally"), nullptr);
+    EXPECT_EQ(delegate->coordinator().tabs().size(), 4) << "no view, no tab";
+
+    Q_EMIT notifier.answered({"t", "TALLY_ADD", {}, "TALLY"});
+    Q_EMIT notifier.answered({"h", "HYDRATION_LOG", {}, "HYDRATION"});
+    ASSERT_EQ(answers.size(), 1) << "each answer goes to the feature that owns its category";
+    EXPECT_EQ(answers[0].actionId, "TALLY_ADD");
+
+    EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
+    ASSERT_TRUE(statusChanged);
+    status = "Writing: 0:42";
+    statusChanged();
+    EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel\nWriting: 0:42");
+    status.clear();
+    statusChanged();
+    EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
 }
 
 } // namespace

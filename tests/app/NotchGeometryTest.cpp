@@ -1,4 +1,4 @@
-#include "app/NotchGeometry.h"
+#include "panel/NotchGeometry.h"
 
 #include <gtest/gtest.h>
 

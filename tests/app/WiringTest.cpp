@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
@@ -5,9 +6,7 @@
 #include "TestNotificationServer.h"
 #include "app/AppDelegate.h"
 #include "features/hydration/HydrationStore.h"
-#include "features/hydration/HydrationTab.h"
 #include "features/timers/TimerEngine.h"
-#include "features/timers/TimersTab.h"
 #include "platform/DBusNotifier.h"
 #include "platform/IdleMonitor.h"
 #include "platform/LoginItem.h"
@@ -42,13 +41,13 @@ template <class NotifierType>
 class Wired {
 public:
     explicit Wired(const QString& folder, vantrel::test::ManualClock& clock)
-        : db(vantrel::Database::open(folder, clock)),
+        : db(vantrel::test::openDatabase(folder, clock)),
           delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idle})
     {
         delegate.applicationDidFinishLaunching();
     }
-    vantrel::HydrationStore& water() { return delegate.hydrationTab().hydration(); }
-    TimerEngine& timers() { return delegate.timersTab().engine(); }
+    vantrel::HydrationStore& water() { return *qobject_cast<vantrel::HydrationStore*>(delegate.store("hydration")); }
+    TimerEngine& timers() { return *qobject_cast<TimerEngine*>(delegate.store("timers")); }
 
     vantrel::test::MemoryDefaults defaults;
     NoLoginItem loginItem;
@@ -133,14 +132,15 @@ TEST_F(WiringTest, NotificationButtonsReachTheStore)
     Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
     app.water().setGlassML(330);
     app.water().fireReminder("Time for a glass of water.");
-    Q_EMIT app.notifier.answered({"hydration", "default", {}});
-    Q_EMIT app.notifier.answered({"hydration", "SOMETHING_ELSE", {}});
+    Q_EMIT app.notifier.answered({"hydration", "default", {}, "HYDRATION"});
+    Q_EMIT app.notifier.answered({"hydration", "SOMETHING_ELSE", {}, "HYDRATION"});
+    Q_EMIT app.notifier.answered({"hydration", "HYDRATION_LOG", {}, "OTHER"}); // not hydration's notification
     EXPECT_EQ(app.water().todayML(), 0);
     EXPECT_TRUE(app.water().reminderDue());
-    Q_EMIT app.notifier.answered({"hydration", "HYDRATION_LOG", {}});
+    Q_EMIT app.notifier.answered({"hydration", "HYDRATION_LOG", {}, "HYDRATION"});
     EXPECT_EQ(app.water().todayML(), 330) << "a glass of the size set now";
     app.water().fireReminder("Time for a glass of water.");
-    Q_EMIT app.notifier.answered({"hydration", "HYDRATION_SNOOZE", {}});
+    Q_EMIT app.notifier.answered({"hydration", "HYDRATION_SNOOZE", {}, "HYDRATION"});
     EXPECT_FALSE(app.water().reminderDue());
     clock.setNow(clock.now().addSecs(14 * 60));
     app.water().checkReminder();

@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "DatabaseFiles.h"
 #include "ManualClock.h"
 #include "features/clipboard/ClipboardMigration.h"
@@ -83,7 +84,7 @@ protected:
         if (older)
             vantrel::Database::open(folder(), clock, migrator);
         else
-            vantrel::Database::open(folder(), clock);
+            vantrel::test::openDatabase(folder(), clock);
     }
     void quit()
     {
@@ -161,7 +162,7 @@ TEST_F(LaunchTest, FirstLaunchCreatesTheDatabaseAndKeepsRunning)
     ASSERT_TRUE(app.waitForFinished(5000));
 
     SQLite::Database db(file().toStdString());
-    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM vantrel_migration").getInt(), 12);
+    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM vantrel_migration").getInt(), vantrel::appMigrator().identifiers().size());
     EXPECT_FALSE(QFile::exists(folder() + "/vantrel.bak.sqlite"));
 }
 

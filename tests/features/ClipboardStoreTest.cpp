@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -21,7 +22,7 @@ namespace {
 
 class ClipboardStoreTest : public testing::Test {
 protected:
-    void SetUp() override { db = vantrel::Database::open(dir.path(), clock); }
+    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
 
     std::unique_ptr<ClipboardStore> make()
     {
@@ -164,7 +165,7 @@ TEST_F(ClipboardStoreTest, RowsFromBeforeTheHashAreHashedWhenTheFileIsMigrated)
            "('text', 'old one', '2025-03-01 09:00:00.000'), ('link', 'https://old.example', "
            "'2025-03-01 09:01:00.000')");
     db.reset();
-    db = vantrel::Database::open(dir.path(), clock);
+    db = vantrel::test::openDatabase(dir.path(), clock);
     EXPECT_EQ(db->queue().execAndGet("SELECT contentHash FROM clipboardItem WHERE content = 'old one'").getString(),
               ClipboardItem::contentHash("old one").toStdString());
 

@@ -1,9 +1,10 @@
+#include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/hydration/HydrationStore.h"
 #include "platform/SystemLog.h"
-#include "shared/DayClock.h"
+#include "platform/DayClock.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
@@ -27,7 +28,7 @@ class HydrationStoreTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        db = vantrel::Database::open(dir.path(), clock);
+        db = vantrel::test::openDatabase(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15)); // a Wednesday, after the clocks changed on the 9th
         day = std::make_unique<vantrel::DayClock>(clock);
     }

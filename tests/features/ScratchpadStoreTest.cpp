@@ -1,9 +1,11 @@
+#include "TestDatabase.h"
 #include "ManualClock.h"
 #include "features/scratchpad/ScratchpadStore.h"
-#include "features/scratchpad/ScratchpadTab.h"
+#include "features/scratchpad/ScratchpadFeature.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
+#include "panel/NotchTab.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ class ScratchpadStoreTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        db = vantrel::Database::open(dir.path(), clock);
+        db = vantrel::test::openDatabase(dir.path(), clock);
         // Count every statement that changes the note.
         sqlite3_update_hook(db->queue().getHandle(),
                             [](void* count, int, const char*, const char* table, sqlite3_int64) {
@@ -97,10 +99,10 @@ TEST_F(ScratchpadStoreTest, FlushWritesAtOnceAndTheNoteIsThereNextTime)
 {
     {
         ScratchpadStore store(*db, clock);
-        vantrel::ScratchpadTab tab(store);
+        std::unique_ptr<vantrel::NotchTab> tab(vantrel::makeTab(vantrel::scratchpadFeature(), &store));
         store.setText("remember the milk");
         clock.advance(100ms);
-        tab.flush();
+        tab->flush();
         EXPECT_EQ(stored(), "remember the milk");
         clock.advance(1s); // the debounce finds nothing left to do
         EXPECT_EQ(writes, 1);
@@ -185,11 +187,11 @@ TEST_F(ScratchpadStoreTest, TextUnsavedAtQuitIsKeptInAFileAndBroughtBackAtTheNex
         }
         {
             ScratchpadStore store(*db, clock, folders);
-            vantrel::ScratchpadTab tab(store);
+            std::unique_ptr<vantrel::NotchTab> tab(vantrel::makeTab(vantrel::scratchpadFeature(), &store));
             fillDisk();
             store.setText(typed);
             clock.advance(100ms);
-            tab.flush(); // quitting
+            tab->flush(); // quitting
         }
         freeDisk();
         if (c.keptIn == Nowhere) {

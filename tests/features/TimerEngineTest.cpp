@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -17,7 +18,7 @@ namespace {
 
 class TimerEngineTest : public testing::Test {
 protected:
-    void SetUp() override { db = vantrel::Database::open(dir.path(), clock); }
+    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
 
     std::unique_ptr<TimerEngine> make()
     {

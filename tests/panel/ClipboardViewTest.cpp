@@ -3,13 +3,14 @@
 #include "MemoryDefaults.h"
 #include "app/NotchPanel.h"
 #include "features/clipboard/ClipboardStore.h"
-#include "features/clipboard/ClipboardTab.h"
+#include "features/clipboard/ClipboardFeature.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
 #include "Eventually.h"
 #include "PanelHarness.h"
+#include "panel/NotchTab.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock, defaults);
-        tab = std::make_unique<vantrel::ClipboardTab>(*store);
+        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
         showPanel({tab.get()}, "clipboard");
     }
 
@@ -51,7 +52,7 @@ protected:
 
     vantrel::test::FakePasteboard pasteboard;
     std::unique_ptr<vantrel::ClipboardStore> store;
-    std::unique_ptr<vantrel::ClipboardTab> tab;
+    std::unique_ptr<vantrel::NotchTab> tab;
 };
 
 TEST_F(ClipboardViewTest, AnEmptyHistorySaysHowToFillIt)
@@ -137,7 +138,7 @@ TEST_F(ClipboardViewTest, AHistoryThatCannotBeReadIsNotCalledEmpty)
     coordinator.reset();
     tab.reset();
     store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock, defaults);
-    tab = std::make_unique<vantrel::ClipboardTab>(*store);
+    tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
     showPanel({tab.get()}, "clipboard");
     open();
     EXPECT_EVENTUALLY(emptyText() == "The clipboard history could not be read.");

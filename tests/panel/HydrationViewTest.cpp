@@ -5,11 +5,12 @@
 #include "MemoryDefaults.h"
 #include "app/NotchPanel.h"
 #include "features/hydration/HydrationStore.h"
-#include "features/hydration/HydrationTab.h"
+#include "features/hydration/HydrationFeature.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
-#include "shared/DayClock.h"
+#include "platform/DayClock.h"
 #include "storage/Database.h"
+#include "panel/NotchTab.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier);
-        tab = std::make_unique<vantrel::HydrationTab>(*store);
+        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::hydrationFeature(), store.get()));
         showPanel({tab.get()}, "hydration");
         openAndWaitFor("glass");
     }
@@ -60,7 +61,7 @@ protected:
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     std::unique_ptr<HydrationStore> store;
-    std::unique_ptr<vantrel::HydrationTab> tab;
+    std::unique_ptr<vantrel::NotchTab> tab;
 };
 
 TEST_F(HydrationViewTest, TheCustomAmountFieldLogsOnlyRealAmounts)

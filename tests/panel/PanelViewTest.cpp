@@ -3,13 +3,14 @@
 #include "MemoryDefaults.h"
 #include "app/NotchPanel.h"
 #include "features/scratchpad/ScratchpadStore.h"
-#include "features/scratchpad/ScratchpadTab.h"
+#include "features/scratchpad/ScratchpadFeature.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
 #include "Eventually.h"
 #include "PanelHarness.h"
+#include "panel/NotchTab.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         store = std::make_unique<vantrel::ScratchpadStore>(*db, clock);
-        scratchpad = std::make_unique<vantrel::ScratchpadTab>(*store);
+        scratchpad = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::scratchpadFeature(), store.get()));
         showPanel({scratchpad.get(), &timers, &habits});
         coordinator->openSettings = [this] { ++settingsOpened; };
     }
@@ -41,7 +42,7 @@ protected:
     void open() { openAndWaitFor("tabView"); }
 
     std::unique_ptr<vantrel::ScratchpadStore> store;
-    std::unique_ptr<vantrel::ScratchpadTab> scratchpad;
+    std::unique_ptr<vantrel::NotchTab> scratchpad;
     vantrel::test::FakeTab timers{"timers"}, habits{"habits"};
     int settingsOpened = 0;
 };

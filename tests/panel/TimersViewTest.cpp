@@ -4,13 +4,14 @@
 #include "app/KeyRouter.h"
 #include "app/NotchPanel.h"
 #include "features/timers/TimerEngine.h"
-#include "features/timers/TimersTab.h"
+#include "features/timers/TimersFeature.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
 #include "Eventually.h"
 #include "PanelHarness.h"
+#include "panel/NotchTab.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         engine = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
-        tab = std::make_unique<vantrel::TimersTab>(*engine);
+        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::timersFeature(), engine.get()));
         showPanel({tab.get()}, "timers");
         openAndWaitFor("controls");
     }
@@ -51,7 +52,7 @@ protected:
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
     std::unique_ptr<TimerEngine> engine;
-    std::unique_ptr<vantrel::TimersTab> tab;
+    std::unique_ptr<vantrel::NotchTab> tab;
 };
 
 TEST_F(TimersViewTest, TheControlRowFollowsTheState)

@@ -127,6 +127,7 @@ TEST_F(DBusNotifierTest, ShowsACategorysButtonsOnlyWhereTheServerCanShowThem)
         QStringList actions;
     };
     const QStringList buttons{"HYDRATION_LOG", "Log a glass", "HYDRATION_SNOOZE", "Later"};
+    const QStringList otherButtons{"OTHER_DONE", "Done"};
     // One notifier meets each server in turn: what it learnt of one must not stick to the next.
     const Case cases[] = {
         {allCapabilities, "HYDRATION", buttons},
@@ -134,9 +135,13 @@ TEST_F(DBusNotifierTest, ShowsACategorysButtonsOnlyWhereTheServerCanShowThem)
         {allCapabilities, "HYDRATION", buttons},
         {allCapabilities, "", {}},
         {allCapabilities, "NO_SUCH_CATEGORY", {}},
+        {allCapabilities, "OTHER", otherButtons},
     };
     DBusNotifier notifier;
-    notifier.setCategories(hydrationCategory);
+    // Categories add up: a feature that adds its own keeps the others' buttons.
+    notifier.addCategories({{"OTHER", {{"OTHER_GONE", "Replaced"}}}});
+    notifier.addCategories(hydrationCategory);
+    notifier.addCategories({{"OTHER", {{"OTHER_DONE", "Done"}}}});
     for (const Case& c : cases) {
         SCOPED_TRACE((c.capabilities.join(',') + " / " + c.category).toStdString());
         stopServer();
@@ -156,7 +161,7 @@ protected:
             return;
         startServer();
         notifier = std::make_unique<DBusNotifier>();
-        notifier->setCategories(hydrationCategory);
+        notifier->addCategories(hydrationCategory);
         QObject::connect(notifier.get(), &Notifier::answered,
                          [this](const NotificationAnswer& answer) { answers.append(answer); });
     }
@@ -182,6 +187,7 @@ TEST_F(AnswersTest, ComeBackWithTheIdentifierAndUserInfo)
     EXPECT_EQ(answers[0].identifier, "hydration-reminder");
     EXPECT_EQ(answers[0].actionId, "HYDRATION_LOG");
     EXPECT_EQ(answers[0].userInfo, info);
+    EXPECT_EQ(answers[0].category, "HYDRATION");
     EXPECT_EQ(answers[1].identifier, "hydration-reminder");
     EXPECT_EQ(answers[1].actionId, "default");
     EXPECT_EQ(answers[1].userInfo, info);

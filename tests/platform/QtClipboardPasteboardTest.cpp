@@ -1,13 +1,15 @@
+#include "TestDatabase.h"
 #include "Eventually.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "PanelHarness.h"
 #include "ResidentMemory.h"
 #include "features/clipboard/ClipboardStore.h"
-#include "features/clipboard/ClipboardTab.h"
+#include "features/clipboard/ClipboardFeature.h"
 #include "platform/QtClipboardPasteboard.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
+#include "panel/NotchTab.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +67,7 @@ protected:
     {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X display";
-        db = vantrel::Database::open(dir.path(), clock);
+        db = vantrel::test::openDatabase(dir.path(), clock);
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
     }
     void TearDown() override { owners.stop(&pasteboard); }
@@ -191,7 +193,7 @@ protected:
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X display";
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
-        tab = std::make_unique<vantrel::ClipboardTab>(*store);
+        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
         showPanel({tab.get()}, "clipboard");
     }
     void TearDown() override
@@ -202,7 +204,7 @@ protected:
 
     vantrel::QtClipboardPasteboard pasteboard{*QGuiApplication::clipboard()};
     std::unique_ptr<ClipboardStore> store;
-    std::unique_ptr<vantrel::ClipboardTab> tab;
+    std::unique_ptr<vantrel::NotchTab> tab;
     Owners owners;
 };
 

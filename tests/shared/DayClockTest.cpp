@@ -1,5 +1,5 @@
 #include "ManualClock.h"
-#include "shared/DayClock.h"
+#include "platform/DayClock.h"
 
 #include <gtest/gtest.h>
 

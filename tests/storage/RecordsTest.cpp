@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "ManualClock.h"
 #include "features/calories/CalorieRecords.h"
 #include "features/habits/HabitRecords.h"
@@ -19,7 +20,7 @@ namespace {
 
 class RecordsTest : public testing::Test {
 protected:
-    void SetUp() override { db = vantrel::Database::open(dir.path(), clock); }
+    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
     SQLite::Database& c() { return db->queue(); }
 
     template <class Record>

@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "ManualClock.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
@@ -141,7 +142,7 @@ const std::map<std::string, Table> expected = {
 
 class SchemaTest : public testing::Test {
 protected:
-    void SetUp() override { db = Database::open(dir.path(), clock); }
+    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
 
     SQLite::Database& c() { return db->queue(); }
 

@@ -5,13 +5,25 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vantrel::test {
 
 class FakeNotifier final : public Notifier {
 public:
     void requestPermission() override { ++permissionRequests; }
     int authorizationStatus() const override { return Authorized; }
-    void setCategories(const QList<NotificationCategory>& c) override { categories = c; }
+    void addCategories(const QList<NotificationCategory>& added) override
+    {
+        for (const auto& category : added) {
+            const auto known = std::find_if(categories.begin(), categories.end(),
+                                            [&](const auto& c) { return c.id == category.id; });
+            if (known != categories.end())
+                *known = category;
+            else
+                categories << category;
+        }
+    }
     void post(const NotificationRequest& request, PostAnswer answer = {}) override
     {
         posted << request;

@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "PanelHarness.h"
 
 #include <QSignalSpy>
@@ -5,7 +6,7 @@
 
 namespace vantrel::test {
 
-PanelHarness::PanelHarness() : db(Database::open(dir.path(), clock))
+PanelHarness::PanelHarness() : db(vantrel::test::openDatabase(dir.path(), clock))
 {
     defaults.values = {{"reduceMotion", true}};
 }

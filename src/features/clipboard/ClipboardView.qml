@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vantrel
+import Vantrel.Features
 
 // Search, the history newest first, and one click to copy an entry back.
 Item {

@@ -3,7 +3,7 @@
 #include "platform/Defaults.h"
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
-#include "shared/DayClock.h"
+#include "platform/DayClock.h"
 #include "shared/DayKey.h"
 #include "shared/Units.h"
 #include "storage/Database.h"
@@ -363,7 +363,7 @@ void HydrationStore::fireReminder(const QString& body)
     request.identifier = QStringLiteral("hydration"); // a newer reminder replaces the older one
     request.title = QStringLiteral("Hydration");
     request.body = body;
-    request.category = QStringLiteral("HYDRATION");
+    request.category = QString::fromLatin1(notificationCategory);
     request.sound = true;
     notifier_.post(request, [](bool delivered, const QString& error) {
         SystemLog::write(delivered ? QStringLiteral("Hydration: notification delivered to the system")
@@ -371,11 +371,18 @@ void HydrationStore::fireReminder(const QString& body)
     });
 }
 
-void HydrationStore::registerNotificationCategory(Notifier& notifier)
+void HydrationStore::breakStarted()
 {
-    notifier.setCategories({{QStringLiteral("HYDRATION"),
-                             {{QStringLiteral("HYDRATION_LOG"), QStringLiteral("Log a glass")},
-                              {QStringLiteral("HYDRATION_SNOOZE"), QStringLiteral("Snooze 15 min")}}}});
+    if (remindersOn() && !inQuietHours())
+        fireReminder(QStringLiteral("Break time. Drink something."));
+}
+
+void HydrationStore::answer(const QString& actionId)
+{
+    if (actionId == QLatin1String(logAction))
+        log(glassML());
+    else if (actionId == QLatin1String(snoozeAction))
+        snooze(snoozeMinutes);
 }
 
 } // namespace vantrel

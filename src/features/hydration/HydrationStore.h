@@ -101,8 +101,17 @@ public:
 
     void checkReminder();
     void fireReminder(const QString& body);
-    // Installs the "HYDRATION" category, replacing any set before.
-    static void registerNotificationCategory(Notifier& notifier);
+    // A break is a good moment to drink: a reminder, unless reminders are
+    // off or it is quiet hours.
+    void breakStarted();
+    // A press on a reminder's button: log a glass of the size set now, or
+    // snooze for 15 minutes.
+    void answer(const QString& actionId);
+
+    static constexpr const char* notificationCategory = "HYDRATION";
+    static constexpr const char* logAction = "HYDRATION_LOG";
+    static constexpr const char* snoozeAction = "HYDRATION_SNOOZE";
+    static constexpr int snoozeMinutes = 15;
 
     // Installed by the application.
     std::function<bool()> focusIsRunning = [] { return false; };

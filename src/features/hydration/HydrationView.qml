@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Shapes
 import QtCharts
 import Vantrel
+import Vantrel.Features
 
 // The glass and today's total with quick logging on the left; the streak,
 // the last seven days against the goal and the settings on the right.

@@ -19,13 +19,6 @@ ScratchpadStore::ScratchpadStore(Database& db, Clock& clock, QStringList unsaved
     load();
 }
 
-QStringList ScratchpadStore::standardUnsavedFolders()
-{
-    // The cache survives a restart; the runtime folder is in memory, so it
-    // still takes the text when the disk is full.
-    return {PrivateFiles::cacheFolder(), PrivateFiles::runtimeFolder()};
-}
-
 void ScratchpadStore::setText(const QString& text)
 {
     if (text_ != text) {

@@ -33,9 +33,6 @@ public:
     // in order (none: it is only logged).
     ScratchpadStore(Database& db, Clock& clock, QStringList unsavedFolders = {}, QObject* parent = nullptr);
 
-    // $XDG_CACHE_HOME/Vantrel, then $XDG_RUNTIME_DIR/Vantrel.
-    static QStringList standardUnsavedFolders();
-
     const QString& text() const { return text_; }
     // Every assignment, also of an equal text, runs the change rule.
     void setText(const QString& text);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vantrel
+import Vantrel.Features
 
 // The note: a plain multi-line editor over a faint rounded background.
 Item {

@@ -73,6 +73,8 @@ public:
     int countdownMinutes() const { return countdownMinutes_; }
     void setCountdownMinutes(int minutes);
     bool isActive() const { return state_ == Running || state_ == Paused; }
+    // A pomodoro focus block (not its break) is running.
+    bool focusIsRunning() const { return mode_ == Pomodoro && state_ == Running && !pomodoroIsBreak_; }
     std::optional<double> progress() const;
     double progressValue() const { return progress().value_or(-1); }
     qint64 targetSeconds() const { return targetSeconds_; }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vantrel
+import Vantrel.Features
 
 // Mode, what is timed, the clock, progress and the controls; laps beside
 // them for the stopwatch.

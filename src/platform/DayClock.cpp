@@ -1,4 +1,4 @@
-#include "shared/DayClock.h"
+#include "platform/DayClock.h"
 
 #include <QPointer>
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "panel/Feature.h"
+
+namespace vantrel {
+
+Feature breatheFeature();
+
+} // namespace vantrel

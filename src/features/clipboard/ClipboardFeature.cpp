@@ -1,0 +1,25 @@
+#include "features/clipboard/ClipboardFeature.h"
+
+#include "features/clipboard/ClipboardMigration.h"
+#include "features/clipboard/ClipboardStore.h"
+
+namespace vantrel {
+
+Feature clipboardFeature()
+{
+    Feature f;
+    f.id = QStringLiteral("clipboard");
+    f.title = QStringLiteral("Clipboard");
+    f.systemImage = QStringLiteral("doc.on.clipboard");
+    f.view = QStringLiteral("ClipboardView.qml");
+    f.migrations = [](DatabaseMigrator& migrator) {
+        ClipboardMigration::registerIn(migrator);
+        ClipboardMigration::registerLimitsIn(migrator);
+    };
+    f.makeStore = [](const FeatureServices& s, QObject* parent) {
+        return new ClipboardStore(s.database, s.pasteboard, s.clock, s.defaults, parent);
+    };
+    return f;
+}
+
+} // namespace vantrel

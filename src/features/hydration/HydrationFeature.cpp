@@ -1,0 +1,32 @@
+#include "features/hydration/HydrationFeature.h"
+
+#include "features/hydration/HydrationMigration.h"
+#include "features/hydration/HydrationStore.h"
+#include "platform/IdleMonitor.h"
+
+namespace vantrel {
+
+Feature hydrationFeature()
+{
+    Feature f;
+    f.id = QStringLiteral("hydration");
+    f.title = QStringLiteral("Hydration");
+    f.systemImage = QStringLiteral("drop");
+    f.view = QStringLiteral("HydrationView.qml");
+    f.migrations = &HydrationMigration::registerIn;
+    f.makeStore = [](const FeatureServices& s, QObject* parent) {
+        auto* store = new HydrationStore(s.database, s.defaults, s.clock, s.dayClock, s.notifier, parent);
+        IdleMonitor* idle = &s.idleMonitor;
+        store->idleSeconds = [idle] { return idle->secondsSinceLastInput(); };
+        return store;
+    };
+    f.categories = {{QString::fromLatin1(HydrationStore::notificationCategory),
+                     {{QString::fromLatin1(HydrationStore::logAction), QStringLiteral("Log a glass")},
+                      {QString::fromLatin1(HydrationStore::snoozeAction), QStringLiteral("Snooze 15 min")}}}};
+    f.answered = [](QObject* store, const NotificationAnswer& answer) {
+        static_cast<HydrationStore*>(store)->answer(answer.actionId);
+    };
+    return f;
+}
+
+} // namespace vantrel

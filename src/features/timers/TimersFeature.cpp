@@ -1,0 +1,22 @@
+#include "features/timers/TimersFeature.h"
+
+#include "features/timers/TimerEngine.h"
+#include "features/timers/TimersMigration.h"
+
+namespace vantrel {
+
+Feature timersFeature()
+{
+    Feature f;
+    f.id = QStringLiteral("timers");
+    f.title = QStringLiteral("Timers");
+    f.systemImage = QStringLiteral("timer");
+    f.view = QStringLiteral("TimersView.qml");
+    f.migrations = &TimersMigration::registerIn;
+    f.makeStore = [](const FeatureServices& s, QObject* parent) {
+        return new TimerEngine(s.database, s.defaults, s.clock, s.notifier, s.sound, parent);
+    };
+    return f;
+}
+
+} // namespace vantrel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Notifier.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QObject;
+
+namespace vantrel {
+
+class Clock;
+class Database;
+class DatabaseMigrator;
+class DayClock;
+class Defaults;
+class IdleMonitor;
+class NotchTab;
+class Pasteboard;
+class Sound;
+
+// What a feature's store may be built from.
+struct FeatureServices {
+    Database& database;
+    Clock& clock;
+    Defaults& defaults;
+    Notifier& notifier;
+    Sound& sound;
+    IdleMonitor& idleMonitor;
+    Pasteboard& pasteboard;
+    DayClock& dayClock;
+    // Where text that cannot be saved at quit is set aside (none: nowhere).
+    QStringList unsavedFolders;
+};
+
+// Everything the application needs to know about one tool. Hooks that take
+// the store get the object `makeStore` made.
+struct Feature {
+    QString id;          // "hydration"
+    QString title;       // "Hydration"
+    QString systemImage; // "drop"
+    // The view's file in the Vantrel.Features module ("HydrationView.qml");
+    // none while the feature has no tab yet.
+    QString view;
+    // Registers the feature's migrations; identifiers are only ever appended.
+    std::function<void(DatabaseMigrator&)> migrations;
+    // Makes the long-lived store; none while the feature has none.
+    std::function<QObject*(const FeatureServices&, QObject* parent)> makeStore;
+    // Writes unsaved state without waiting (at quit).
+    std::function<void(QObject* store)> flush;
+    // Button sets its notifications carry, and what a press on one does.
+    QList<NotificationCategory> categories;
+    std::function<void(QObject* store, const NotificationAnswer&)> answered;
+    // A short line for beside the tray icon; `changed` is called whenever it
+    // may differ. Empty text: nothing to show.
+    std::function<QString(QObject* store)> statusText;
+    std::function<void(QObject* store, std::function<void()> changed)> watchStatus;
+
+    bool hasTab() const { return !view.isEmpty() && makeStore; }
+};
+
+// The file of a feature view in the Vantrel.Features module.
+QUrl featureView(const QString& file);
+
+// The tab that shows a feature's store.
+NotchTab* makeTab(const Feature& feature, QObject* store, QObject* parent = nullptr);
+
+} // namespace vantrel
