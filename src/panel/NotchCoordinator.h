@@ -36,9 +36,9 @@ class NotchCoordinator : public QObject {
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
     Q_PROPERTY(QString availableUpdate READ availableUpdate WRITE setAvailableUpdate NOTIFY availableUpdateChanged)
     Q_PROPERTY(bool holdOpen READ holdOpen WRITE setHoldOpen NOTIFY holdOpenChanged)
-    Q_PROPERTY(QList<NotchTab*> tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(QList<vantrel::NotchTab*> tabs READ tabs NOTIFY tabsChanged)
     Q_PROPERTY(QString activeTabID READ activeTabID WRITE setActiveTabID NOTIFY activeTabIDChanged)
-    Q_PROPERTY(NotchTab* activeTab READ activeTab NOTIFY activeTabChanged)
+    Q_PROPERTY(vantrel::NotchTab* activeTab READ activeTab NOTIFY activeTabChanged)
     Q_PROPERTY(bool windowExpanded READ windowExpanded NOTIFY windowExpandedChanged)
     Q_PROPERTY(QRect panelFrame READ panelFrame NOTIFY panelFrameChanged)
     // A tab view that wants keys first sets itself here; its

@@ -45,6 +45,13 @@ protected:
     QRgb color(const QString& name) { return find(name)->property("color").value<QColor>().rgba(); }
     static QRgb rgba(double r, double g, double b, double a) { return QColor::fromRgbF(r, g, b, a).rgba(); }
     bool enabled(const QString& name) { return find(name)->isEnabled(); }
+    // The series are not items; the chart hands them out by label.
+    QObject* barSet(const QString& label)
+    {
+        QObject* set = nullptr;
+        QMetaObject::invokeMethod(find("weekChart"), "barSet", Q_RETURN_ARG(QObject*, set), Q_ARG(QString, label));
+        return set;
+    }
     // Replaces whatever is in the amount field by typing.
     void type(const QString& text)
     {
@@ -146,10 +153,11 @@ TEST_F(HydrationViewTest, PercentPaceAndTheWeekFollowTheTotal)
     EXPECT_DOUBLE_EQ(find("glass")->property("level").toDouble(), 1.0) << "the water stops at the rim";
 
     // Today is the last bar, and green.
-    QObject* met = find("weekChart")->property("metBars").value<QObject*>();
-    QObject* missed = find("weekChart")->property("missedBars").value<QObject*>();
+    QObject* met = barSet("met");
+    QObject* missed = barSet("missed");
     ASSERT_TRUE(met && missed);
     EXPECT_EQ(met->property("values").toList().value(6).toInt(), 3900);
+    EXPECT_EQ(met->property("color").value<QColor>().rgba(), QColor::fromRgb(0x34, 0xC7, 0x59, 204).rgba());
     EXPECT_EQ(missed->property("values").toList().value(6).toInt(), 0);
 }
 

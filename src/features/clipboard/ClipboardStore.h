@@ -55,7 +55,7 @@ class ClipboardStore : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool hasItems READ hasItems NOTIFY itemsChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
-    Q_PROPERTY(ClipboardListModel* filtered READ filteredModel CONSTANT)
+    Q_PROPERTY(vantrel::ClipboardListModel* filtered READ filteredModel CONSTANT)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
 
 public:

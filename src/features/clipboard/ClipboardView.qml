@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vantrel
@@ -33,24 +34,24 @@ Item {
 
     Column {
         anchors.fill: parent
-        spacing: 8
+        spacing: Theme.spacingMedium
 
         Rectangle {
             id: searchRow
             width: parent.width
             height: 36
-            radius: 10
-            color: Qt.rgba(1, 1, 1, 0.06)
+            radius: Theme.radiusField
+            color: Theme.fillSurface
 
             Row {
                 anchors.fill: parent
                 anchors.margins: 8
-                spacing: 8
+                spacing: Theme.spacingMedium
 
                 SymbolIcon {
                     name: "magnifyingglass"
                     size: 13
-                    color: Qt.rgba(1, 1, 1, 0.5)
+                    color: Theme.textTertiary
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 TextField {
@@ -59,9 +60,9 @@ Item {
                     width: parent.width - x - (clearButton.visible ? clearButton.width + 8 : 0)
                     anchors.verticalCenter: parent.verticalCenter
                     placeholderText: "Search"
-                    placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
-                    color: "white"
-                    font.pixelSize: 13
+                    placeholderTextColor: Theme.placeholder
+                    color: Theme.text
+                    font.pixelSize: Theme.fieldSize
                     background: null
                     padding: 0
                     selectByMouse: true
@@ -75,8 +76,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     contentItem: Text {
                         text: "Clear"
-                        color: Qt.rgba(1, 1, 1, 0.5)
-                        font.pixelSize: 13
+                        color: Theme.textTertiary
+                        font.pixelSize: Theme.fieldSize
                     }
                     onClicked: view.store.clear()
                 }
@@ -93,7 +94,7 @@ Item {
                 anchors.fill: parent
                 visible: count > 0
                 clip: true
-                spacing: 2
+                spacing: Theme.spacingHair
                 model: view.store ? view.store.filtered : null
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -109,8 +110,8 @@ Item {
                     objectName: "clipboardRow"
                     width: ListView.view.width - 10
                     height: 32
-                    radius: 8
-                    color: Qt.rgba(1, 1, 1, 0.04)
+                    radius: Theme.radiusControl
+                    color: Theme.fillListRow
 
                     TapHandler { onTapped: view.copyEntry(row.itemId) }
 
@@ -119,15 +120,15 @@ Item {
                         name: row.kind === "link" ? "link" : (row.kind === "file" ? "doc" : "text.alignleft")
                         size: 12
                         width: 16
-                        color: Qt.rgba(1, 1, 1, 0.6)
+                        color: Theme.textSecondary
                         anchors.left: parent.left
                         anchors.leftMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
                         text: row.preview
-                        color: "white"
-                        font.pixelSize: 13
+                        color: Theme.text
+                        font.pixelSize: Theme.fieldSize
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         textFormat: Text.PlainText
@@ -148,14 +149,14 @@ Item {
                             objectName: "clipboardNote"
                             text: row.note
                             visible: text !== ""
-                            color: Qt.rgba(1, 0.8, 0.4, 0.7)
-                            font.pixelSize: 11
+                            color: Theme.notice
+                            font.pixelSize: Theme.captionSize
                         }
                         Text {
                             objectName: "clipboardAge"
                             text: row.age
-                            color: Qt.rgba(1, 1, 1, 0.4)
-                            font.pixelSize: 11
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.captionSize
                         }
                     }
                     AbstractButton {
@@ -173,21 +174,21 @@ Item {
                         ToolTip.text: "Copy to clipboard"
                         onClicked: view.copyEntry(row.itemId)
                         background: Rectangle {
-                            radius: 6
-                            color: row.copied ? Qt.rgba(0.2, 0.78, 0.35, 0.3) : Qt.rgba(1, 1, 1, 0.1)
+                            radius: Theme.radiusRow
+                            color: row.copied ? Theme.tint(Theme.green, 0.3) : Theme.fillHover
                         }
                         contentItem: Row {
-                            spacing: 4
+                            spacing: Theme.spacingSmall
                             SymbolIcon {
                                 name: row.copied ? "checkmark" : "doc.on.doc"
                                 size: 10
-                                color: "white"
+                                color: Theme.text
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Text {
                                 text: row.copied ? "Copied" : "Copy"
-                                color: "white"
-                                font.pixelSize: 11
+                                color: Theme.text
+                                font.pixelSize: Theme.captionSize
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }
@@ -205,7 +206,7 @@ Item {
                         contentItem: SymbolIcon {
                             name: "xmark"
                             size: 11
-                            color: Qt.rgba(1, 1, 1, 0.4)
+                            color: Theme.textFaint
                         }
                     }
                 }
@@ -217,8 +218,8 @@ Item {
                 visible: list.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: Qt.rgba(1, 1, 1, 0.4)
-                font.pixelSize: 13
+                color: Theme.textFaint
+                font.pixelSize: Theme.fieldSize
                 text: !view.store ? ""
                     : view.store.hasItems ? "No matches."
                     : view.store.loadFailed ? "The clipboard history could not be read."

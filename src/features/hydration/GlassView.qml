@@ -104,8 +104,8 @@ Item {
             fillGradient: LinearGradient {
                 x1: 0; y1: 0
                 x2: 0; y2: glass.height
-                GradientStop { position: 0; color: Qt.rgba(0.35, 0.7, 1.0, 1) }
-                GradientStop { position: 1; color: Qt.rgba(0.15, 0.45, 0.95, 1) }
+                GradientStop { position: 0; color: Theme.waterTop }
+                GradientStop { position: 1; color: Theme.waterBottom }
             }
             PathPolyline { path: glass.water(glass.level, glass.phase, glass.width, glass.height) }
         }
@@ -115,9 +115,9 @@ Item {
         objectName: "outline"
         anchors.fill: parent
         ShapePath {
-            strokeColor: Qt.rgba(1, 1, 1, 0.6)
+            strokeColor: Theme.textSecondary
             strokeWidth: 2
-            fillColor: "transparent"
+            fillColor: Theme.fillNone
             joinStyle: ShapePath.RoundJoin
             startX: 0; startY: 0
             PathLine { x: glass.width; y: 0 }
@@ -141,11 +141,11 @@ Item {
         anchors.fill: parent
         readonly property real markY: (1 - Math.min(Math.max(glass.pace, 0), 1)) * glass.height
         ShapePath {
-            strokeColor: Qt.rgba(1, 1, 1, 0.5)
+            strokeColor: Theme.textTertiary
             strokeWidth: 1
             strokeStyle: ShapePath.DashLine
             dashPattern: [3, 3]
-            fillColor: "transparent"
+            fillColor: Theme.fillNone
             startX: 6; startY: paceMark.markY
             PathLine { x: glass.width - 6; y: paceMark.markY }
         }

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import QtQuick.Shapes
-import QtCharts
 import Vantrel
 import Vantrel.Features
 
@@ -16,13 +14,18 @@ Item {
     property string customAmount: ""
     readonly property int parsedCustom: store ? store.parseCustomAmount(customAmount) : 0
 
-    readonly property color green: "#34C759"
-    readonly property color orange: "#FF9500"
-
     // format() reads the unit in C++, where bindings cannot see it; reading
     // it here makes every amount follow the Ounces switch.
     function fmt(ml) {
         return store && store.useOunces !== undefined ? store.format(ml) : ""
+    }
+    // Menu entries for these numbers, each read as `label` says.
+    function options(values, label) {
+        return values.map(value => ({ value: value, label: label(value) }))
+    }
+    // Hour 24 is midnight at the end of the day and reads 0:00.
+    function hourOptions(hours) {
+        return options(hours, hour => (hour % 24) + ":00")
     }
     function logCustom() {
         if (parsedCustom <= 0)
@@ -33,180 +36,18 @@ Item {
 
     Component.onCompleted: if (store) store.refresh()
 
-    component StepButton: AbstractButton {
-        property string glyph
-        width: 18
-        height: 18
-        opacity: enabled ? (down ? 0.6 : 1) : 0.35
-        background: Rectangle { radius: 5; color: Qt.rgba(1, 1, 1, 0.12) }
-        contentItem: Text {
-            text: parent.glyph
-            color: "white"
-            font.pixelSize: 12
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    // A value with − and + beside it.
-    component Stepper: Row {
-        id: stepper
-        property int value
-        property int from
-        property int to
-        property int step
-        property string text
-        signal picked(int value)
-        spacing: 4
-
-        Text {
-            objectName: "value"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(implicitWidth, 44)
-            text: stepper.text
-            color: "white"
-            font.pixelSize: 11
-        }
-        StepButton {
-            objectName: "decrement"
-            anchors.verticalCenter: parent.verticalCenter
-            glyph: "−"
-            enabled: stepper.value > stepper.from
-            onClicked: stepper.picked(Math.max(stepper.from, stepper.value - stepper.step))
-        }
-        StepButton {
-            objectName: "increment"
-            anchors.verticalCenter: parent.verticalCenter
-            glyph: "+"
-            enabled: stepper.value < stepper.to
-            onClicked: stepper.picked(Math.min(stepper.to, stepper.value + stepper.step))
-        }
-    }
-
-    // A compact pop-up menu over a few numbers.
-    component MenuPicker: ComboBox {
-        id: picker
-        property var values: []
-        property int current
-        property var label: v => String(v)
-        signal picked(int value)
-
-        implicitHeight: 20
-        font.pixelSize: 11
-        model: values
-        currentIndex: values.indexOf(current)
-        displayText: label(current)
-        onActivated: (index) => {
-            picked(values[index])
-            // Show the store's value, not the one clicked, if it refused it.
-            currentIndex = Qt.binding(() => picker.values.indexOf(picker.current))
-        }
-
-        background: Rectangle { radius: 5; color: Qt.rgba(1, 1, 1, 0.1) }
-        contentItem: Text {
-            leftPadding: 7
-            text: picker.displayText
-            font: picker.font
-            color: "white"
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        indicator: SymbolIcon {
-            x: picker.width - width - 4
-            anchors.verticalCenter: parent.verticalCenter
-            name: "chevron.up.chevron.down"
-            size: 9
-            color: Qt.rgba(1, 1, 1, 0.6)
-        }
-        delegate: ItemDelegate {
-            required property int modelData
-            required property int index
-            width: picker.width
-            height: 22
-            padding: 0
-            leftPadding: 7
-            text: picker.label(modelData)
-            highlighted: picker.highlightedIndex === index
-            contentItem: Text {
-                text: parent.text
-                font: picker.font
-                color: "white"
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: 4
-                color: parent.highlighted ? Qt.rgba(1, 1, 1, 0.18) : "transparent"
-            }
-        }
-        popup: Popup {
-            y: picker.height + 2
-            width: picker.width
-            implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
-            padding: 3
-            // Stays inside the panel; flips above when there is no room below.
-            margins: 6
-            contentItem: ListView {
-                clip: true
-                implicitHeight: contentHeight
-                model: picker.popup.visible ? picker.delegateModel : null
-                currentIndex: picker.highlightedIndex
-            }
-            background: Rectangle {
-                radius: 6
-                color: "#262626"
-                border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.12)
-            }
-        }
-    }
-
-    component MiniSwitch: Switch {
-        id: toggle
-        font.pixelSize: 11
-        padding: 0
-        spacing: 6
-        indicator: Rectangle {
-            x: toggle.leftPadding
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 14
-            radius: 7
-            color: toggle.checked ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(1, 1, 1, 0.15)
-            Rectangle {
-                x: toggle.checked ? parent.width - width - 2 : 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 10
-                height: 10
-                radius: 5
-                color: "white"
-            }
-        }
-        contentItem: Text {
-            leftPadding: toggle.indicator.width + toggle.spacing
-            text: toggle.text
-            font: toggle.font
-            color: "white"
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    component Caption: Text {
-        font.pixelSize: 11
-        color: Qt.rgba(1, 1, 1, 0.6)
-    }
-
     Row {
         anchors.fill: parent
-        spacing: 20
+        spacing: Theme.spacingColumns
 
         Column {
             id: left
             width: 300
-            spacing: 12
+            spacing: Theme.spacingLarge
 
             RowLayout {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 16
+                spacing: Theme.spacingSection
 
                 GlassView {
                     id: glass
@@ -225,35 +66,34 @@ Item {
                 Column {
                     id: totals
                     Layout.alignment: Qt.AlignBottom
-                    spacing: 4
+                    spacing: Theme.spacingSmall
                     bottomPadding: 10
 
                     Text {
                         objectName: "todayTotal"
                         text: view.fmt(view.store ? view.store.todayML : 0)
-                        color: "white"
-                        font.pixelSize: 34
-                        font.weight: Font.Light
+                        color: Theme.text
+                        font: Theme.totalFont
                     }
                     Text {
                         objectName: "goalTotal"
                         text: "of " + view.fmt(view.store ? view.store.goalML : 0)
-                        color: Qt.rgba(1, 1, 1, 0.6)
-                        font.pixelSize: 12
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.bodySize
                     }
                     Text {
                         objectName: "percent"
                         text: view.store ? view.store.percentText : ""
-                        color: view.store && view.store.progress >= 1 ? view.green : Qt.rgba(1, 1, 1, 0.8)
-                        font.pixelSize: 12
+                        color: view.store && view.store.progress >= 1 ? Theme.green : Theme.textStrong
+                        font.pixelSize: Theme.bodySize
                         font.weight: Font.Medium
                     }
                     Text {
                         objectName: "paceWord"
                         readonly property bool behind: view.store && view.store.behindPace
                         text: behind ? "behind pace" : "on pace"
-                        color: behind ? view.orange : Qt.rgba(1, 1, 1, 0.5)
-                        font.pixelSize: 11
+                        color: behind ? Theme.orange : Theme.textTertiary
+                        font.pixelSize: Theme.captionSize
                     }
                 }
             }
@@ -293,11 +133,11 @@ Item {
                     topPadding: 5
                     bottomPadding: 5
                     placeholderText: "ml"
-                    placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
-                    color: "white"
-                    font.pixelSize: 12
+                    placeholderTextColor: Theme.placeholder
+                    color: Theme.text
+                    font.pixelSize: Theme.bodySize
                     selectByMouse: true
-                    background: Rectangle { radius: 8; color: Qt.rgba(1, 1, 1, 0.08) }
+                    background: Rectangle { radius: Theme.radiusControl; color: Theme.fillField }
                     text: view.customAmount
                     onTextEdited: view.customAmount = text
                     onAccepted: view.logCustom()
@@ -327,7 +167,7 @@ Item {
                     contentItem: SymbolIcon {
                         name: "arrow.uturn.backward"
                         size: 12
-                        color: "white"
+                        color: Theme.text
                     }
                     onClicked: view.store.undoLast()
                 }
@@ -341,129 +181,54 @@ Item {
             spacing: 10
 
             Row {
-                spacing: 4
+                spacing: Theme.spacingSmall
                 readonly property int streak: view.store ? view.store.streak : 0
                 SymbolIcon {
                     objectName: "flame"
                     anchors.verticalCenter: parent.verticalCenter
                     name: "flame.fill"
                     size: 12
-                    color: parent.streak >= 1 ? view.orange : Qt.rgba(1, 1, 1, 0.3)
+                    color: parent.streak >= 1 ? Theme.orange : Theme.textDisabled
                 }
                 Text {
                     objectName: "streak"
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.streak === 1 ? "1 day streak" : parent.streak + " day streak"
-                    color: "white"
-                    font.pixelSize: 12
+                    color: Theme.text
+                    font.pixelSize: Theme.bodySize
                 }
                 Text {
                     objectName: "bestStreak"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "· best " + (view.store ? view.store.bestStreak : 0)
-                    color: Qt.rgba(1, 1, 1, 0.5)
-                    font.pixelSize: 12
+                    color: Theme.textTertiary
+                    font.pixelSize: Theme.bodySize
                 }
             }
 
-            ChartView {
+            WeekBarChart {
                 id: chart
                 objectName: "weekChart"
                 width: parent.width
                 height: Math.max(60, parent.height - y - settings.height - parent.spacing)
-                antialiasing: true
-                backgroundColor: "transparent"
-                plotAreaColor: "transparent"
-                backgroundRoundness: 0
-                dropShadowEnabled: false
-                legend.visible: false
-                animationOptions: ChartView.NoAnimation
-                margins.top: 4
-                margins.bottom: 0
-                margins.left: 0
-                margins.right: 0
-
                 readonly property var week: view.store ? view.store.week : []
-                // The series are not items; reachable for tests through these.
-                property alias metBars: metSet
-                property alias missedBars: missedSet
-                readonly property int goal: view.store ? view.store.goalML : 0
-                // A round top above the goal and the biggest day, in at most four steps.
-                readonly property var yScale: {
-                    let top = Math.max(goal, 1)
-                    for (const d of week)
-                        top = Math.max(top, d.ml)
-                    const step = [100, 200, 250, 500, 1000, 2000, 2500, 5000].find(s => top / s <= 4)
-                                 || Math.ceil(top / 40000) * 10000
-                    return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1 }
-                }
-
-                // Met and missed days as two stacked sets, one colour each; a
-                // day is in exactly one of them.
-                StackedBarSeries {
-                    id: bars
-                    barWidth: 0.6
-                    axisX: BarCategoryAxis {
-                        categories: chart.week.map(d => d.label)
-                        labelsColor: Qt.rgba(1, 1, 1, 0.5)
-                        labelsFont.pixelSize: 10
-                        gridVisible: false
-                        lineVisible: false
-                    }
-                    axisYRight: ValueAxis {
-                        min: 0
-                        max: chart.yScale.max
-                        tickCount: chart.yScale.ticks
-                        labelFormat: "%d"
-                        labelsColor: Qt.rgba(1, 1, 1, 0.5)
-                        labelsFont.pixelSize: 10
-                        gridLineColor: Qt.rgba(1, 1, 1, 0.1)
-                        lineVisible: false
-                        minorGridVisible: false
-                    }
-                    BarSet {
-                        id: metSet
-                        label: "met"
-                        values: chart.week.map(d => d.metGoal ? d.ml : 0)
-                        color: Qt.rgba(0x34 / 255, 0xC7 / 255, 0x59 / 255, 0.8)
-                        borderColor: "transparent"
-                    }
-                    BarSet {
-                        id: missedSet
-                        label: "missed"
-                        values: chart.week.map(d => d.metGoal ? 0 : d.ml)
-                        color: Qt.rgba(1, 1, 1, 0.8)
-                        borderColor: "transparent"
-                    }
-                }
-
-                // The goal as a dashed rule over the bars.
-                Shape {
-                    objectName: "goalRule"
-                    x: chart.plotArea.x
-                    y: Math.round(chart.plotArea.y + chart.plotArea.height * (1 - chart.goal / chart.yScale.max))
-                    width: chart.plotArea.width
-                    height: 1
-                    ShapePath {
-                        strokeColor: Qt.rgba(1, 1, 1, 0.4)
-                        strokeWidth: 1
-                        strokeStyle: ShapePath.DashLine
-                        dashPattern: [4, 3]
-                        fillColor: "transparent"
-                        startX: 0; startY: 0.5
-                        PathLine { x: chart.plotArea.width; y: 0.5 }
-                    }
-                }
+                labels: week.map(d => d.label)
+                goal: view.store ? view.store.goalML : 0
+                // A day is in exactly one of the two.
+                bands: [
+                    { label: "met", color: Theme.tint(Theme.green, 0.8), values: week.map(d => d.metGoal ? d.ml : 0) },
+                    { label: "missed", color: Theme.textStrong, values: week.map(d => d.metGoal ? 0 : d.ml) }
+                ]
             }
 
             GridLayout {
                 id: settings
                 columns: 4
-                columnSpacing: 12
-                rowSpacing: 2
+                columnSpacing: Theme.spacingLarge
+                rowSpacing: Theme.spacingHair
 
                 Caption { text: "Goal" }
-                Stepper {
+                NotchStepper {
                     objectName: "goalStepper"
                     value: view.store ? view.store.goalML : 0
                     from: 500
@@ -473,7 +238,7 @@ Item {
                     onPicked: (ml) => view.store.goalML = ml
                 }
                 Caption { text: "Glass" }
-                Stepper {
+                NotchStepper {
                     objectName: "glassStepper"
                     value: view.store ? view.store.glassML : 0
                     from: 50
@@ -484,40 +249,37 @@ Item {
                 }
 
                 Caption { text: "Remind" }
-                MenuPicker {
+                NotchMenuPicker {
                     objectName: "remindPicker"
                     Layout.preferredWidth: 90
-                    values: [30, 45, 60, 90, 120]
-                    current: view.store ? view.store.reminderMinutes : 0
-                    label: v => v + " min"
+                    options: view.options([30, 45, 60, 90, 120], minutes => minutes + " min")
+                    selection: view.store ? view.store.reminderMinutes : 0
                     onPicked: (minutes) => view.store.reminderMinutes = minutes
                 }
                 Caption { text: "Quiet" }
                 Row {
-                    spacing: 6
-                    MenuPicker {
+                    spacing: Theme.spacing
+                    NotchMenuPicker {
                         objectName: "quietEndPicker"
                         width: 70
-                        values: [18, 19, 20, 21, 22, 23, 24]
-                        current: view.store ? view.store.quietEndHour : 0
-                        label: h => (h % 24) + ":00"
+                        options: view.hourOptions([18, 19, 20, 21, 22, 23, 24])
+                        selection: view.store ? view.store.quietEndHour : 0
                         onPicked: (hour) => view.store.quietEndHour = hour
                     }
                     Caption {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "to"
                     }
-                    MenuPicker {
+                    NotchMenuPicker {
                         objectName: "quietStartPicker"
                         width: 70
-                        values: [5, 6, 7, 8, 9, 10, 11]
-                        current: view.store ? view.store.quietStartHour : 0
-                        label: h => (h % 24) + ":00"
+                        options: view.hourOptions([5, 6, 7, 8, 9, 10, 11])
+                        selection: view.store ? view.store.quietStartHour : 0
                         onPicked: (hour) => view.store.quietStartHour = hour
                     }
                 }
 
-                MiniSwitch {
+                NotchSwitch {
                     objectName: "remindersSwitch"
                     Layout.columnSpan: 2
                     Layout.topMargin: 2
@@ -528,7 +290,7 @@ Item {
                         checked = Qt.binding(() => view.store && view.store.remindersOn)
                     }
                 }
-                MiniSwitch {
+                NotchSwitch {
                     objectName: "ouncesSwitch"
                     Layout.columnSpan: 2
                     Layout.topMargin: 2

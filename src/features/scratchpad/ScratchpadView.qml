@@ -11,8 +11,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
-        color: Qt.rgba(1, 1, 1, 0.06)
+        radius: Theme.radiusCard
+        color: Theme.fillSurface
     }
 
     ScrollView {
@@ -25,10 +25,10 @@ Item {
             objectName: "scratchpadEditor"
             text: view.store ? view.store.text : ""
             onTextChanged: if (view.store) view.store.text = text
-            color: "white"
-            selectionColor: Qt.rgba(1, 1, 1, 0.3)
-            selectedTextColor: "white"
-            font.pixelSize: 14
+            color: Theme.text
+            selectionColor: Theme.selection
+            selectedTextColor: Theme.text
+            font.pixelSize: Theme.editorSize
             wrapMode: TextEdit.Wrap
             padding: 0
             background: null

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vantrel
@@ -29,13 +30,13 @@ Item {
 
     Row {
         anchors.fill: parent
-        spacing: 16
+        spacing: Theme.spacingSection
 
         Column {
             id: main
             width: parent.width - (view.showLaps ? laps.width + parent.spacing : 0)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 12
+            spacing: Theme.spacingLarge
 
             NotchSegmentedPicker {
                 objectName: "modePicker"
@@ -55,10 +56,10 @@ Item {
                 width: 260
                 anchors.horizontalCenter: parent.horizontalCenter
                 placeholderText: "What are you timing?"
-                placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
+                placeholderTextColor: Theme.placeholder
                 horizontalAlignment: Text.AlignHCenter
-                color: "white"
-                font.pixelSize: 13
+                color: Theme.text
+                font.pixelSize: Theme.fieldSize
                 background: null
                 selectByMouse: true
                 text: view.engine ? view.engine.label : ""
@@ -78,9 +79,8 @@ Item {
                     anchors.centerIn: parent
                     visible: !view.editingTime
                     text: view.engine ? view.engine.display : ""
-                    color: view.engine && view.engine.state === TimerEngine.Finished ? "#34C759" : "white"
-                    font.pixelSize: 56
-                    font.weight: Font.Light
+                    color: view.engine && view.engine.state === TimerEngine.Finished ? Theme.green : Theme.text
+                    font: Theme.clockFont
 
                     HoverHandler { id: clockHover }
                     ToolTip.visible: clockHover.hovered && clock.canType
@@ -101,11 +101,10 @@ Item {
                     anchors.fill: parent
                     visible: view.editingTime
                     placeholderText: "mm:ss"
-                    placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
+                    placeholderTextColor: Theme.placeholder
                     horizontalAlignment: Text.AlignHCenter
-                    color: "white"
-                    font.pixelSize: 56
-                    font.weight: Font.Light
+                    color: Theme.text
+                    font: Theme.clockFont
                     background: null
                     padding: 0
                     text: view.timeInput
@@ -123,13 +122,13 @@ Item {
                 width: 260
                 height: 4
                 anchors.horizontalCenter: parent.horizontalCenter
-                Rectangle { anchors.fill: parent; radius: 2; color: Qt.rgba(1, 1, 1, 0.15) }
+                Rectangle { anchors.fill: parent; radius: Theme.radiusTrack; color: Theme.fillTrack }
                 Rectangle {
                     objectName: "timerProgress"
                     width: parent.width * Math.max(0, view.engine ? view.engine.progress : 0)
                     height: parent.height
-                    radius: 2
-                    color: "white"
+                    radius: Theme.radiusTrack
+                    color: Theme.fillSolid
                 }
             }
 
@@ -137,8 +136,8 @@ Item {
                 visible: view.engine && view.engine.mode === TimerEngine.Pomodoro
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: view.engine && view.engine.pomodoroIsBreak ? "Break" : "Focus"
-                color: Qt.rgba(1, 1, 1, 0.5)
-                font.pixelSize: 11
+                color: Theme.textTertiary
+                font.pixelSize: Theme.captionSize
             }
 
             Text {
@@ -146,8 +145,8 @@ Item {
                 visible: view.engine && view.engine.finishedWhileAway
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Finished while you were away"
-                color: "#34C759"
-                font.pixelSize: 11
+                color: Theme.green
+                font.pixelSize: Theme.captionSize
             }
 
             Row {
@@ -155,7 +154,7 @@ Item {
                 visible: view.engine && view.engine.mode === TimerEngine.Countdown
                          && view.engine.state === TimerEngine.Idle
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 6
+                spacing: Theme.spacing
                 Repeater {
                     model: [5, 10, 15, 25, 45]
                     delegate: NotchButton {
@@ -170,7 +169,7 @@ Item {
             Row {
                 objectName: "controls"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
+                spacing: Theme.spacingMedium
                 readonly property bool active: view.engine && view.engine.isActive
                 readonly property int state: view.engine ? view.engine.state : TimerEngine.Idle
                 readonly property bool stopwatch: view.engine && view.engine.mode === TimerEngine.Stopwatch
@@ -222,40 +221,40 @@ Item {
             visible: view.showLaps
             width: 200
             height: parent.height
-            spacing: 4
+            spacing: Theme.spacingSmall
 
             Text {
                 text: "Laps"
-                color: Qt.rgba(1, 1, 1, 0.5)
-                font.pixelSize: 11
+                color: Theme.textTertiary
+                font.pixelSize: Theme.captionSize
             }
             ListView {
                 width: parent.width
                 height: parent.height - 20
                 clip: true
-                spacing: 2
+                spacing: Theme.spacingHair
                 model: view.engine ? view.engine.laps : []
                 delegate: Rectangle {
                     required property var modelData
                     width: ListView.view.width
                     height: 24
-                    radius: 6
-                    color: Qt.rgba(1, 1, 1, 0.05)
+                    radius: Theme.radiusRow
+                    color: Theme.fillRow
                     Text {
                         x: 8
                         width: 22
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData.id
-                        color: "white"
-                        font.pixelSize: 12
+                        color: Theme.text
+                        font.pixelSize: Theme.bodySize
                     }
                     TabularText {
                         objectName: "lapSplit"
                         x: 30
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData.split
-                        color: "white"
-                        font.pixelSize: 12
+                        color: Theme.text
+                        font.pixelSize: Theme.bodySize
                     }
                     TabularText {
                         objectName: "lapTotal"
@@ -263,8 +262,8 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData.total
-                        color: Qt.rgba(1, 1, 1, 0.5)
-                        font.pixelSize: 12
+                        color: Theme.textTertiary
+                        font.pixelSize: Theme.bodySize
                     }
                 }
             }

@@ -16,11 +16,11 @@ Button {
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     ToolTip.visible: hovered && tip !== ""
     ToolTip.text: tip
-    background: Rectangle { radius: height / 2; color: Qt.rgba(1, 1, 1, 0.08) }
+    background: Rectangle { radius: height / 2; color: Theme.fillField }
     contentItem: SymbolIcon {
         name: button.symbol
         size: button.symbolSize
         weight: button.symbolWeight
-        color: "white"
+        color: Theme.text
     }
 }

@@ -11,21 +11,21 @@ Button {
     rightPadding: 12
     topPadding: 6
     bottomPadding: 6
-    font.pixelSize: 12
+    font.pixelSize: Theme.bodySize
     font.weight: Font.Medium
     opacity: !enabled ? 0.35 : (down ? 0.7 : 1.0)
 
     contentItem: Text {
         text: button.text
         font: button.font
-        color: button.primary ? "black" : "white"
+        color: button.primary ? Theme.textOnLight : Theme.text
         elide: Text.ElideNone
         wrapMode: Text.NoWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
-        radius: 8
-        color: button.primary ? "white" : Qt.rgba(1, 1, 1, 0.12)
+        radius: Theme.radiusControl
+        color: button.primary ? Theme.fillSolid : Theme.fillControl
     }
 }

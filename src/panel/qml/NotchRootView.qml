@@ -11,8 +11,8 @@ Item {
 
     // Every tooltip in the panel, the shared one of the controls included,
     // takes its colours from here.
-    palette.toolTipBase: "#262626"
-    palette.toolTipText: "white"
+    palette.toolTipBase: Theme.popup
+    palette.toolTipText: Theme.text
 
     Item {
         id: shape
@@ -42,7 +42,7 @@ Item {
             anchors.fill: parent
             anchors.topMargin: -radius
             radius: shape.lowerRadius
-            color: "black"
+            color: Theme.panel
             antialiasing: true
         }
 
@@ -60,7 +60,9 @@ Item {
                 enabled: root.animated
                 NumberAnimation { duration: Spring.panelDuration; easing: Spring.panel }
             }
-            sourceComponent: OpenSheet { coordinator: root.coordinator }
+            // A Loader in Qt 6.4 cannot create a component bound to this
+            // file, so the sheet reaches the root through the file's context.
+            sourceComponent: OpenSheet { coordinator: root.coordinator } // qmllint disable unqualified
         }
 
         TapHandler {

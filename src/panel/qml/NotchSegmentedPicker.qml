@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -18,14 +19,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 9
-        color: Qt.rgba(1, 1, 1, 0.08)
+        radius: Theme.radiusPicker
+        color: Theme.fillField
     }
 
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 2
+        spacing: Theme.spacingHair
 
         Repeater {
             model: picker.options
@@ -43,13 +44,13 @@ Item {
                 }
                 contentItem: Text {
                     text: segment.modelData.label
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.bodySize
                     font.weight: segment.selected ? Font.DemiBold : Font.Normal
-                    color: segment.selected ? "black" : Qt.rgba(1, 1, 1, 0.7)
+                    color: segment.selected ? Theme.textOnLight : Theme.textSoft
                 }
                 background: Rectangle {
-                    radius: 7
-                    color: segment.selected ? "white" : "transparent"
+                    radius: Theme.radiusSegment
+                    color: segment.selected ? Theme.fillSolid : Theme.fillNone
                 }
             }
         }

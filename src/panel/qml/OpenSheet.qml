@@ -13,8 +13,8 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: Theme.panelPadding
+        anchors.rightMargin: Theme.panelPadding
     }
 
     // Taller views are clipped above the tab bar instead of pushing it out.
@@ -26,8 +26,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: 6
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: Theme.panelPadding
+        anchors.rightMargin: Theme.panelPadding
         anchors.bottomMargin: 8
         clip: true
 

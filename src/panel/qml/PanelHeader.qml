@@ -13,20 +13,20 @@ Item {
         objectName: "headerTitle"
         visible: header.tab !== null
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: Theme.spacing
         opacity: 0.85
 
         SymbolIcon {
             name: header.tab ? header.tab.systemImage : ""
             size: 11
             weight: Font.DemiBold
-            color: "white"
+            color: Theme.text
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
             text: header.tab ? header.tab.title : ""
-            color: "white"
-            font.pixelSize: 12
+            color: Theme.text
+            font.pixelSize: Theme.bodySize
             font.weight: Font.DemiBold
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -35,7 +35,7 @@ Item {
     Row {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: Theme.spacing
 
         Button {
             id: updatePill
@@ -56,18 +56,18 @@ Item {
             ToolTip.visible: hovered
             ToolTip.text: "A new version is ready to install"
             onClicked: header.coordinator.requestInstallUpdate()
-            background: Rectangle { radius: height / 2; color: Qt.rgba(1, 1, 1, 0.12) }
+            background: Rectangle { radius: height / 2; color: Theme.fillControl }
             contentItem: Row {
                 spacing: 5
                 Rectangle {
                     width: 6; height: 6; radius: 3
-                    color: "#34C759"
+                    color: Theme.green
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
                     text: "Update to " + updatePill.version
-                    color: "white"
-                    font.pixelSize: 11
+                    color: Theme.text
+                    font.pixelSize: Theme.captionSize
                     font.weight: Font.DemiBold
                     anchors.verticalCenter: parent.verticalCenter
                 }

@@ -14,7 +14,7 @@ Pane {
         property alias title: heading.text
         default property alias rows: box.data
         Layout.fillWidth: true
-        spacing: 6
+        spacing: Theme.spacing
         Label {
             id: heading
             font.bold: true
@@ -26,7 +26,7 @@ Pane {
                 id: box
                 anchors.left: parent.left
                 anchors.right: parent.right
-                spacing: 8
+                spacing: Theme.spacingMedium
             }
         }
     }
@@ -56,13 +56,13 @@ Pane {
             text: Number(parent.value).toLocaleString(Qt.locale(), 'f', 2)
             horizontalAlignment: Text.AlignRight
             Layout.preferredWidth: 40
-            font.family: "DejaVu Sans Mono"
+            font.family: Theme.fixedWidthFamily
         }
     }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 16
+        spacing: Theme.spacingSection
 
         Section {
             title: "Opening"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vantrel
@@ -15,19 +16,20 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.07)
+        color: Theme.fillBar
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: Theme.border
     }
 
     Row {
         id: buttons
         objectName: "tabButtons"
         anchors.centerIn: parent
-        spacing: 2
+        spacing: Theme.spacingHair
 
         Repeater {
-            model: bar.coordinator.tabs
+            // The 6.4 linter knows object lists only as QQmlListProperty.
+            model: bar.coordinator.tabs // qmllint disable type
             delegate: AbstractButton {
                 id: tabButton
                 required property NotchTab modelData
@@ -51,14 +53,14 @@ Item {
 
                 background: Rectangle {
                     radius: height / 2
-                    color: tabButton.active ? "white" : Qt.rgba(1, 1, 1, tabButton.pointed ? 0.1 : 0)
+                    color: tabButton.active ? Theme.fillSolid : (tabButton.pointed ? Theme.fillHover : Theme.fillNone)
                     Behavior on color { ColorAnimation { duration: Spring.tabDuration; easing: Spring.tab } }
                 }
                 contentItem: SymbolIcon {
                     name: tabButton.modelData.systemImage
                     size: 14
                     weight: tabButton.active ? Font.DemiBold : Font.Medium
-                    color: tabButton.active ? "black" : Qt.rgba(1, 1, 1, tabButton.pointed ? 0.95 : 0.55)
+                    color: tabButton.active ? Theme.textOnLight : (tabButton.pointed ? Theme.textHover : Theme.textIdle)
                     Behavior on color { ColorAnimation { duration: Spring.tabDuration; easing: Spring.tab } }
                 }
             }

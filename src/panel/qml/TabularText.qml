@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // One line of text whose digits all take the width of the widest digit, so
@@ -7,7 +8,7 @@ Row {
     id: tabular
     property string text
     property font font
-    property color color: "white"
+    property color color: Theme.text
 
     readonly property real digitWidth: {
         metrics.font // measured again when the font changes

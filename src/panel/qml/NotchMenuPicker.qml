@@ -1,0 +1,83 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A compact pop-up menu over a few labelled values. Bind `selection` and
+// handle `picked(value)` to store the choice; the menu then shows the
+// bound value again, so a value the owner refused does not stick.
+ComboBox {
+    id: picker
+    // [{ value: ..., label: "..." }, ...] in menu order
+    property var options: []
+    property var selection
+    signal picked(var value)
+
+    implicitHeight: 20
+    font.pixelSize: Theme.captionSize
+    model: options
+    textRole: "label"
+    currentIndex: options.findIndex(option => option.value === selection)
+    displayText: currentIndex >= 0 ? options[currentIndex].label : ""
+    onActivated: (index) => {
+        picked(options[index].value)
+        currentIndex = Qt.binding(() => picker.options.findIndex(option => option.value === picker.selection))
+    }
+
+    background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillHover }
+    contentItem: Text {
+        leftPadding: 7
+        text: picker.displayText
+        font: picker.font
+        color: Theme.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    indicator: SymbolIcon {
+        x: picker.width - width - 4
+        anchors.verticalCenter: parent.verticalCenter
+        name: "chevron.up.chevron.down"
+        size: 9
+        color: Theme.textSecondary
+    }
+    delegate: ItemDelegate {
+        id: item
+        required property var modelData
+        required property int index
+        width: picker.width
+        height: 22
+        padding: 0
+        leftPadding: 7
+        text: modelData.label
+        highlighted: picker.highlightedIndex === index
+        contentItem: Text {
+            text: item.text
+            font: picker.font
+            color: Theme.text
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 4
+            color: item.highlighted ? Theme.fillHighlight : Theme.fillNone
+        }
+    }
+    popup: Popup {
+        y: picker.height + 2
+        width: picker.width
+        implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+        padding: 3
+        // Stays inside the panel; flips above when there is no room below.
+        margins: 6
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: picker.popup.visible ? picker.delegateModel : null
+            currentIndex: picker.highlightedIndex
+        }
+        background: Rectangle {
+            radius: Theme.radiusRow
+            color: Theme.popup
+            border.width: 1
+            border.color: Theme.popupBorder
+        }
+    }
+}

@@ -1,0 +1,95 @@
+pragma Singleton
+import QtQuick
+
+// The panel's look in one place: every view and control takes its colours,
+// spacing, corner radii and fonts from here. The panel is black, so almost
+// everything is white at some opacity; each level below is one role.
+QtObject {
+    // Surfaces.
+    readonly property color panel: "black"
+    // Menus and tooltips.
+    readonly property color popup: "#262626"
+
+    // Text and symbols, strongest first.
+    readonly property color text: "white"
+    readonly property color textOnLight: "black"
+    readonly property color textHover: Qt.rgba(1, 1, 1, 0.95)
+    readonly property color textStrong: Qt.rgba(1, 1, 1, 0.8)
+    readonly property color textSoft: Qt.rgba(1, 1, 1, 0.7)
+    readonly property color textSecondary: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color textIdle: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color textTertiary: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color textFaint: Qt.rgba(1, 1, 1, 0.4)
+    readonly property color placeholder: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color textDisabled: Qt.rgba(1, 1, 1, 0.3)
+    readonly property color selection: Qt.rgba(1, 1, 1, 0.3)
+
+    // Translucent fills behind controls and rows, strongest first.
+    readonly property color fillSolid: "white"
+    readonly property color fillSwitchOn: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color fillHighlight: Qt.rgba(1, 1, 1, 0.18)
+    readonly property color fillTrack: Qt.rgba(1, 1, 1, 0.15)
+    readonly property color fillControl: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color fillHover: Qt.rgba(1, 1, 1, 0.1)
+    readonly property color fillField: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color fillBar: Qt.rgba(1, 1, 1, 0.07)
+    readonly property color fillSurface: Qt.rgba(1, 1, 1, 0.06)
+    readonly property color fillRow: Qt.rgba(1, 1, 1, 0.05)
+    readonly property color fillListRow: Qt.rgba(1, 1, 1, 0.04)
+    readonly property color fillNone: "transparent"
+
+    // Lines.
+    readonly property color border: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color popupBorder: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color gridLine: Qt.rgba(1, 1, 1, 0.1)
+    readonly property color goalLine: Qt.rgba(1, 1, 1, 0.4)
+
+    // Accents.
+    readonly property color green: "#34C759"
+    readonly property color orange: "#FF9500"
+    readonly property color notice: Qt.rgba(1, 0.8, 0.4, 0.7)
+    readonly property color waterTop: Qt.rgba(0.35, 0.7, 1.0, 1)
+    readonly property color waterBottom: Qt.rgba(0.15, 0.45, 0.95, 1)
+
+    // A colour at another opacity.
+    function tint(base: color, alpha: real): color {
+        return Qt.rgba(base.r, base.g, base.b, alpha)
+    }
+
+    // Spacing, smallest first.
+    readonly property int spacingHair: 2
+    readonly property int spacingSmall: 4
+    readonly property int spacing: 6
+    readonly property int spacingMedium: 8
+    readonly property int spacingLarge: 12
+    readonly property int spacingSection: 16
+    readonly property int spacingColumns: 20
+    // Between the sheet's edges and its header and tab view.
+    readonly property int panelPadding: 16
+
+    // Corner radii; capsules use half their height.
+    readonly property int radiusTrack: 2
+    readonly property int radiusSmall: 5
+    readonly property int radiusRow: 6
+    readonly property int radiusSegment: 7
+    readonly property int radiusControl: 8
+    readonly property int radiusPicker: 9
+    readonly property int radiusField: 10
+    readonly property int radiusCard: 12
+
+    // Font sizes in pixels.
+    readonly property int chartLabelSize: 10
+    readonly property int captionSize: 11
+    readonly property int bodySize: 12
+    readonly property int fieldSize: 13
+    readonly property int editorSize: 14
+    readonly property int totalSize: 34
+    readonly property int clockSize: 56
+
+    // The large figures: a running clock (drawn with TabularText, so its
+    // digits keep their places) and a day's total. The fixed-width family
+    // is for short numbers in the settings window.
+    readonly property font clockFont: Qt.font({ pixelSize: clockSize, weight: Font.Light })
+    readonly property font totalFont: Qt.font({ pixelSize: totalSize, weight: Font.Light })
+    readonly property string fixedWidthFamily: "DejaVu Sans Mono"
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Shapes
+import QtCharts
+
+// One bar per day with a dashed goal rule across. A day's bar is coloured
+// by the band it is in: each band is a stacked set that is zero on every
+// other day, so a day carries exactly one colour.
+ChartView {
+    id: chart
+    // Day names along the bottom, in order.
+    property var labels: []
+    // [{ label: "met", color: ..., values: [one per day] }, ...]
+    property var bands: []
+    property real goal: 0
+    // The axis reaches this much beyond the goal and the biggest day.
+    property real headroom: 1
+
+    antialiasing: true
+    backgroundColor: Theme.fillNone
+    plotAreaColor: Theme.fillNone
+    backgroundRoundness: 0
+    dropShadowEnabled: false
+    legend.visible: false
+    animationOptions: ChartView.NoAnimation
+    margins.top: 4
+    margins.bottom: 0
+    margins.left: 0
+    margins.right: 0
+
+    // A round top above the goal and the biggest day, in at most four steps.
+    readonly property var yScale: {
+        let top = Math.max(goal, 1)
+        for (let day = 0; day < labels.length; ++day) {
+            let total = 0
+            for (const band of bands)
+                total += band.values[day] || 0
+            top = Math.max(top, total)
+        }
+        top *= headroom
+        const step = [100, 200, 250, 500, 1000, 2000, 2500, 5000].find(s => top / s <= 4)
+                     || Math.ceil(top / 40000) * 10000
+        return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1 }
+    }
+
+    // The stacked set drawn for the band of this label, or null.
+    function barSet(label: string): QtObject {
+        for (let i = 0; i < bars.count; ++i) {
+            if (bars.at(i).label === label)
+                return bars.at(i)
+        }
+        return null
+    }
+
+    // Sets are made once per band and then changed in place, so a new day
+    // or total does not rebuild the series.
+    function showBands() {
+        if (bars.count !== bands.length) {
+            bars.clear()
+            for (const band of bands)
+                bars.append(band.label, band.values)
+        }
+        for (let i = 0; i < bands.length; ++i) {
+            const set = bars.at(i)
+            set.label = bands[i].label
+            set.values = bands[i].values
+            set.color = bands[i].color
+            set.borderColor = Theme.fillNone
+        }
+    }
+    onBandsChanged: showBands()
+    Component.onCompleted: showBands()
+
+    // qmllint disable type property import
+    // Qt Charts 6.4 describes two types under one C++ name, so qmllint
+    // cannot tell what ValueAxis has; the engine can.
+    StackedBarSeries {
+        id: bars
+        barWidth: 0.6
+        axisX: BarCategoryAxis {
+            categories: chart.labels
+            labelsColor: Theme.textTertiary
+            labelsFont.pixelSize: Theme.chartLabelSize
+            gridVisible: false
+            lineVisible: false
+        }
+        axisYRight: ValueAxis {
+            min: 0
+            max: chart.yScale.max
+            tickCount: chart.yScale.ticks
+            labelFormat: "%d"
+            labelsColor: Theme.textTertiary
+            labelsFont.pixelSize: Theme.chartLabelSize
+            gridLineColor: Theme.gridLine
+            lineVisible: false
+            minorGridVisible: false
+        }
+    }
+    // qmllint enable type property import
+
+    Shape {
+        objectName: "goalRule"
+        x: chart.plotArea.x
+        y: Math.round(chart.plotArea.y + chart.plotArea.height * (1 - chart.goal / chart.yScale.max))
+        width: chart.plotArea.width
+        height: 1
+        ShapePath {
+            strokeColor: Theme.goalLine
+            strokeWidth: 1
+            strokeStyle: ShapePath.DashLine
+            dashPattern: [4, 3]
+            fillColor: Theme.fillNone
+            startX: 0; startY: 0.5
+            PathLine { x: chart.plotArea.width; y: 0.5 }
+        }
+    }
+}
