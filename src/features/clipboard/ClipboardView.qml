@@ -7,24 +7,16 @@ Item {
     id: view
     property ClipboardStore store
     property NotchCoordinator coordinator
-    // The entry just copied, for the "Copied" feedback.
-    property var copiedID: null
 
     // Ages are kept current only while the list is on screen.
     Component.onCompleted: if (store) store.listShown(true)
     Component.onDestruction: if (store) store.listShown(false)
 
-    function copyEntry(id) {
-        store.copy(id)
-        copiedID = id
-        feedback.restart()
-    }
-
-    Timer {
-        id: feedback
-        interval: 500
-        onTriggered: {
-            view.copiedID = null
+    // A copy shows "Copied" for a moment (the store keeps the time), then
+    // the panel closes.
+    Connections {
+        target: view.store
+        function onCopyFeedbackEnded() {
             if (view.coordinator)
                 view.coordinator.setOpen(false)
         }
@@ -104,14 +96,14 @@ Item {
                     required property string preview
                     required property string age
                     required property string note
-                    readonly property bool copied: view.copiedID === itemId
+                    readonly property bool copied: view.store.copiedID === itemId
                     objectName: "clipboardRow"
                     width: ListView.view.width - 10
                     height: 32
                     radius: 8
                     color: Qt.rgba(1, 1, 1, 0.04)
 
-                    TapHandler { onTapped: view.copyEntry(row.itemId) }
+                    TapHandler { onTapped: view.store.copy(row.itemId) }
 
                     SymbolIcon {
                         id: kindIcon
@@ -170,7 +162,7 @@ Item {
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.text: "Copy to clipboard"
-                        onClicked: view.copyEntry(row.itemId)
+                        onClicked: view.store.copy(row.itemId)
                         background: Rectangle {
                             radius: 6
                             color: row.copied ? Qt.rgba(0.2, 0.78, 0.35, 0.3) : Qt.rgba(1, 1, 1, 0.1)
@@ -184,6 +176,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Text {
+                                objectName: "copyLabel"
                                 text: row.copied ? "Copied" : "Copy"
                                 color: "white"
                                 font.pixelSize: 11
