@@ -2,6 +2,7 @@
 #include "Eventually.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
+#include "Items.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/AppDelegate.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+using vantrel::test::findItem;
 
 namespace {
 
@@ -57,17 +59,6 @@ protected:
             *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle},
             std::move(features));
         delegate->applicationDidFinishLaunching();
-    }
-
-    QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
     }
 
     QTemporaryDir dir;
@@ -141,22 +132,22 @@ TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QQuickItem* root = window->rootObject();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(find(root, "openDelayValue")->property("text").toString(), "0,15");
+    EXPECT_EQ(findItem(root, "openDelayValue")->property("text").toString(), "0,15");
 
     // Pressing at the right end of the track moves the slider there.
-    QQuickItem* slider = find(root, "openDelay");
+    QQuickItem* slider = findItem(root, "openDelay");
     const QPointF end = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, end.toPoint());
     EXPECT_EQ(delegate->coordinator().openDelay(), 1.0);
     EXPECT_EQ(defaults.doubleValue("openDelay"), 1.0);
-    EXPECT_EQ(find(root, "openDelayValue")->property("text").toString(), "1,00");
+    EXPECT_EQ(findItem(root, "openDelayValue")->property("text").toString(), "1,00");
 
-    QQuickItem* closeSlider = find(root, "closeDelay");
+    QQuickItem* closeSlider = findItem(root, "closeDelay");
     const QPointF closeEnd = closeSlider->mapToScene(QPointF(closeSlider->width() - 2, closeSlider->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, closeEnd.toPoint());
     EXPECT_EQ(delegate->coordinator().closeDelay(), 1.5);
 
-    QQuickItem* login = find(root, "launchAtLogin");
+    QQuickItem* login = findItem(root, "launchAtLogin");
     QTest::mouseClick(window, Qt::LeftButton, {}, login->mapToScene(QPointF(10, login->height() / 2)).toPoint());
     EXPECT_TRUE(loginItem.enabled);
     QLocale::setDefault(QLocale::c());

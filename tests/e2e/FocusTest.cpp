@@ -1,17 +1,14 @@
+#include "Desktop.h"
 #include "Eventually.h"
 #include "IsolatedHome.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <SQLiteCpp/Database.h>
 
 #include <xcb/xcb.h>
 
@@ -20,12 +17,23 @@
 // display, with the real binary.
 namespace {
 
-struct Command {
-    int exitCode = -1;
-    QString out;
-};
+using vantrel::test::xdotool;
 
-// A window manager has announced itself on the root window.
+// The window a _NET_SUPPORTING_WM_CHECK property names, or none.
+xcb_window_t checkWindow(xcb_connection_t* c, xcb_window_t on, xcb_atom_t atom)
+{
+    xcb_get_property_reply_t* property =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, on, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t window = XCB_NONE;
+    if (property && xcb_get_property_value_length(property) == 4)
+        window = *static_cast<xcb_window_t*>(xcb_get_property_value(property));
+    free(property);
+    return window;
+}
+
+// A window manager has announced itself on the root window. The root
+// keeps the announcement of one that was killed, so the window it names
+// must exist and name itself, as a running manager's does.
 bool windowManagerRunning()
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -34,23 +42,12 @@ bool windowManagerRunning()
     bool running = false;
     if (atom && atom->atom != XCB_ATOM_NONE) {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_get_property_reply_t* property = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        running = property && xcb_get_property_value_length(property) == 4;
-        free(property);
+        const xcb_window_t check = checkWindow(c, root, atom->atom);
+        running = check != XCB_NONE && checkWindow(c, check, atom->atom) == check;
     }
     free(atom);
     xcb_disconnect(c);
     return running;
-}
-
-Command xdotool(const QStringList& args)
-{
-    QProcess p;
-    p.start("xdotool", args);
-    p.waitForFinished(15000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()).trimmed()};
 }
 
 class FocusTest : public testing::Test {
@@ -68,7 +65,7 @@ protected:
         ASSERT_TRUE(windowManager.waitForStarted());
         // A window mapped while the manager is still starting may never be managed.
         ASSERT_EVENTUALLY(windowManagerRunning());
-        screen = screenSize();
+        screen = vantrel::test::screenSize();
         ASSERT_TRUE(screen.isValid());
     }
     void TearDown() override
@@ -82,11 +79,6 @@ protected:
         }
     }
 
-    static QSize screenSize()
-    {
-        const QStringList wh = xdotool({"getdisplaygeometry"}).out.split(' ');
-        return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
-    }
     // An xterm that writes every line typed into it to `typed`, made the
     // active window through the window manager.
     void startXterm()
@@ -95,17 +87,18 @@ protected:
         xterm.start("xterm", {"-T", "focus-test-xterm", "-geometry", "80x10+100+600", "-e", "sh", "-c",
                               "stty -echo; cat > \"$0\"", typedPath()});
         ASSERT_TRUE(xterm.waitForStarted());
-        xtermWindow = xdotool({"search", "--sync", "--onlyvisible", "--name", "^focus-test-xterm$"}).out.section('\n', 0, 0);
-        ASSERT_FALSE(xtermWindow.isEmpty()) << xterm.readAllStandardError().toStdString();
-        xdotool({"windowactivate", "--sync", xtermWindow});
-        ASSERT_EVENTUALLY(activeWindow() == xtermWindow);
+        // A loaded machine may take a while to start it.
+        xtermWindow = vantrel::test::waitForWindow("^focus-test-xterm$");
+        ASSERT_FALSE(xtermWindow.isEmpty()) << "no xterm window: " << xterm.readAllStandardError().toStdString();
+        xdotool({"windowactivate", xtermWindow});
+        ASSERT_EVENTUALLY_EQ(activeWindow(), xtermWindow);
     }
     void startApp()
     {
         app.setProcessEnvironment(env);
         app.start(VANTREL_BINARY);
         ASSERT_TRUE(app.waitForStarted());
-        ASSERT_EVENTUALLY(!panelWindow().isEmpty());
+        ASSERT_FALSE(vantrel::test::waitForWindow("^Vantrel$").isEmpty()) << "no panel window";
     }
 
     QString typedPath() const { return home.filePath("typed.txt"); }
@@ -116,36 +109,21 @@ protected:
     }
     static QString activeWindow() { return xdotool({"getactivewindow"}).out; }
     static QString focusedWindow() { return xdotool({"getwindowfocus"}).out; }
-    static QString panelWindow()
-    {
-        return xdotool({"search", "--onlyvisible", "--name", "^Vantrel$"}).out.section('\n', 0, 0);
-    }
-    QSize panelSize() const
-    {
-        const QString out = xdotool({"getwindowgeometry", panelWindow()}).out;
-        const auto m = QRegularExpression(R"(Geometry: (\d+)x(\d+))").match(out);
-        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
-    }
-    QString note() const
-    {
-        SQLite::Database db(QDir(home.filePath("data/Vantrel")).filePath("vantrel.sqlite").toStdString());
-        db.setBusyTimeout(5000);
-        return QString::fromStdString(db.execAndGet("SELECT body FROM scratchpad WHERE id = 1").getString());
-    }
+    static QString panelWindow() { return vantrel::test::vantrelWindow(); }
+    static QSize panelSize() { return vantrel::test::windowFrame(panelWindow()).size(); }
+    QString note() const { return vantrel::test::savedNote(home.filePath("data/Vantrel/vantrel.sqlite")); }
 
     // Rests on the notch until the panel opens, then clicks into the note.
     void openAndClickIntoTheNote()
     {
         xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
-        ASSERT_EVENTUALLY(panelSize() == QSize(840, 385));
-        // Clicked again until the sheet has faded in and the editor takes it.
-        ASSERT_EVENTUALLY(xdotool({"mousemove", QString::number(screen.width() / 2), "150", "click", "1"}).exitCode == 0
-                          && focusedWindow() == panelWindow());
+        ASSERT_EVENTUALLY_EQ(panelSize(), QSize(840, 385));
+        ASSERT_TRUE(vantrel::test::clickIntoTheNote(screen));
     }
     void leaveUntilClosed()
     {
         xdotool({"mousemove", QString::number(screen.width() - 40), QString::number(screen.height() / 2)});
-        ASSERT_EVENTUALLY(panelSize() == QSize(200, 32));
+        ASSERT_EVENTUALLY_EQ(panelSize(), QSize(200, 32));
     }
 
     QTemporaryDir home;
@@ -157,34 +135,34 @@ protected:
 
 TEST_F(FocusTest, TypingAfterThePanelClosesGoesToTheWindowThatHadTheKeyboard)
 {
-    startXterm();
-    startApp();
+    ASSERT_NO_FATAL_FAILURE(startXterm());
+    ASSERT_NO_FATAL_FAILURE(startApp());
 
     openAndClickIntoTheNote();
     xdotool({"type", "--delay", "20", "from the panel"});
-    ASSERT_EVENTUALLY(note() == "from the panel");
+    ASSERT_EVENTUALLY_EQ(note(), "from the panel");
 
     leaveUntilClosed();
-    EXPECT_EVENTUALLY(activeWindow() == xtermWindow);
+    EXPECT_EVENTUALLY_EQ(activeWindow(), xtermWindow);
     xdotool({"type", "--delay", "20", "back in the terminal"});
     xdotool({"key", "Return"});
-    EXPECT_EVENTUALLY(typed() == "back in the terminal\n");
+    EXPECT_EVENTUALLY_EQ(typed(), "back in the terminal\n");
     EXPECT_EQ(note(), "from the panel");
 
     // Escape gives it back the same way.
     openAndClickIntoTheNote();
     xdotool({"key", "Escape"});
-    ASSERT_EVENTUALLY(panelSize() == QSize(200, 32));
-    EXPECT_EVENTUALLY(activeWindow() == xtermWindow);
+    ASSERT_EVENTUALLY_EQ(panelSize(), QSize(200, 32));
+    EXPECT_EVENTUALLY_EQ(activeWindow(), xtermWindow);
     xdotool({"type", "--delay", "20", "again"});
     xdotool({"key", "Return"});
-    EXPECT_EVENTUALLY(typed() == "back in the terminal\nagain\n");
+    EXPECT_EVENTUALLY_EQ(typed(), "back in the terminal\nagain\n");
 }
 
 TEST_F(FocusTest, WhenThatWindowIsGoneTheClosedPanelIsNotLeftActive)
 {
-    startXterm();
-    startApp();
+    ASSERT_NO_FATAL_FAILURE(startXterm());
+    ASSERT_NO_FATAL_FAILURE(startApp());
     openAndClickIntoTheNote();
     xterm.kill();
     ASSERT_TRUE(xterm.waitForFinished(5000));

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "DatabaseFiles.h"
+#include "Desktop.h"
+#include "Eventually.h"
 #include "ManualClock.h"
 #include "features/clipboard/ClipboardMigration.h"
 #include "features/scratchpad/ScratchpadMigration.h"
@@ -13,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +26,10 @@
 // Starts the real binary with fresh XDG folders on the test's display.
 namespace {
 
+using vantrel::test::clickIntoTheNote;
 using vantrel::test::digest;
+using vantrel::test::screenSize;
+using vantrel::test::xdotool;
 
 class LaunchTest : public testing::Test {
 protected:
@@ -91,53 +95,30 @@ protected:
         ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
         ASSERT_TRUE(app.waitForFinished(5000));
     }
-    static QString xdotool(const QStringList& args)
-    {
-        QProcess p;
-        p.start("xdotool", args);
-        p.waitForFinished(15000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
     // Answers the alert window with a key press, the way a person would.
     void answerAlert(const QString& key)
     {
-        const QString window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vantrel$"}).section('\n', 0, 0);
+        const QString window = vantrel::test::waitForWindow("^Vantrel$");
         ASSERT_FALSE(window.isEmpty()) << "no alert window appeared";
         xdotool({"windowfocus", "--sync", window});
         xdotool({"key", "--clearmodifiers", key});
     }
 
-    // The visible panel window and its frame.
-    QRect panelFrame()
+    // The visible panel window's frame.
+    static QRect panelFrame() { return vantrel::test::windowFrame(vantrel::test::vantrelWindow()); }
+    QString note() const { return vantrel::test::savedNote(file()); }
+    // Another connection holds the file's write lock: the application is
+    // writing, or waiting to.
+    bool writeWaiting() const
     {
-        const QString window = xdotool({"search", "--onlyvisible", "--name", "^Vantrel$"}).section('\n', 0, 0);
-        if (window.isEmpty())
-            return {};
-        const QString out = xdotool({"getwindowgeometry", window});
-        const QRegularExpression re(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))",
-                                    QRegularExpression::DotMatchesEverythingOption);
-        const auto m = re.match(out);
-        return m.hasMatch() ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                    m.captured(4).toInt())
-                            : QRect();
-    }
-    QSize screenSize()
-    {
-        const QStringList wh = xdotool({"getdisplaygeometry"}).split(' ');
-        return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
-    }
-    QString note()
-    {
-        SQLite::Database db(file().toStdString());
-        db.setBusyTimeout(5000); // the application may be writing
-        return QString::fromStdString(db.execAndGet("SELECT body FROM scratchpad WHERE id = 1").getString());
-    }
-    // Clicks the note's editor once the panel has settled, and waits for the keyboard.
-    void clickIntoTheNote(const QSize& screen)
-    {
-        QTest::qWait(600);
-        xdotool({"mousemove", QString::number(screen.width() / 2), "150", "click", "1"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return xdotool({"getwindowfocus", "getwindowname"}) == "Vantrel"; }, 2000));
+        SQLite::Database probe(file().toStdString(), SQLite::OPEN_READWRITE);
+        try {
+            probe.exec("BEGIN IMMEDIATE");
+        } catch (const SQLite::Exception&) {
+            return true;
+        }
+        probe.exec("ROLLBACK");
+        return false;
     }
     void startAndWaitForPanel()
     {
@@ -156,7 +137,8 @@ TEST_F(LaunchTest, FirstLaunchCreatesTheDatabaseAndKeepsRunning)
 {
     app.start();
     ASSERT_TRUE(waitForLog("Database ready at " + file())) << err.toStdString();
-    QTest::qWait(300);
+    // Still running once it has gone on to place its panel.
+    ASSERT_TRUE(waitForLog("Notch: real=")) << err.toStdString();
     EXPECT_EQ(app.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(5000));
@@ -179,21 +161,21 @@ TEST_F(LaunchTest, ThePanelOpensOnHoverClosesOnLeaveAndKeepsWhatIsTyped)
 
     // Rest the pointer at the top centre.
     xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000)) << "did not open";
+    ASSERT_EVENTUALLY_EQ(panelFrame(), expanded) << "did not open";
 
     // Type into the note; it is saved a moment after typing stops.
-    clickIntoTheNote(screen);
+    ASSERT_TRUE(clickIntoTheNote(screen));
     xdotool({"type", "--delay", "20", "Buy oat milk"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return note() == "Buy oat milk"; }, 3000)) << note().toStdString();
+    EXPECT_EVENTUALLY_EQ(note(), "Buy oat milk");
 
     // Leaving closes it and the window shrinks back to the notch.
     xdotool({"mousemove", QString::number(screen.width() / 2), QString::number(screen.height() - 40)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == notch; }, 3000)) << "did not close";
+    ASSERT_EVENTUALLY_EQ(panelFrame(), notch) << "did not close";
 
     // Text typed just before the process is asked to stop is not lost.
     xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000));
-    clickIntoTheNote(screen);
+    ASSERT_EVENTUALLY_EQ(panelFrame(), expanded);
+    ASSERT_TRUE(clickIntoTheNote(screen));
     xdotool({"key", "--clearmodifiers", "ctrl+End"});
     xdotool({"type", "--delay", "10", " and bread"});
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
@@ -204,8 +186,8 @@ TEST_F(LaunchTest, ThePanelOpensOnHoverClosesOnLeaveAndKeepsWhatIsTyped)
     // And it is shown again after a restart.
     startAndWaitForPanel();
     xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000));
-    clickIntoTheNote(screen);
+    ASSERT_EVENTUALLY_EQ(panelFrame(), expanded);
+    ASSERT_TRUE(clickIntoTheNote(screen));
     xdotool({"key", "--clearmodifiers", "ctrl+a", "ctrl+c"});
     QProcess clip;
     clip.start("xclip", {"-o", "-selection", "clipboard"});
@@ -333,16 +315,15 @@ TEST_F(LaunchTest, ASecondLaunchOpensTheFirstsPanelAndNeverTouchesTheData)
         ASSERT_TRUE(second.waitForFinished(10000));
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_EQ(second.readAllStandardError(), "Vantrel is already running; asked it to open its panel\n");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panelFrame() == expanded; }, 3000)) << "the first did not open";
+        ASSERT_EVENTUALLY_EQ(panelFrame(), expanded) << "the first did not open";
 
         // What is typed while the reader holds the file waits for it.
-        clickIntoTheNote(screen);
+        ASSERT_TRUE(clickIntoTheNote(screen));
         xdotool({"key", "--clearmodifiers", "ctrl+a", "BackSpace"});
         xdotool({"type", "--delay", "20", sessionBus ? "held up" : "held up again"});
-        QTest::qWait(1000);
+        ASSERT_EVENTUALLY(writeWaiting()) << app.readAllStandardError().toStdString();
         reader.exec("COMMIT");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return note() == (sessionBus ? "held up" : "held up again"); }, 8000))
-            << note().toStdString();
+        EXPECT_EVENTUALLY_EQ(note(), sessionBus ? "held up" : "held up again");
         quit();
         err += app.readAllStandardError();
         EXPECT_FALSE(err.contains("locked")) << err.toStdString();

@@ -301,6 +301,32 @@ TEST_F(ClipboardStoreTest, CopyingBackIsNotRecordedAgain)
     EXPECT_EQ(store->items(), before) << "no row moved or changed";
 }
 
+TEST_F(ClipboardStoreTest, ACopyIsMarkedCopiedForHalfASecondThenEnds)
+{
+    auto store = make();
+    pasteboard.copyText("first");
+    poll();
+    const qint64 id = store->items()[0].id;
+    QSignalSpy ended(store.get(), &ClipboardStore::copyFeedbackEnded);
+
+    store->copy(id);
+    EXPECT_EQ(store->copiedID(), id);
+    clock.advance(ClipboardStore::copiedFeedback - 1ms);
+    EXPECT_EQ(ended.count(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(store->copiedID(), 0);
+    EXPECT_EQ(ended.count(), 1);
+
+    // An entry removed meanwhile (from another view) copies nothing and says nothing.
+    store->remove(id);
+    const int changes = pasteboard.changeCount();
+    store->copy(id);
+    EXPECT_EQ(store->copiedID(), 0);
+    EXPECT_EQ(pasteboard.changeCount(), changes);
+    clock.advance(1s);
+    EXPECT_EQ(ended.count(), 1);
+}
+
 TEST_F(ClipboardStoreTest, NotifiedChangesAreCheckedWithoutPolling)
 {
     vantrel::test::FakePasteboard notifying(true);

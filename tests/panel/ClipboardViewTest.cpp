@@ -20,6 +20,7 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+using vantrel::ClipboardStore;
 
 namespace {
 
@@ -39,6 +40,14 @@ protected:
     }
     void open() { openAndWaitFor("clipboardSearch"); }
     QQuickItem* visible(const QString& name) { return findVisible(name).value(0); }
+    // What each row's copy button says, top to bottom.
+    QStringList copyLabels()
+    {
+        QStringList labels;
+        for (QQuickItem* label : findVisible("copyLabel"))
+            labels << label->property("text").toString();
+        return labels;
+    }
     QString text(const QString& name)
     {
         QQuickItem* item = visible(name);
@@ -68,7 +77,7 @@ TEST_F(ClipboardViewTest, RowsSearchAndNoMatches)
     copyElsewhere("https://example.org");
     open();
     EXPECT_NE(visible("clipboardClear"), nullptr);
-    ASSERT_EVENTUALLY((findVisible("clipboardRow").size()) == (2));
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 2);
 
     QQuickItem* search = visible("clipboardSearch");
     ASSERT_NE(search, nullptr);
@@ -76,7 +85,7 @@ TEST_F(ClipboardViewTest, RowsSearchAndNoMatches)
     for (char c : std::string("zzz"))
         QTest::keyClick(panel.get(), c);
     EXPECT_EQ(store->query(), "zzz");
-    ASSERT_EVENTUALLY((emptyText()) == (QString("No matches.")));
+    ASSERT_EVENTUALLY_EQ(emptyText(), QString("No matches."));
 }
 
 TEST_F(ClipboardViewTest, ClickingARowCopiesItShowsCopiedAndClosesThePanel)
@@ -84,14 +93,29 @@ TEST_F(ClipboardViewTest, ClickingARowCopiesItShowsCopiedAndClosesThePanel)
     copyElsewhere("older");
     copyElsewhere("newest");
     open();
-    ASSERT_EVENTUALLY((findVisible("clipboardRow").size()) == (2));
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 2);
     click(findVisible("clipboardRow").value(1));
     EXPECT_EQ(pasteboard.text, "older");
-    ASSERT_EVENTUALLY(findVisible("copyButton").size() == 2);
+    EXPECT_EVENTUALLY_EQ(copyLabels(), (QStringList{"Copy", "Copied"})) << "only the copied row says so";
+
+    clock.advance(ClipboardStore::copiedFeedback - 1ms);
     EXPECT_TRUE(coordinator->isOpen());
-    ASSERT_EVENTUALLY(!coordinator->isOpen());
-    clock.advance(500ms);
+    clock.advance(1ms);
+    EXPECT_FALSE(coordinator->isOpen());
+    EXPECT_EQ(store->copiedID(), 0);
     EXPECT_EQ(store->items().front().preview, "newest") << "the copied entry keeps its place";
+
+    // The copy button does the same, and a second copy starts the moment again.
+    open();
+    click(findVisible("copyButton").value(0));
+    clock.advance(400ms);
+    click(findVisible("copyButton").value(1));
+    EXPECT_EQ(pasteboard.text, "older");
+    clock.advance(400ms);
+    EXPECT_TRUE(coordinator->isOpen());
+    EXPECT_EVENTUALLY_EQ(copyLabels(), (QStringList{"Copy", "Copied"}));
+    clock.advance(100ms);
+    EXPECT_FALSE(coordinator->isOpen());
 }
 
 TEST_F(ClipboardViewTest, RemoveAndClearButtons)
@@ -99,12 +123,12 @@ TEST_F(ClipboardViewTest, RemoveAndClearButtons)
     copyElsewhere("a");
     copyElsewhere("b");
     open();
-    ASSERT_EVENTUALLY((findVisible("removeButton").size()) == (2));
+    ASSERT_EVENTUALLY_EQ(findVisible("removeButton").size(), 2);
     click(findVisible("removeButton").value(0));
     EXPECT_EQ(store->items().size(), 1u);
     click(visible("clipboardClear"));
     EXPECT_FALSE(store->hasItems());
-    ASSERT_EVENTUALLY((emptyText()) == (QString("Copy something and it will show up here.")));
+    ASSERT_EVENTUALLY_EQ(emptyText(), QString("Copy something and it will show up here."));
 }
 
 TEST_F(ClipboardViewTest, AgesMoveOnEveryMinuteWhileTheListIsShown)
@@ -112,23 +136,23 @@ TEST_F(ClipboardViewTest, AgesMoveOnEveryMinuteWhileTheListIsShown)
     const auto idle = clock.pending();
     copyElsewhere("a while ago");
     open();
-    ASSERT_EVENTUALLY(text("clipboardAge") == "0 seconds ago");
+    ASSERT_EVENTUALLY_EQ(text("clipboardAge"), "0 seconds ago");
     clock.advance(std::chrono::minutes(1));
-    EXPECT_EVENTUALLY(text("clipboardAge") == "1 minute ago");
+    EXPECT_EVENTUALLY_EQ(text("clipboardAge"), "1 minute ago");
     clock.advance(std::chrono::minutes(1));
-    EXPECT_EVENTUALLY(text("clipboardAge") == "2 minutes ago");
+    EXPECT_EVENTUALLY_EQ(text("clipboardAge"), "2 minutes ago");
 
     // Closed, and shrunk back once the panel's own delay has passed.
     coordinator->setOpen(false);
     clock.advance(std::chrono::seconds(1));
-    EXPECT_EVENTUALLY(clock.pending() == idle) << "no timer while nothing is shown";
+    EXPECT_EVENTUALLY_EQ(clock.pending(), idle) << "no timer while nothing is shown";
 }
 
 TEST_F(ClipboardViewTest, ATruncatedTextSaysSo)
 {
     copyElsewhere(QString(5'000'000, u'x'));
     open();
-    EXPECT_EVENTUALLY(text("clipboardNote") == "truncated, 5.0 MB in all");
+    EXPECT_EVENTUALLY_EQ(text("clipboardNote"), "truncated, 5.0 MB in all");
 }
 
 TEST_F(ClipboardViewTest, AHistoryThatCannotBeReadIsNotCalledEmpty)
@@ -141,7 +165,7 @@ TEST_F(ClipboardViewTest, AHistoryThatCannotBeReadIsNotCalledEmpty)
     tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
     showPanel({tab.get()}, "clipboard");
     open();
-    EXPECT_EVENTUALLY(emptyText() == "The clipboard history could not be read.");
+    EXPECT_EVENTUALLY_EQ(emptyText(), "The clipboard history could not be read.");
     EXPECT_TRUE(log.contains("Clipboard load failed: "));
 }
 

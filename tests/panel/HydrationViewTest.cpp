@@ -58,7 +58,7 @@ protected:
         QQuickItem* field = find("customAmount");
         if (!field->hasActiveFocus())
             click(field);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }));
+        ASSERT_EVENTUALLY(field->hasActiveFocus());
         QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(panel.get(), Qt::Key_Backspace);
         for (QChar c : text)
@@ -210,9 +210,9 @@ TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
     HydrationStore elsewhere(*db, defaults, clock, day, notifier);
     elsewhere.log(400);
     coordinator->setOpen(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") == nullptr; }));
+    ASSERT_EVENTUALLY(find("glass") == nullptr);
     coordinator->setOpen(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("glass") != nullptr; }));
+    ASSERT_EVENTUALLY(find("glass") != nullptr);
     EXPECT_EQ(text("todayTotal"), "400 ml");
 }
 

@@ -86,7 +86,7 @@ TEST_F(PanelViewTest, TabButtonsSwitchTheViewAndAnUnknownTabLeavesItEmpty)
     EXPECT_EQ(find("scratchpadEditor"), nullptr);
 
     coordinator->setActiveTabID("nothing");
-    ASSERT_EVENTUALLY((find("fakeTabView")) == (nullptr));
+    ASSERT_EVENTUALLY_EQ(find("fakeTabView"), nullptr);
     EXPECT_FALSE(find("headerTitle")->isVisible());
     EXPECT_NE(find("tab-timers"), nullptr) << "the tab bar still shows";
 }
@@ -100,8 +100,8 @@ TEST_F(PanelViewTest, HeaderButtonsOpenSettingsAndClose)
     click(find("closeButton"));
     EXPECT_FALSE(coordinator->isOpen());
     clock.advance(0ms);
-    ASSERT_EVENTUALLY((panel->geometry()) == (QRect(860, 0, 200, 32)));
-    ASSERT_EVENTUALLY((shapeSize()) == (QSizeF(200, 32)));
+    ASSERT_EVENTUALLY_EQ(panel->geometry(), QRect(860, 0, 200, 32));
+    ASSERT_EVENTUALLY_EQ(shapeSize(), QSizeF(200, 32));
 }
 
 TEST_F(PanelViewTest, HoverAndClickReachTheCoordinator)

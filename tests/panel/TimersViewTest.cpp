@@ -59,17 +59,17 @@ TEST_F(TimersViewTest, TheControlRowFollowsTheState)
 {
     EXPECT_EQ(controls(), QStringList{"Start"});
     engine->start();
-    ASSERT_EVENTUALLY((controls()) == ((QStringList{"Pause", "+1", "+5", "Finish", "Reset"})));
+    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"Pause", "+1", "+5", "Finish", "Reset"}));
     EXPECT_FALSE(find("modePicker")->isEnabled());
     clock.advance(1500s);
-    ASSERT_EVENTUALLY((controls()) == ((QStringList{"Pause", "+1", "+5", "Skip break", "Reset"})));
+    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"Pause", "+1", "+5", "Skip break", "Reset"}));
     engine->pause();
-    ASSERT_EVENTUALLY((controls().value(0)) == (QString("Resume")));
+    ASSERT_EVENTUALLY_EQ(controls().value(0), QString("Resume"));
 
     engine->reset();
     engine->setMode(TimerEngine::Stopwatch);
     engine->start();
-    ASSERT_EVENTUALLY((controls()) == ((QStringList{"Pause", "Lap", "Reset"})));
+    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"Pause", "Lap", "Reset"}));
     EXPECT_FALSE(find("laps")->isVisible());
     engine->lap();
     ASSERT_EVENTUALLY(find("laps")->isVisible());
@@ -89,7 +89,7 @@ TEST_F(TimersViewTest, TypingACountdownLength)
     for (char c : std::string("1:30"))
         QTest::keyClick(panel.get(), c);
     QTest::keyClick(panel.get(), Qt::Key_Return);
-    ASSERT_EVENTUALLY((clockText()) == (QString("01:30")));
+    ASSERT_EVENTUALLY_EQ(clockText(), QString("01:30"));
     EXPECT_FALSE(field->isVisible());
 
     // Escape leaves typing without a change, and without closing the panel.
@@ -116,7 +116,7 @@ TEST_F(TimersViewTest, AFinishedCountdownTurnsGreen)
     engine->setCountdown("1");
     engine->start();
     clock.advance(60s);
-    ASSERT_EVENTUALLY((find("timerDisplay")->property("color").value<QColor>()) == (QColor("#34C759")));
+    ASSERT_EVENTUALLY_EQ(find("timerDisplay")->property("color").value<QColor>(), QColor("#34C759"));
     EXPECT_EQ(controls(), (QStringList{"Start", "Reset"}));
 }
 
@@ -154,10 +154,10 @@ TEST_F(TimersViewInDesktopFontTest, TheClocksDigitsStayInPlace)
 {
     engine->setMode(TimerEngine::Countdown);
     engine->setCountdown("10:00");
-    ASSERT_EVENTUALLY(clockText() == "10:00");
+    ASSERT_EVENTUALLY_EQ(clockText(), "10:00");
     const QImage ten = clockFrame();
     engine->setCountdown("11:00");
-    ASSERT_EVENTUALLY(clockText() == "11:00");
+    ASSERT_EVENTUALLY_EQ(clockText(), "11:00");
     const QImage eleven = clockFrame();
     ASSERT_NE(ten, eleven);
     EXPECT_TRUE(rightHalf(ten) == rightHalf(eleven)) << "\":00\" moved when a digit before it changed";
@@ -172,7 +172,7 @@ TEST_F(TimersViewInDesktopFontTest, LapTimesAreAsWideWhateverTheirDigits)
     clock.advance(9s);
     engine->lap();
     QList<QQuickItem*> totals;
-    ASSERT_EVENTUALLY((totals = findVisible("lapTotal")).size() == 2);
+    ASSERT_EVENTUALLY_EQ((totals = findVisible("lapTotal")).size(), 2);
     EXPECT_EQ(totals[0]->property("text").toString(), "00:20");
     EXPECT_EQ(totals[1]->property("text").toString(), "00:11");
     EXPECT_EQ(totals[0]->width(), totals[1]->width());

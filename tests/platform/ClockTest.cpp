@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "ManualClock.h"
 #include "platform/SystemClock.h"
 
@@ -97,8 +98,12 @@ TEST(SystemClock, OneShotRepeatingAndCancelledWorkOnTheEventLoop)
         if (++repeated == 3)
             r.reset();
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return once == 1 && repeated == 3; }, 5000));
-    QTest::qWait(20);
+    ASSERT_EVENTUALLY(once == 1 && repeated == 3);
+    // Work due later runs after anything due earlier: once this has run, a
+    // repeat that was not stopped, or a cancelled item, would have too.
+    bool later = false;
+    auto marker = clock.after(50ms, [&] { later = true; });
+    ASSERT_EVENTUALLY(later);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeated, 3);
     EXPECT_EQ(cancelled, 0);

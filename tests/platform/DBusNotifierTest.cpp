@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "TestNotificationServer.h"
 #include "platform/CanberraSound.h"
 #include "platform/DBusNotifier.h"
@@ -115,7 +116,7 @@ TEST_F(DBusNotifierTest, PostsAsVantrelAndAnIdentifierReplacesItsEarlierNotifica
     // Posted back to back, before the server has answered the first.
     notifier.post(request("timer-rice"));
     notifier.post(request("timer-rice"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server->received.size() == 5; }, 5000));
+    ASSERT_EVENTUALLY_EQ(server->received.size(), 5);
     EXPECT_EQ(server->received[4].replacesId, server->received[3].id);
 }
 
@@ -183,7 +184,7 @@ TEST_F(AnswersTest, ComeBackWithTheIdentifierAndUserInfo)
     server->invoke(id + 100, "HYDRATION_LOG"); // another application's notification
     server->invoke(id, "HYDRATION_LOG");
     server->invoke(id, NotificationAnswer::defaultAction);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 5000));
+    ASSERT_EVENTUALLY_EQ(answers.size(), 2);
     EXPECT_EQ(answers[0].identifier, "hydration-reminder");
     EXPECT_EQ(answers[0].actionId, "HYDRATION_LOG");
     EXPECT_EQ(answers[0].userInfo, info);
@@ -260,7 +261,7 @@ TEST_F(DBusNotifierTest, WithoutAServerPostingLogsOnceAndWorksAgainWhenOneAppear
     stopServer();
     ASSERT_TRUE(waitForStatus(notifier, Notifier::NotDetermined));
     notifier.post(request("hydration-reminder"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() == 2; }, 5000));
+    ASSERT_EVENTUALLY_EQ(log.lines().size(), 2);
 
     startServer();
     ASSERT_TRUE(waitForStatus(notifier, Notifier::Authorized));
@@ -281,7 +282,7 @@ TEST_F(DBusNotifierTest, EachPostIsAnsweredWithWhatTheServerSaid)
     auto record = [&](bool delivered, const QString& error) { answers.append({delivered, error}); };
 
     notifier.post(request("hydration"), record);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 5000));
+    ASSERT_EVENTUALLY_EQ(answers.size(), 1);
     EXPECT_FALSE(answers[0].first);
     EXPECT_EQ("Notification failed: " + answers[0].second, log.lines().value(0)) << "the same reason as logged";
 
@@ -290,7 +291,7 @@ TEST_F(DBusNotifierTest, EachPostIsAnsweredWithWhatTheServerSaid)
     notifier.post(request("hydration"), record);
     notifier.post(request("hydration"), record);
     EXPECT_EQ(answers.size(), 1) << "not before the server has replied";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 3; }, 5000));
+    ASSERT_EVENTUALLY_EQ(answers.size(), 3);
     EXPECT_EQ(server->received.size(), 2) << "answered only once received";
     EXPECT_EQ(answers[1], std::make_pair(true, QString()));
     EXPECT_EQ(answers[2], std::make_pair(true, QString()));

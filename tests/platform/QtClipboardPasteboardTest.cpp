@@ -153,15 +153,15 @@ TEST_F(QtClipboardPasteboardTest, FilesCopiedBackPasteAsFilesElsewhere)
     EXPECT_EQ(got[1], "copy\nfile:///tmp/report%20final.pdf");
     EXPECT_TRUE(got[2].contains("text/plain")) << got[2].toStdString();
 
-    QTest::qWait(200);
-    EXPECT_EQ(store->items(), before) << "our own write is not recorded again";
-
-    // A row of many files puts every one of them back.
+    // A row of many files puts every one of them back. Its copy comes after
+    // our own write, so once it is listed our write would have been too.
     QStringList uris;
     for (int i = 1; i <= ClipboardStore::maxFileRows + 1; ++i)
         uris << QString("file:///tmp/f%1").arg(i);
     owners.start({"text/uri-list", uris.join("\r\n").toLatin1()});
     ASSERT_TRUE(waitForItems(3));
+    EXPECT_EQ(std::vector(store->items().begin() + 1, store->items().end()), before)
+        << "our own write is not recorded again";
     store->copy(store->items()[0].id);
     got = readElsewhere({"text/uri-list"});
     EXPECT_EQ(QString::fromLatin1(got[0]).split("\r\n", Qt::SkipEmptyParts), uris);

@@ -1,6 +1,8 @@
 #include "TestDatabase.h"
 #include "PanelHarness.h"
 
+#include "Items.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,35 +42,18 @@ void PanelHarness::openAndWaitFor(const QString& name)
 
 QQuickItem* PanelHarness::find(const QString& name, QQuickItem* from) const
 {
-    for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = find(name, child))
-            return found;
-    }
-    return nullptr;
+    return findItem(from ? from : panel->contentItem(), name);
 }
 
 QList<QQuickItem*> PanelHarness::findVisible(const QString& name, QQuickItem* from) const
 {
-    QList<QQuickItem*> found;
-    for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
-        if (child->objectName() == name && child->isVisible())
-            found << child;
-        found << findVisible(name, child);
-    }
-    return found;
+    return findItems(from ? from : panel->contentItem(),
+                     [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
 }
 
 QQuickItem* PanelHarness::findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from) const
 {
-    for (QQuickItem* child : (from ? from : panel->contentItem())->childItems()) {
-        if (match(child))
-            return child;
-        if (QQuickItem* found = findIf(match, child))
-            return found;
-    }
-    return nullptr;
+    return findItem(from ? from : panel->contentItem(), match);
 }
 
 void PanelHarness::click(QQuickItem* item)

@@ -30,7 +30,7 @@ protected:
     // Opens the panel and waits until the item named is there.
     void openAndWaitFor(const QString& name);
 
-    // By object name through the visual tree (repeated items have no QObject parent).
+    // Items in the panel (see Items.h), by object name or by a test of their own.
     QQuickItem* find(const QString& name, QQuickItem* from = nullptr) const;
     QList<QQuickItem*> findVisible(const QString& name, QQuickItem* from = nullptr) const;
     // The first item, depth first, that matches.

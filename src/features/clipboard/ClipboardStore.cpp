@@ -393,6 +393,24 @@ void ClipboardStore::copy(qint64 id)
         pasteboard_.writeString(stored->content);
     // Our own write is not a new entry.
     lastChangeCount_ = pasteboard_.changeCount();
+
+    setCopiedID(id);
+    QPointer<ClipboardStore> self(this);
+    copiedFeedback_ = clock_.after(copiedFeedback, [self] {
+        if (!self)
+            return;
+        self->copiedFeedback_.release();
+        self->setCopiedID(0);
+        Q_EMIT self->copyFeedbackEnded();
+    });
+}
+
+void ClipboardStore::setCopiedID(qint64 id)
+{
+    if (copiedID_ == id)
+        return;
+    copiedID_ = id;
+    Q_EMIT copiedIDChanged();
 }
 
 void ClipboardStore::remove(qint64 id)

@@ -57,6 +57,7 @@ class ClipboardStore : public QObject {
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
     Q_PROPERTY(vantrel::ClipboardListModel* filtered READ filteredModel CONSTANT)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
+    Q_PROPERTY(qint64 copiedID READ copiedID NOTIFY copiedIDChanged)
 
 public:
     // One entry as the list holds it.
@@ -86,6 +87,8 @@ public:
     static constexpr Clock::Duration pollInterval{500};
     static constexpr Clock::Duration retryInterval{5000};
     static constexpr Clock::Duration ageRefreshInterval{60000};
+    // How long a copied entry says "Copied" before the panel closes.
+    static constexpr Clock::Duration copiedFeedback{500};
 
     ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, Defaults& defaults,
                    QObject* parent = nullptr);
@@ -116,7 +119,8 @@ public:
     // A file on this machine named by an absolute path.
     static bool isLocalFile(const QUrl& url);
 
-    // By id, for the view.
+    // By id, for the view. Copying puts the entry back on the clipboard and
+    // makes it `copiedID` for a moment; copyFeedbackEnded follows.
     Q_INVOKABLE void copy(qint64 id);
     Q_INVOKABLE void remove(qint64 id);
     Q_INVOKABLE void clear();
@@ -125,12 +129,17 @@ public:
     Q_INVOKABLE void listShown(bool shown);
 
     const Clock& clock() const { return clock_; }
+    // The entry just copied back, 0 when none.
+    qint64 copiedID() const { return copiedID_; }
 
 Q_SIGNALS:
     void itemsChanged();
     void queryChanged();
     void filteredChanged();
     void loadFailedChanged();
+    void copiedIDChanged();
+    // The "Copied" feedback is over: the view that asked closes the panel.
+    void copyFeedbackEnded();
 
 private:
     struct Pending {
@@ -141,6 +150,7 @@ private:
     void refilter();
     bool writePending();
     void setLoadFailed(bool failed);
+    void setCopiedID(qint64 id);
 
     Database& db_;
     Pasteboard& pasteboard_;
@@ -155,6 +165,8 @@ private:
     int listsShown_ = 0;
     TimerHandle ageRefresh_;
     bool loadFailed_ = false;
+    qint64 copiedID_ = 0;
+    TimerHandle copiedFeedback_;
     ClipboardListModel model_;
 };
 

@@ -9,24 +9,16 @@ Item {
     id: view
     property ClipboardStore store
     property NotchCoordinator coordinator
-    // The entry just copied, for the "Copied" feedback.
-    property var copiedID: null
 
     // Ages are kept current only while the list is on screen.
     Component.onCompleted: if (store) store.listShown(true)
     Component.onDestruction: if (store) store.listShown(false)
 
-    function copyEntry(id) {
-        store.copy(id)
-        copiedID = id
-        feedback.restart()
-    }
-
-    Timer {
-        id: feedback
-        interval: 500
-        onTriggered: {
-            view.copiedID = null
+    // A copy shows "Copied" for a moment (the store keeps the time), then
+    // the panel closes.
+    Connections {
+        target: view.store
+        function onCopyFeedbackEnded() {
             if (view.coordinator)
                 view.coordinator.setOpen(false)
         }
@@ -106,14 +98,14 @@ Item {
                     required property string preview
                     required property string age
                     required property string note
-                    readonly property bool copied: view.copiedID === itemId
+                    readonly property bool copied: view.store.copiedID === itemId
                     objectName: "clipboardRow"
                     width: ListView.view.width - 10
                     height: 32
                     radius: Theme.radiusControl
                     color: Theme.fillListRow
 
-                    TapHandler { onTapped: view.copyEntry(row.itemId) }
+                    TapHandler { onTapped: view.store.copy(row.itemId) }
 
                     SymbolIcon {
                         id: kindIcon
@@ -172,7 +164,7 @@ Item {
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.text: "Copy to clipboard"
-                        onClicked: view.copyEntry(row.itemId)
+                        onClicked: view.store.copy(row.itemId)
                         background: Rectangle {
                             radius: Theme.radiusRow
                             color: row.copied ? Theme.tint(Theme.green, 0.3) : Theme.fillHover
@@ -186,6 +178,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Text {
+                                objectName: "copyLabel"
                                 text: row.copied ? "Copied" : "Copy"
                                 color: Theme.text
                                 font.pixelSize: Theme.captionSize

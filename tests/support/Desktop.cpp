@@ -1,0 +1,104 @@
+#include "Desktop.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <SQLiteCpp/Database.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace vantrel::test {
+
+Command run(const QString& program, const QStringList& args, int timeoutMs)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(-1);
+        return {-1, {}};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()).trimmed()};
+}
+
+QString visibleWindow(const QString& namePattern)
+{
+    return xdotool({"search", "--onlyvisible", "--name", namePattern}).out.section('\n', 0, 0);
+}
+
+QString waitForWindow(const QString& namePattern, int timeoutMs)
+{
+    return xdotool({"search", "--sync", "--onlyvisible", "--name", namePattern}, timeoutMs).out.section('\n', 0, 0);
+}
+
+QRect windowFrame(const QString& window)
+{
+    if (window.isEmpty())
+        return {};
+    static const QRegularExpression re(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))",
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(xdotool({"getwindowgeometry", window}).out);
+    return m.hasMatch()
+        ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt())
+        : QRect();
+}
+
+QSize screenSize()
+{
+    const QStringList wh = xdotool({"getdisplaygeometry"}).out.split(' ');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
+
+namespace {
+xcb_window_t focusWindow(xcb_connection_t* c)
+{
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    free(reply);
+    return focus;
+}
+} // namespace
+
+QString inputFocus()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t focus = focusWindow(c);
+    xcb_disconnect(c);
+    // None and PointerRoot are not windows.
+    return focus > XCB_INPUT_FOCUS_POINTER_ROOT ? QString::number(focus) : QString();
+}
+
+bool clickIntoTheNote(const QSize& screen)
+{
+    const QString panel = vantrelWindow();
+    if (panel.isEmpty())
+        return false;
+    // Opened on request, the panel may have the keyboard already; then it
+    // is taken away, so that only a click on the editor gives it back.
+    if (inputFocus() == panel) {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+        focusWindow(c); // a round trip: the server has done it
+        xcb_disconnect(c);
+    }
+    const QString x = QString::number(screen.width() / 2);
+    return QTest::qWaitFor(
+        [&] {
+            xdotool({"mousemove", x, "150", "click", "1"});
+            return inputFocus() == panel;
+        },
+        10000);
+}
+
+QString savedNote(const QString& databaseFile)
+{
+    SQLite::Database db(databaseFile.toStdString());
+    db.setBusyTimeout(5000); // the application may be writing
+    return QString::fromStdString(db.execAndGet("SELECT body FROM scratchpad WHERE id = 1").getString());
+}
+
+} // namespace vantrel::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace vantrel::test {
+
+// What a program that a test ran printed, and how it ended.
+struct Command {
+    // -1 when it crashed or had to be stopped.
+    int exitCode = -1;
+    QString out;
+};
+
+// Runs a program to its end; one still running after timeoutMs is killed,
+// so that no test leaves a program of its own behind.
+Command run(const QString& program, const QStringList& args, int timeoutMs = 15000);
+inline Command xdotool(const QStringList& args, int timeoutMs = 15000)
+{
+    return run(QStringLiteral("xdotool"), args, timeoutMs);
+}
+
+// The first visible window whose name matches the pattern, or "".
+QString visibleWindow(const QString& namePattern);
+// The same, waiting up to timeoutMs for it to be mapped.
+QString waitForWindow(const QString& namePattern, int timeoutMs = 30000);
+// Where a window is on the screen, or an invalid rectangle.
+QRect windowFrame(const QString& window);
+QSize screenSize();
+
+// The application's visible window (the panel or an alert), or "".
+inline QString vantrelWindow()
+{
+    return visibleWindow(QStringLiteral("^Vantrel$"));
+}
+
+// The window that has the keyboard as the X server says (not the one under
+// the pointer, as xdotool's getwindowfocus may), or "".
+QString inputFocus();
+// With the panel open on the note, clicks into its editor until the panel
+// has the keyboard: it takes it when a text field is pressed, and a click
+// lands on nothing while the sheet is still loading. False if it never does.
+bool clickIntoTheNote(const QSize& screen);
+
+// The note as the application last saved it in its database file.
+QString savedNote(const QString& databaseFile);
+
+} // namespace vantrel::test
