@@ -77,17 +77,18 @@ bool clickIntoTheNote(const QSize& screen)
     const QString panel = vantrelWindow();
     if (panel.isEmpty())
         return false;
-    // Opened on request, the panel may have the keyboard already; then it
-    // is taken away, so that only a click on the editor gives it back.
-    if (inputFocus() == panel) {
-        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
-        focusWindow(c); // a round trip: the server has done it
-        xcb_disconnect(c);
-    }
     const QString x = QString::number(screen.width() / 2);
     return QTest::qWaitFor(
         [&] {
+            // Opened on request, the panel may hold the keyboard already (or
+            // take it a moment later); take it away each time, so that only a
+            // press on the editor can have given it back.
+            if (inputFocus() == panel) {
+                xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+                focusWindow(c); // a round trip: the server has done it
+                xcb_disconnect(c);
+            }
             xdotool({"mousemove", x, "150", "click", "1"});
             return inputFocus() == panel;
         },

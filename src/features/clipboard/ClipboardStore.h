@@ -57,7 +57,8 @@ class ClipboardStore : public QObject {
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
     Q_PROPERTY(vantrel::ClipboardListModel* filtered READ filteredModel CONSTANT)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
-    Q_PROPERTY(qint64 copiedID READ copiedID NOTIFY copiedIDChanged)
+    // A number for views (ids stay far below 2^53, so it is exact).
+    Q_PROPERTY(double copiedID READ copiedIDForViews NOTIFY copiedIDChanged)
 
 public:
     // One entry as the list holds it.
@@ -131,6 +132,7 @@ public:
     const Clock& clock() const { return clock_; }
     // The entry just copied back, 0 when none.
     qint64 copiedID() const { return copiedID_; }
+    double copiedIDForViews() const { return double(copiedID_); }
 
 Q_SIGNALS:
     void itemsChanged();
