@@ -132,7 +132,7 @@ Item {
                     }
                     Row {
                         id: captions
-                        spacing: 10
+                        spacing: Theme.spacingWide
                         anchors.right: copyButton.left
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter

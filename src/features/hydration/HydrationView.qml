@@ -101,7 +101,7 @@ Item {
             Row {
                 id: controls
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 6
+                spacing: Theme.spacing
                 // Slimmer than the usual buttons so the five fit the column.
                 readonly property int padding: 10
 
@@ -178,7 +178,7 @@ Item {
             id: right
             width: parent.width - left.width - parent.spacing
             height: parent.height
-            spacing: 10
+            spacing: Theme.spacingWide
 
             Row {
                 spacing: Theme.spacingSmall

@@ -56,7 +56,7 @@ ComboBox {
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            radius: 4
+            radius: Theme.radiusMenuItem
             color: item.highlighted ? Theme.fillHighlight : Theme.fillNone
         }
     }

@@ -60,7 +60,7 @@ Item {
             contentItem: Row {
                 spacing: 5
                 Rectangle {
-                    width: 6; height: 6; radius: 3
+                    width: 6; height: 6; radius: width / 2
                     color: Theme.green
                     anchors.verticalCenter: parent.verticalCenter
                 }

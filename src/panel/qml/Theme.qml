@@ -36,7 +36,9 @@ QtObject {
     readonly property color fillSurface: Qt.rgba(1, 1, 1, 0.06)
     readonly property color fillRow: Qt.rgba(1, 1, 1, 0.05)
     readonly property color fillListRow: Qt.rgba(1, 1, 1, 0.04)
-    readonly property color fillNone: "transparent"
+    // Clear white rather than clear black, so a fill that fades to nothing
+    // does not pass through grey.
+    readonly property color fillNone: Qt.rgba(1, 1, 1, 0)
 
     // Lines.
     readonly property color border: Qt.rgba(1, 1, 1, 0.08)
@@ -61,6 +63,7 @@ QtObject {
     readonly property int spacingSmall: 4
     readonly property int spacing: 6
     readonly property int spacingMedium: 8
+    readonly property int spacingWide: 10
     readonly property int spacingLarge: 12
     readonly property int spacingSection: 16
     readonly property int spacingColumns: 20
@@ -69,6 +72,7 @@ QtObject {
 
     // Corner radii; capsules use half their height.
     readonly property int radiusTrack: 2
+    readonly property int radiusMenuItem: 4
     readonly property int radiusSmall: 5
     readonly property int radiusRow: 6
     readonly property int radiusSegment: 7

@@ -12,8 +12,6 @@ ChartView {
     // [{ label: "met", color: ..., values: [one per day] }, ...]
     property var bands: []
     property real goal: 0
-    // The axis reaches this much beyond the goal and the biggest day.
-    property real headroom: 1
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -36,7 +34,6 @@ ChartView {
                 total += band.values[day] || 0
             top = Math.max(top, total)
         }
-        top *= headroom
         const step = [100, 200, 250, 500, 1000, 2000, 2500, 5000].find(s => top / s <= 4)
                      || Math.ceil(top / 40000) * 10000
         return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1 }
