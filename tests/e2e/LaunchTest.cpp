@@ -316,6 +316,9 @@ TEST_F(LaunchTest, ASecondLaunchOpensTheFirstsPanelAndNeverTouchesTheData)
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_EQ(second.readAllStandardError(), "Vantrel is already running; asked it to open its panel\n");
         ASSERT_EVENTUALLY_EQ(panelFrame(), expanded) << "the first did not open";
+        // Opened on request, it takes the keyboard; let that land before the
+        // click into the note, so it cannot pass for the click's doing.
+        ASSERT_EVENTUALLY_EQ(vantrel::test::inputFocus(), vantrel::test::vantrelWindow());
 
         // What is typed while the reader holds the file waits for it.
         ASSERT_TRUE(clickIntoTheNote(screen));
