@@ -9,6 +9,7 @@
 #include "panel/NotchTab.h"
 #include "platform/DayClock.h"
 #include "platform/Notifier.h"
+#include "platform/SessionState.h"
 #include "platform/SleepMonitor.h"
 #include "platform/SystemLog.h"
 #include "platform/TimeZoneMonitor.h"
@@ -35,6 +36,7 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
       notifier_(services.notifier), features_(std::move(features)), engine_(std::make_unique<QQmlEngine>())
 {
     dayClock_ = new DayClock(clock_, this);
+    session_ = new SessionState(this);
     const FeatureServices featureServices{db_,
                                           clock_,
                                           defaults_,
@@ -43,6 +45,8 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
                                           services.idleMonitor,
                                           services.pasteboard,
                                           *dayClock_,
+                                          *session_,
+                                          dailyValues_,
                                           std::move(services.unsavedFolders)};
     // Every store now: the panel is built at launch anyway.
     QList<NotchTab*> tabs;
@@ -51,6 +55,8 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
             continue;
         QObject* store = feature.makeStore(featureServices, this);
         stores_[feature.id] = store;
+        for (const DailyValue& value : feature.dailyValues)
+            dailyValues_.add(value, store);
         if (feature.hasTab())
             tabs << makeTab(feature, store, this);
     }
@@ -224,6 +230,8 @@ void AppDelegate::observeScreenChanges()
 
     sleepMonitor_ = new SleepMonitor(this);
     connect(sleepMonitor_, &SleepMonitor::woke, this, &AppDelegate::repositionPanel);
+    connect(sleepMonitor_, &SleepMonitor::goingToSleep, session_, [this] { session_->setAsleep(true); });
+    connect(sleepMonitor_, &SleepMonitor::woke, session_, [this] { session_->setAsleep(false); });
 }
 
 void AppDelegate::observeDayChanges()

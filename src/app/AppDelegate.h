@@ -29,6 +29,7 @@ class Notifier;
 class Sound;
 class IdleMonitor;
 class NotchCoordinator;
+class SessionState;
 class SleepMonitor;
 class DayClock;
 class TimeZoneMonitor;
@@ -76,6 +77,7 @@ public:
     QQuickView* settingsWindow() const { return settingsWindow_; }
     QSystemTrayIcon* statusItem() const { return statusItem_; }
     DayClock& dayClock() const { return *dayClock_; }
+    SessionState& session() const { return *session_; }
     // A feature's store by id; none for a feature without one.
     QObject* store(const QString& id) const;
 
@@ -102,6 +104,8 @@ private:
     Notifier& notifier_;
     std::vector<Feature> features_;
     DayClock* dayClock_ = nullptr;
+    SessionState* session_ = nullptr;
+    DailyValues dailyValues_;
     std::map<QString, QObject*> stores_; // by feature id
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<NotchCoordinator> coordinator_;

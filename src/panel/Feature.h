@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/DailyValues.h"
 #include "platform/Notifier.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ class Defaults;
 class IdleMonitor;
 class NotchTab;
 class Pasteboard;
+class SessionState;
 class Sound;
 
 // What a feature's store may be built from.
@@ -33,6 +35,11 @@ struct FeatureServices {
     IdleMonitor& idleMonitor;
     Pasteboard& pasteboard;
     DayClock& dayClock;
+    // Asleep or locked: the person cannot be at the machine.
+    SessionState& session;
+    // Other tools' daily values; filled once every store exists, so read
+    // them when needed rather than while being made.
+    const DailyValues& dailyValues;
     // Where text that cannot be saved at quit is set aside (none: nowhere).
     QStringList unsavedFolders;
 };
@@ -59,6 +66,8 @@ struct Feature {
     // may differ. Empty text: nothing to show.
     std::function<QString(QObject* store)> statusText;
     std::function<void(QObject* store, std::function<void()> changed)> watchStatus;
+    // What this tool counts per day for others to follow.
+    QList<DailyValue> dailyValues;
 
     bool hasTab() const { return !view.isEmpty() && makeStore; }
 };

@@ -16,7 +16,9 @@ SleepMonitor::SleepMonitor(QObject* parent) : QObject(parent)
 
 void SleepMonitor::prepareForSleep(bool goingToSleep)
 {
-    if (!goingToSleep)
+    if (goingToSleep)
+        Q_EMIT this->goingToSleep();
+    else
         Q_EMIT woke();
 }
 

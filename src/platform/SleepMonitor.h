@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-// Tells when the machine wakes from sleep (logind's PrepareForSleep on the
+// Tells when the machine goes to sleep and wakes (logind's PrepareForSleep on the
 // system bus). Without logind or a system bus it simply never fires.
 class SleepMonitor : public QObject {
     Q_OBJECT
@@ -13,6 +13,7 @@ public:
     explicit SleepMonitor(QObject* parent = nullptr);
 
 Q_SIGNALS:
+    void goingToSleep();
     void woke();
 
 private Q_SLOTS:

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class QObject;
+
+namespace vantrel {
+
+// What a per-day value can be taken of, where it has more than one (a
+// project's minutes).
+struct DailySubject {
+    qint64 id = 0;
+    QString name;
+    bool archived = false;
+};
+
+// One number a tool keeps per local day that other tools may follow (a habit
+// ticks itself once it reaches a goal). The owning tool answers from its own
+// tables; followers never read them.
+struct DailyValue {
+    QString id; // one of the names in `dailyvalue`
+    // The value of each local day from `first` to `last`, both included; days
+    // with nothing are left out. `subject` picks one of `subjects` where the
+    // value has them. None: the read failed.
+    std::function<std::optional<QMap<QDate, qint64>>(QObject* store, QDate first, QDate last, qint64 subject)> perDay;
+    // What the value can be taken of; unset when it is one number.
+    std::function<QList<DailySubject>(QObject* store)> subjects;
+    // A goal the owning tool keeps itself (the water goal); unset when the
+    // follower sets its own.
+    std::function<qint64(QObject* store)> goal;
+};
+
+namespace dailyvalue {
+inline const QString waterMillilitres = QStringLiteral("hydration.millilitres");
+inline const QString breathingMinutes = QStringLiteral("breathe.minutes");
+inline const QString pomodoros = QStringLiteral("timers.pomodoros");
+inline const QString projectMinutes = QStringLiteral("projects.minutes");
+// 1 on a day that ended (or so far is) within the calorie budget, else 0.
+inline const QString underCalorieBudget = QStringLiteral("calories.underBudget");
+} // namespace dailyvalue
+
+// Every tool's daily values, each bound to the store that answers it.
+class DailyValues {
+public:
+    void add(const DailyValue& value, QObject* store);
+    bool has(const QString& id) const;
+
+    // None when no tool offers `id` or its read failed.
+    std::optional<QMap<QDate, qint64>> perDay(const QString& id, QDate first, QDate last, qint64 subject = 0) const;
+    std::optional<qint64> on(const QString& id, QDate day, qint64 subject = 0) const;
+    QList<DailySubject> subjects(const QString& id) const;
+    std::optional<qint64> goal(const QString& id) const;
+
+private:
+    struct Bound {
+        DailyValue value;
+        QObject* store = nullptr;
+    };
+    const Bound* find(const QString& id) const;
+
+    std::map<QString, Bound> values_;
+};
+
+} // namespace vantrel
