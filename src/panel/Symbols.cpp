@@ -29,6 +29,30 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("arrow.uturn.backward"), 0xe166},       // undo
         {QStringLiteral("flame.fill"), 0xef55},                 // local_fire_department
         {QStringLiteral("chevron.up.chevron.down"), 0xe5d7},    // unfold_more
+        {QStringLiteral("plus"), 0xe145},                       // add
+        {QStringLiteral("bolt.fill"), 0xea0b},                  // bolt
+        {QStringLiteral("bell"), 0xe7f4},                       // notifications
+        // The habit icons.
+        {QStringLiteral("figure.walk"), 0xe536},                // directions_walk
+        {QStringLiteral("figure.run"), 0xe566},                 // directions_run
+        {QStringLiteral("dumbbell"), 0xeb43},                   // fitness_center
+        {QStringLiteral("book"), 0xe865},                       // book
+        {QStringLiteral("pencil"), 0xe3c9},                     // edit
+        {QStringLiteral("brain.head.profile"), 0xea4a},         // psychology
+        {QStringLiteral("leaf"), 0xea35},                       // eco
+        {QStringLiteral("moon"), 0xe51c},                       // dark_mode
+        {QStringLiteral("sunrise"), 0xe1c6},                    // wb_twilight
+        {QStringLiteral("bed.double"), 0xe53a},                 // hotel
+        {QStringLiteral("heart"), 0xe87d},                      // favorite
+        {QStringLiteral("pills"), 0xf033},                      // medication
+        {QStringLiteral("cup.and.saucer"), 0xe541},             // local_cafe
+        {QStringLiteral("music.note"), 0xe405},                 // music_note
+        {QStringLiteral("paintbrush"), 0xe3ae},                 // brush
+        {QStringLiteral("camera"), 0xe412},                     // photo_camera
+        {QStringLiteral("phone"), 0xe0cd},                      // phone
+        {QStringLiteral("bicycle"), 0xe52f},                    // directions_bike
+        {QStringLiteral("sparkles"), 0xe65f},                   // auto_awesome
+        {QStringLiteral("star"), 0xe838},                       // star
     };
     return glyphs;
 }

@@ -15,12 +15,13 @@ constexpr std::array<std::pair<Habit::Kind, const char*>, 3> kinds{{
     {Habit::Kind::Linked, "linked"},
 }};
 
-constexpr std::array<std::pair<Habit::Source, const char*>, 5> sources{{
+constexpr std::array<std::pair<Habit::Source, const char*>, 6> sources{{
     {Habit::Source::None, "none"},
     {Habit::Source::Hydration, "hydration"},
     {Habit::Source::Breathe, "breathe"},
     {Habit::Source::Pomodoro, "pomodoro"},
     {Habit::Source::Category, "category"},
+    {Habit::Source::Calories, "calories"},
 }};
 
 template <class Enum, std::size_t N>

@@ -14,7 +14,8 @@ struct Habit {
     // How completion is measured.
     enum class Kind { Check, Count, Linked };
     // Where a linked habit takes its daily value from.
-    enum class Source { None, Hydration, Breathe, Pomodoro, Category };
+    // Calories: done on a day within the calorie budget.
+    enum class Source { None, Hydration, Breathe, Pomodoro, Category, Calories };
 
     std::optional<qint64> id;
     QString name;

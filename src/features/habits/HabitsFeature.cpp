@@ -1,17 +1,26 @@
 #include "features/habits/HabitsFeature.h"
 
 #include "features/habits/HabitsMigration.h"
+#include "features/habits/HabitsStore.h"
 
 namespace vantrel {
 
-// Its tables exist; the store and the view come later, and with them the tab.
 Feature habitsFeature()
 {
     Feature f;
     f.id = QStringLiteral("habits");
     f.title = QStringLiteral("Habits");
     f.systemImage = QStringLiteral("checkmark.circle");
+    f.view = QStringLiteral("HabitsView.qml");
     f.migrations = &HabitsMigration::registerIn;
+    f.makeStore = [](const FeatureServices& s, QObject* parent) {
+        return new HabitsStore(s.database, s.clock, s.dayClock, s.notifier, s.dailyValues, parent);
+    };
+    f.categories = {{QString::fromLatin1(HabitsStore::notificationCategory),
+                     {{QString::fromLatin1(HabitsStore::doneAction), QStringLiteral("Done")}}}};
+    f.answered = [](QObject* store, const NotificationAnswer& answer) {
+        static_cast<HabitsStore*>(store)->answer(answer);
+    };
     return f;
 }
 

@@ -26,6 +26,12 @@ Feature hydrationFeature()
     f.answered = [](QObject* store, const NotificationAnswer& answer) {
         static_cast<HydrationStore*>(store)->answer(answer.actionId);
     };
+    f.dailyValues = {{dailyvalue::waterMillilitres,
+                      [](QObject* store, QDate first, QDate last, qint64) {
+                          return static_cast<HydrationStore*>(store)->millilitresPerDay(first, last);
+                      },
+                      {},
+                      [](QObject* store) { return qint64(static_cast<HydrationStore*>(store)->goalML()); }}};
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include "shared/DayKey.h"
 #include "shared/Units.h"
 #include "storage/Database.h"
+#include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
 
 #include <QHash>
@@ -180,6 +181,14 @@ void HydrationStore::refresh()
     streak_ = streak;
     bestStreak_ = std::max(best, streak);
     Q_EMIT totalsChanged();
+}
+
+std::optional<QMap<QDate, qint64>> HydrationStore::millilitresPerDay(QDate first, QDate last)
+{
+    return readPerLocalDay(db_,
+                           "SELECT date(loggedAt, 'localtime') AS d, SUM(amountML) FROM hydrationLog\n"
+                           "WHERE loggedAt >= ? AND loggedAt < ? GROUP BY d",
+                           first, last);
 }
 
 QVariantList HydrationStore::weekList() const

@@ -2,7 +2,9 @@
 
 #include "platform/Clock.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QMap>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -92,6 +94,9 @@ public:
 
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void log(int ml);
+    // Millilitres drunk on each local day from first to last; none when the
+    // read fails.
+    std::optional<QMap<QDate, qint64>> millilitresPerDay(QDate first, QDate last);
     Q_INVOKABLE void undoLast();
     Q_INVOKABLE void snooze(int minutes);
     // "250 ml", "2.5 L", "8 oz"

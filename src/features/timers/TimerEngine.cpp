@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
+#include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
 
 #include <QJsonObject>
@@ -486,6 +487,19 @@ bool TimerEngine::restore()
             self->notifyHook();
     });
     return true;
+}
+
+} // namespace vantrel
+
+namespace vantrel {
+
+std::optional<QMap<QDate, qint64>> TimerEngine::pomodorosPerDay(QDate first, QDate last)
+{
+    // Breaks are kept as mode "break", so only focus blocks count.
+    return readPerLocalDay(db_,
+                           "SELECT date(startedAt, 'localtime') AS d, COUNT(*) FROM timerSession\n"
+                           "WHERE mode = 'pomodoro' AND startedAt >= ? AND startedAt < ? GROUP BY d",
+                           first, last);
 }
 
 } // namespace vantrel

@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 
 #include <QDateTime>
+#include <QDate>
+#include <QMap>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -58,6 +60,10 @@ public:
 
     TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,
                 QObject* parent = nullptr);
+
+    // Pomodoro focus blocks started on each local day from first to last;
+    // none when the read fails.
+    std::optional<QMap<QDate, qint64>> pomodorosPerDay(QDate first, QDate last);
 
     Mode mode() const { return mode_; }
     // Every assignment, also of the same mode, resets an inactive timer.

@@ -16,6 +16,11 @@ Feature timersFeature()
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
         return new TimerEngine(s.database, s.defaults, s.clock, s.notifier, s.sound, parent);
     };
+    f.dailyValues = {{dailyvalue::pomodoros, [](QObject* store, QDate first, QDate last, qint64) {
+                          return static_cast<TimerEngine*>(store)->pomodorosPerDay(first, last);
+                      },
+                      {},
+                      {}}};
     return f;
 }
 

@@ -1,0 +1,902 @@
+#include "features/habits/HabitsStore.h"
+
+#include "platform/DayClock.h"
+#include "platform/Notifier.h"
+#include "platform/SystemLog.h"
+#include "shared/DayKey.h"
+#include "storage/Database.h"
+#include "storage/SqlValue.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+// How far back refresh reads logs: the best-streak walk looks at the last
+// 366 days, and the heat map and the month lie within them.
+constexpr int recentDays = 366;
+
+// "2025-03-07" without going through QString: refresh reads thousands.
+QDate parseDayKey(const char* text)
+{
+    if (!text)
+        return {};
+    auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    for (int i = 0; i < 10; ++i)
+        if (!text[i])
+            return {};
+    if (text[4] != '-' || text[7] != '-' || text[10] != '\0')
+        return {};
+    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return {};
+    return QDate(y, m, d);
+}
+
+QDate parseDayKey(const QString& text)
+{
+    return parseDayKey(text.toLatin1().constData());
+}
+
+QDate creationDay(const Habit& habit, const QDate& fallback)
+{
+    const QDate day = habit.createdAt.isValid() ? habit.createdAt.toLocalTime().date() : QDate();
+    return day.isValid() ? day : fallback;
+}
+
+qint64 needed(const Habit& habit)
+{
+    return habit.kind == Habit::Kind::Count ? habit.target : 1;
+}
+
+bool isDone(const Habit& habit, const HabitsStore::DayLog* log)
+{
+    return log && !log->skipped && log->count >= needed(habit);
+}
+
+const char* const upsertSql =
+    "INSERT INTO habitLog (habitId, day, count, skipped, completedAt) VALUES (?, ?, ?, ?, ?)\n"
+    "ON CONFLICT (habitId, day) DO UPDATE SET count = excluded.count, skipped = excluded.skipped,\n"
+    "completedAt = excluded.completedAt";
+
+} // namespace
+
+HabitsStore::HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& notifier, const DailyValues& values,
+                         QObject* parent)
+    : QObject(parent), db_(db), clock_(clock), notifier_(notifier), values_(values)
+{
+    refresh();
+    connect(&day, &DayClock::dayChanged, this, &HabitsStore::refresh);
+    QPointer<HabitsStore> self(this);
+    reminderTimer_ = clock_.every(checkInterval, [self] {
+        if (self)
+            self->checkReminders();
+    });
+}
+
+QDate HabitsStore::today() const
+{
+    return clock_.now().toLocalTime().date();
+}
+
+QString HabitsStore::key(const QDate& day)
+{
+    return dayKey(day);
+}
+
+const HabitsStore::DayLog* HabitsStore::Window::at(const QDate& day) const
+{
+    const qint64 index = first.daysTo(day);
+    if (index < 0 || index >= qint64(days.size()) || !days[index])
+        return nullptr;
+    return &*days[index];
+}
+
+// --- reading ----------------------------------------------------------------
+
+void HabitsStore::loadHabits()
+{
+    std::vector<Habit> habits;
+    QList<qint64> unreadable;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement query(c, "SELECT * FROM habit WHERE archived = 0 ORDER BY sortOrder");
+            while (query.executeStep()) {
+                try {
+                    habits.push_back(Habit::fromRow(query));
+                } catch (const DecodeError&) {
+                    // A row another build wrote; the others still load.
+                    unreadable.append(Row(query).integer("id"));
+                }
+            }
+        });
+    } catch (const std::exception&) {
+        habits.clear();
+        unreadable.clear();
+    }
+    if (unreadable != unreadable_ && !unreadable.isEmpty()) {
+        QStringList ids;
+        for (qint64 id : unreadable)
+            ids.append(QString::number(id));
+        SystemLog::write(QStringLiteral("Habits skipped stored habits of an unknown kind or source: ") +
+                         ids.join(QStringLiteral(", ")));
+    }
+    unreadable_ = unreadable;
+    habits_ = std::move(habits);
+}
+
+std::optional<HabitsStore::Window> HabitsStore::readLogs(qint64 habitId, QDate first, QDate last) const
+{
+    Window window;
+    window.first = first;
+    if (last < first)
+        return window;
+    window.days.resize(first.daysTo(last) + 1);
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement query(c, "SELECT day, count, skipped FROM habitLog\n"
+                                       "WHERE habitId = ? AND day >= ? AND day <= ?");
+            bindAll(query, {habitId, key(first), key(last)});
+            while (query.executeStep()) {
+                const QDate day = parseDayKey(query.getColumn(0).getText());
+                const qint64 index = day.isValid() ? first.daysTo(day) : -1;
+                if (index >= 0 && index < qint64(window.days.size()))
+                    window.days[index] = DayLog{query.getColumn(1).getInt64(), query.getColumn(2).getInt64() != 0};
+            }
+        });
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return window;
+}
+
+void HabitsStore::refresh()
+{
+    const QDate now = today();
+    loadHabits();
+    categories_ = values_.subjects(dailyvalue::projectMinutes);
+    evaluateLinked(now);
+
+    windows_.clear();
+    todayProgress_.clear();
+    streaks_.clear();
+    for (const Habit& h : habits_) {
+        if (!h.id)
+            continue;
+        const Window window = readLogs(*h.id, now.addDays(-recentDays), now).value_or(Window{now, {}});
+        const DayLog* log = window.at(now);
+        const qint64 count = log ? log->count : 0;
+        todayProgress_.insert(*h.id, Progress{count, count >= needed(h), log && log->skipped});
+        streaks_.insert(*h.id, computeStreaks(h, window, now));
+        windows_.insert(*h.id, window);
+    }
+    buildHeatmap(now);
+    Q_EMIT changed();
+}
+
+// --- linked habits ----------------------------------------------------------
+
+std::optional<QString> HabitsStore::valueIdOf(const Habit& habit) const
+{
+    switch (habit.source) {
+    case Habit::Source::None: return std::nullopt;
+    case Habit::Source::Hydration: return dailyvalue::waterMillilitres;
+    case Habit::Source::Breathe: return dailyvalue::breathingMinutes;
+    case Habit::Source::Pomodoro: return dailyvalue::pomodoros;
+    case Habit::Source::Category: return dailyvalue::projectMinutes;
+    case Habit::Source::Calories: return dailyvalue::underCalorieBudget;
+    }
+    return std::nullopt;
+}
+
+qint64 HabitsStore::goalOf(const Habit& habit) const
+{
+    switch (habit.source) {
+    case Habit::Source::Hydration: return values_.goal(dailyvalue::waterMillilitres).value_or(defaultWaterGoal);
+    case Habit::Source::Calories: return 1;
+    default: return habit.target;
+    }
+}
+
+void HabitsStore::evaluateLinked(const QDate& today)
+{
+    linkedToday_.clear();
+    for (const Habit& h : habits_) {
+        if (!h.id || h.kind != Habit::Kind::Linked)
+            continue;
+        const qint64 id = *h.id;
+        // Every day since the last look, so a goal reached while Habits was
+        // not open still counts; the last day looked at may have grown since.
+        const QDate created = creationDay(h, today);
+        QDate first = std::max(created, evaluatedThrough_.value(id, created));
+        if (first > today)
+            first = today;
+
+        std::optional<QMap<QDate, qint64>> values = QMap<QDate, qint64>{};
+        const auto valueId = valueIdOf(h);
+        const bool unset = !valueId || (h.source == Habit::Source::Category && !h.sourceCategoryId);
+        if (!unset)
+            values = values_.perDay(*valueId, first, today, h.sourceCategoryId.value_or(0));
+        // A source that cannot answer says nothing about the days: rewriting
+        // them from it would wipe the habit's history.
+        if (!values)
+            continue;
+        const auto logs = readLogs(id, first, today);
+        if (!logs)
+            continue;
+
+        const qint64 goal = goalOf(h);
+        struct Write {
+            QDate day;
+            qint64 count;
+        };
+        std::vector<Write> writes;
+        for (QDate day = first; day <= today; day = day.addDays(1)) {
+            const qint64 value = values->value(day, 0);
+            const DayLog* log = logs->at(day);
+            if (value < goal && log && log->count >= 1)
+                writes.push_back({day, 0});
+            else if (value >= goal && (!log || log->count == 0))
+                writes.push_back({day, 1});
+        }
+        bool written = true;
+        if (!writes.empty()) {
+            try {
+                const QDateTime now = clock_.now();
+                db_.write([&](SQLite::Database& c) {
+                    SQLite::Statement upsert(c, upsertSql);
+                    for (const Write& w : writes) {
+                        bindAll(upsert, {id, key(w.day), w.count, false,
+                                         w.count >= 1 ? SqlValue(now) : SqlValue()});
+                        upsert.exec();
+                        upsert.reset();
+                    }
+                });
+            } catch (const std::exception&) {
+                written = false;
+            }
+        }
+        if (written)
+            evaluatedThrough_.insert(id, today);
+        linkedToday_.insert(id, values->value(today, 0));
+    }
+}
+
+QString HabitsStore::linkedText(const Habit& habit, qint64 value) const
+{
+    const QString target = QString::number(habit.target);
+    switch (habit.source) {
+    case Habit::Source::None: return {};
+    case Habit::Source::Hydration:
+        return value < 1000 ? QString::number(value) + QStringLiteral(" ml") : QString::asprintf("%.1f L", value / 1000.0);
+    case Habit::Source::Pomodoro: return QString::number(value) + QStringLiteral(" / ") + target;
+    case Habit::Source::Breathe:
+    case Habit::Source::Category: return QString::number(value) + QStringLiteral(" / ") + target + QStringLiteral(" min");
+    case Habit::Source::Calories: return value >= 1 ? QStringLiteral("within budget") : QStringLiteral("over budget");
+    }
+    return {};
+}
+
+QString HabitsStore::linkedProgressText(const Habit& habit) const
+{
+    qint64 value = 0;
+    const auto valueId = valueIdOf(habit);
+    if (valueId && !(habit.source == Habit::Source::Category && !habit.sourceCategoryId))
+        value = values_.on(*valueId, today(), habit.sourceCategoryId.value_or(0)).value_or(0);
+    return linkedText(habit, value);
+}
+
+// --- derived ----------------------------------------------------------------
+
+HabitsStore::DayCell::Status HabitsStore::dayStatus(const Habit& habit, const QDate& day, const DayLog* log)
+{
+    using Status = DayCell::Status;
+    if (!habit.isScheduled(day))
+        return Status::Unscheduled;
+    if (log && log->skipped)
+        return Status::Skipped;
+    const qint64 c = log ? log->count : 0;
+    if (habit.kind == Habit::Kind::Count)
+        return c >= habit.target ? Status::Done : c < 1 ? Status::Missed : Status::Partial;
+    return c >= 1 ? Status::Done : Status::Missed;
+}
+
+HabitsStore::Streak HabitsStore::computeStreaks(const Habit& habit, const Window& recent, const QDate& today) const
+{
+    using Status = DayCell::Status;
+    if (!habit.id)
+        return {};
+    // Older logs are read only for a streak that reaches past the recent ones.
+    std::optional<Window> older;
+    auto logOn = [&](const QDate& day) -> const DayLog* {
+        if (day >= recent.first)
+            return recent.at(day);
+        if (!older)
+            older = readLogs(*habit.id, creationDay(habit, today), recent.first.addDays(-1))
+                        .value_or(Window{recent.first, {}});
+        return older->at(day);
+    };
+
+    // An unfinished today neither counts nor breaks the streak. The walk goes
+    // back as far as the creation day, however long the streak.
+    const QDate created = creationDay(habit, today);
+    int current = 0;
+    QDate cursor = dayStatus(habit, today, logOn(today)) == Status::Done ? today : today.addDays(-1);
+    while (true) {
+        const Status status = dayStatus(habit, cursor, logOn(cursor));
+        if (status == Status::Done)
+            ++current;
+        else if (status == Status::Partial || status == Status::Missed)
+            break;
+        cursor = cursor.addDays(-1);
+        if (cursor < created)
+            break;
+    }
+
+    int best = 0, run = 0;
+    for (QDate day = today.addDays(-365); day <= today; day = day.addDays(1)) {
+        const Status status = dayStatus(habit, day, logOn(day));
+        if (status == Status::Done)
+            best = std::max(best, ++run);
+        else if (status == Status::Partial || status == Status::Missed)
+            run = 0;
+    }
+    return {current, std::max(best, current)};
+}
+
+void HabitsStore::buildHeatmap(const QDate& today)
+{
+    using Status = DayCell::Status;
+    const QDate monday = today.addDays(-(today.dayOfWeek() - 1));
+    const QDate start = monday.addDays(-(weeks - 1) * 7);
+    std::vector<DayCell> cells(weeks * 7);
+    for (int i = 0; i < weeks * 7; ++i) {
+        cells[i].id = i;
+        cells[i].day = key(start.addDays(i));
+    }
+    const auto selected = selectedHabitId_ ? habit(*selectedHabitId_) : std::nullopt;
+    monthRate_ = 0;
+
+    if (selected) {
+        const Window window = windows_.value(*selected->id);
+        const QDate created = creationDay(*selected, today);
+        // Days before the habit existed count only where they have a log (a
+        // check-off for the day before it was made).
+        auto statusOn = [&](const QDate& day) -> std::optional<Status> {
+            const DayLog* log = window.at(day);
+            if (day < created && !log)
+                return std::nullopt;
+            return dayStatus(*selected, day, log);
+        };
+        for (DayCell& cell : cells) {
+            const QDate day = start.addDays(cell.id);
+            if (day > today) {
+                cell.status = Status::Future;
+                continue;
+            }
+            cell.status = statusOn(day).value_or(Status::Unscheduled);
+            if (cell.status == Status::Done)
+                cell.fraction = 1;
+            else if (cell.status == Status::Partial)
+                cell.fraction = double(window.at(day)->count) / std::max<qint64>(selected->target, 1);
+        }
+        int counted = 0, done = 0;
+        for (QDate day(today.year(), today.month(), 1); day <= today; day = day.addDays(1)) {
+            const auto status = statusOn(day);
+            if (status == Status::Done || status == Status::Partial || status == Status::Missed) {
+                ++counted;
+                done += status == Status::Done ? 1 : 0;
+            }
+        }
+        monthRate_ = counted ? double(done) / counted : 0;
+    } else {
+        struct Loaded {
+            const Habit* habit;
+            const Window* window;
+            QDate created;
+        };
+        std::vector<Loaded> loaded;
+        for (const Habit& h : habits_) {
+            const auto window = h.id ? windows_.constFind(*h.id) : windows_.cend();
+            if (window != windows_.cend())
+                loaded.push_back({&h, &*window, creationDay(h, today)});
+        }
+        for (DayCell& cell : cells) {
+            const QDate day = start.addDays(cell.id);
+            if (day > today) {
+                cell.status = Status::Future;
+                continue;
+            }
+            int due = 0, done = 0;
+            for (const auto& [h, window, created] : loaded) {
+                if (!h->isScheduled(day))
+                    continue;
+                const DayLog* log = window->at(day);
+                if (created > day && !log)
+                    continue;
+                ++due;
+                done += isDone(*h, log) ? 1 : 0;
+            }
+            if (due == 0)
+                continue;
+            cell.fraction = double(done) / due;
+            cell.status = done == due ? Status::Done : done > 0 ? Status::Partial : Status::Missed;
+        }
+    }
+    heatmap_ = std::move(cells);
+}
+
+std::vector<Habit> HabitsStore::todaysHabits() const
+{
+    const QDate now = today();
+    std::vector<Habit> due;
+    for (const Habit& h : habits_)
+        if (h.isScheduled(now))
+            due.push_back(h);
+    auto done = [&](const Habit& h) { return h.id && todayProgress_.value(*h.id).done; };
+    std::stable_sort(due.begin(), due.end(), [&](const Habit& a, const Habit& b) {
+        if (done(a) != done(b))
+            return !done(a);
+        return a.sortOrder < b.sortOrder;
+    });
+    return due;
+}
+
+std::optional<Habit> HabitsStore::habit(qint64 id) const
+{
+    const auto it = std::find_if(habits_.begin(), habits_.end(), [&](const Habit& h) { return h.id == id; });
+    return it == habits_.end() ? std::nullopt : std::optional<Habit>(*it);
+}
+
+void HabitsStore::setSelectedHabitId(std::optional<qint64> id)
+{
+    selectedHabitId_ = id;
+    refresh();
+}
+
+// --- writing ----------------------------------------------------------------
+
+bool HabitsStore::setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped)
+{
+    try {
+        db_.write([&](SQLite::Database& c) {
+            SQLite::Statement upsert(c, upsertSql);
+            bindAll(upsert, {habitId, key(day), count, skipped, count >= 1 ? SqlValue(clock_.now()) : SqlValue()});
+            upsert.exec();
+        });
+        return true;
+    } catch (const std::exception&) {
+        return false; // the table is as it was; the refresh shows it
+    }
+}
+
+void HabitsStore::toggle(const Habit& habit, const std::optional<QString>& day)
+{
+    if (!habit.id || habit.kind == Habit::Kind::Linked)
+        return;
+    const QDate date = day ? parseDayKey(*day) : today();
+    if (!date.isValid())
+        return;
+    const auto window = readLogs(*habit.id, date, date);
+    const DayLog* log = window ? window->at(date) : nullptr;
+    const qint64 old = log ? log->count : 0;
+    qint64 count = 0;
+    if (habit.kind == Habit::Kind::Count)
+        count = old + 1 > habit.target ? 0 : old + 1;
+    else
+        count = old < 1 ? 1 : 0;
+    setLog(*habit.id, date, count, false);
+    refresh();
+}
+
+void HabitsStore::skip(const Habit& habit)
+{
+    if (!habit.id)
+        return;
+    setLog(*habit.id, today(), 0, true);
+    refresh();
+}
+
+void HabitsStore::markYesterday(const Habit& habit)
+{
+    if (!habit.id || habit.kind == Habit::Kind::Linked)
+        return;
+    setLog(*habit.id, today().addDays(-1), habit.target, false);
+    refresh();
+}
+
+void HabitsStore::completeFromNotification(qint64 habitId, const QString& day)
+{
+    const auto h = habit(habitId);
+    if (!h || h->kind == Habit::Kind::Linked)
+        return;
+    // The day the reminder was for: answering after midnight fixes that day.
+    const QDate date = day.isEmpty() ? today() : parseDayKey(day);
+    if (!date.isValid() || date > today())
+        return;
+    setLog(habitId, date, h->target, false);
+    refresh();
+}
+
+void HabitsStore::answer(const NotificationAnswer& answer)
+{
+    if (answer.actionId != QLatin1String(doneAction))
+        return;
+    const QVariant id = answer.userInfo.value(QStringLiteral("habitId"));
+    switch (id.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        completeFromNotification(id.toLongLong(), answer.userInfo.value(QStringLiteral("day")).toString());
+        break;
+    default:
+        break; // not ours to guess at
+    }
+}
+
+bool HabitsStore::save(Habit habit)
+{
+    if (!problem(habit).isEmpty())
+        return false;
+    if (!habit.id) {
+        qint64 last = 0;
+        for (const Habit& h : habits_)
+            last = std::max(last, h.sortOrder);
+        habit.sortOrder = last + 1;
+    }
+    if (!habit.createdAt.isValid())
+        habit.createdAt = clock_.now();
+    bool saved = true;
+    try {
+        db_.write([&](SQLite::Database& c) {
+            if (habit.id)
+                habit.update(c);
+            else
+                habit.insert(c);
+        });
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    refresh();
+    return saved;
+}
+
+void HabitsStore::archive(const Habit& habit)
+{
+    if (!habit.id)
+        return;
+    Habit archived = this->habit(*habit.id).value_or(habit);
+    archived.archived = true;
+    try {
+        db_.write([&](SQLite::Database& c) { archived.update(c); });
+    } catch (const std::exception&) {
+    }
+    if (selectedHabitId_ == habit.id)
+        selectedHabitId_.reset();
+    refresh();
+}
+
+// --- reminders --------------------------------------------------------------
+
+void HabitsStore::checkReminders()
+{
+    const QDateTime now = clock_.now().toLocalTime();
+    const int minute = now.time().hour() * 60 + now.time().minute();
+    const QDate day = now.date();
+    auto firedKey = [&](qint64 id) { return QString::number(id) + u'-' + key(day); };
+    // At the first check at or after the minute: a late tick (sleep, a busy
+    // machine, a skipped hour) still reminds.
+    auto due = [&](const Habit& h) {
+        return h.id && h.reminderMinutes && *h.reminderMinutes <= minute && h.isScheduled(day) &&
+               !firedReminders_.contains(firedKey(*h.id));
+    };
+    if (std::none_of(habits_.begin(), habits_.end(), due))
+        return;
+    // Today's logs as they are now, not as of the last refresh (which may
+    // have been yesterday).
+    refresh();
+    for (const Habit& h : habits_) {
+        if (!due(h))
+            continue;
+        firedReminders_.insert(firedKey(*h.id));
+        if (todayProgress_.value(*h.id).done)
+            continue;
+        NotificationRequest request;
+        request.identifier = QStringLiteral("habit-") + QString::number(*h.id);
+        request.title = h.name;
+        request.body = QStringLiteral("Time for your habit.");
+        request.category = QString::fromLatin1(notificationCategory);
+        request.userInfo = {{QStringLiteral("habitId"), *h.id}, {QStringLiteral("day"), key(day)}};
+        request.sound = true;
+        notifier_.post(request);
+    }
+}
+
+// --- form rules ---------------------------------------------------------------
+
+QString HabitsStore::scheduleText(const QString& schedule)
+{
+    if (schedule == QLatin1String("1111111"))
+        return QStringLiteral("every day");
+    if (schedule == QLatin1String("1111100"))
+        return QStringLiteral("weekdays");
+    if (schedule == QLatin1String("0000011"))
+        return QStringLiteral("weekends");
+    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    QStringList days;
+    for (int i = 0; i < 7 && i < schedule.size(); ++i)
+        if (schedule[i] == u'1')
+            days.append(QString::fromLatin1(names[i]));
+    return days.join(u' ');
+}
+
+Habit HabitsStore::normalised(Habit habit)
+{
+    if (habit.kind == Habit::Kind::Linked && habit.source == Habit::Source::None)
+        habit.kind = Habit::Kind::Check;
+    if (habit.kind != Habit::Kind::Linked)
+        habit.source = Habit::Source::None;
+    if (habit.source != Habit::Source::Category)
+        habit.sourceCategoryId.reset();
+    if (habit.kind == Habit::Kind::Check)
+        habit.target = 1;
+    return habit;
+}
+
+QString HabitsStore::problem(const Habit& habit)
+{
+    if (habit.name.trimmed().isEmpty())
+        return QStringLiteral("Name it to save");
+    if (habit.schedule.size() != 7 || !habit.schedule.contains(u'1'))
+        return QStringLiteral("Pick a day to save");
+    const bool usesTarget = habit.kind == Habit::Kind::Count ||
+                            (habit.kind == Habit::Kind::Linked &&
+                             (habit.source == Habit::Source::Breathe || habit.source == Habit::Source::Pomodoro ||
+                              habit.source == Habit::Source::Category));
+    if (usesTarget && habit.target < 1)
+        return QStringLiteral("Set a target to save");
+    return {};
+}
+
+QString HabitsStore::sourceLabel(Habit::Source source)
+{
+    switch (source) {
+    case Habit::Source::None: return QStringLiteral("Manual");
+    case Habit::Source::Hydration: return QStringLiteral("Hydration goal");
+    case Habit::Source::Breathe: return QStringLiteral("Breathe minutes");
+    case Habit::Source::Pomodoro: return QStringLiteral("Pomodoros");
+    case Habit::Source::Category: return QStringLiteral("Category minutes");
+    case Habit::Source::Calories: return QStringLiteral("Under calorie budget");
+    }
+    return {};
+}
+
+QString HabitsStore::sourceText(const Habit& habit) const
+{
+    QString text = sourceLabel(habit.source);
+    if (habit.source != Habit::Source::Category)
+        return text;
+    const auto project = std::find_if(categories_.begin(), categories_.end(),
+                                      [&](const DailySubject& s) { return s.id == habit.sourceCategoryId; });
+    if (project == categories_.end())
+        return text + QStringLiteral(" · no project");
+    return text + QStringLiteral(" · ") + project->name + (project->archived ? QStringLiteral(" (archived)") : QString());
+}
+
+// --- for the view -------------------------------------------------------------
+
+QVariantMap HabitsStore::toMap(const Habit& h)
+{
+    return {{QStringLiteral("id"), h.id ? double(*h.id) : 0.0},
+            {QStringLiteral("name"), h.name},
+            {QStringLiteral("icon"), h.icon},
+            {QStringLiteral("color"), h.color},
+            {QStringLiteral("schedule"), h.schedule},
+            {QStringLiteral("kind"), Habit::rawValue(h.kind)},
+            {QStringLiteral("target"), int(h.target)},
+            {QStringLiteral("source"), Habit::rawValue(h.source)},
+            {QStringLiteral("sourceCategoryId"), h.sourceCategoryId ? double(*h.sourceCategoryId) : 0.0},
+            {QStringLiteral("reminderOn"), h.reminderMinutes.has_value()},
+            {QStringLiteral("reminderMinutes"), int(h.reminderMinutes.value_or(9 * 60))},
+            {QStringLiteral("sortOrder"), double(h.sortOrder)},
+            {QStringLiteral("createdAt"), double(h.createdAt.toMSecsSinceEpoch())}};
+}
+
+Habit HabitsStore::fromMap(const QVariantMap& map)
+{
+    Habit h;
+    const qint64 id = qint64(map.value(QStringLiteral("id")).toDouble());
+    if (id > 0)
+        h.id = id;
+    h.name = map.value(QStringLiteral("name")).toString();
+    h.icon = map.value(QStringLiteral("icon"), h.icon).toString();
+    h.color = map.value(QStringLiteral("color"), h.color).toString();
+    h.schedule = map.value(QStringLiteral("schedule"), h.schedule).toString();
+    h.kind = Habit::kindFromRaw(map.value(QStringLiteral("kind")).toString()).value_or(Habit::Kind::Check);
+    h.target = map.value(QStringLiteral("target"), 1).toLongLong();
+    h.source = Habit::sourceFromRaw(map.value(QStringLiteral("source")).toString()).value_or(Habit::Source::None);
+    const qint64 category = qint64(map.value(QStringLiteral("sourceCategoryId")).toDouble());
+    if (category > 0)
+        h.sourceCategoryId = category;
+    if (map.value(QStringLiteral("reminderOn")).toBool())
+        h.reminderMinutes = std::clamp<qint64>(map.value(QStringLiteral("reminderMinutes"), 540).toLongLong(), 0, 1439);
+    h.sortOrder = qint64(map.value(QStringLiteral("sortOrder")).toDouble());
+    const double created = map.value(QStringLiteral("createdAt")).toDouble();
+    if (created > 0)
+        h.createdAt = QDateTime::fromMSecsSinceEpoch(qint64(created), Qt::UTC);
+    return h;
+}
+
+QVariantMap HabitsStore::draft(double id) const
+{
+    if (const auto h = habit(qint64(id)))
+        return toMap(*h);
+    Habit fresh;
+    fresh.createdAt = clock_.now();
+    return toMap(fresh);
+}
+
+QString HabitsStore::draftProblem(const QVariantMap& draft) const
+{
+    return problem(normalised(fromMap(draft)));
+}
+
+bool HabitsStore::saveDraft(const QVariantMap& draft)
+{
+    return save(normalised(fromMap(draft)));
+}
+
+void HabitsStore::toggleHabit(double id)
+{
+    if (const auto h = habit(qint64(id)))
+        toggle(*h);
+}
+
+void HabitsStore::skipHabit(double id)
+{
+    if (const auto h = habit(qint64(id)))
+        skip(*h);
+}
+
+void HabitsStore::markHabitYesterday(double id)
+{
+    if (const auto h = habit(qint64(id)))
+        markYesterday(*h);
+}
+
+void HabitsStore::archiveHabit(double id)
+{
+    if (const auto h = habit(qint64(id)))
+        archive(*h);
+}
+
+void HabitsStore::select(double id)
+{
+    const qint64 picked = qint64(id);
+    setSelectedHabitId(selectedHabitId_ == picked || picked <= 0 ? std::nullopt : std::optional<qint64>(picked));
+}
+
+QVariantList HabitsStore::habitList() const
+{
+    QVariantList list;
+    for (const Habit& h : habits_)
+        list.append(toMap(h));
+    return list;
+}
+
+QVariantList HabitsStore::todaysHabitList() const
+{
+    QVariantList list;
+    for (const Habit& h : todaysHabits()) {
+        QVariantMap row = toMap(h);
+        const Progress p = h.id ? todayProgress_.value(*h.id) : Progress{};
+        row.insert(QStringLiteral("count"), int(p.count));
+        row.insert(QStringLiteral("done"), p.done);
+        row.insert(QStringLiteral("skipped"), p.skipped);
+        row.insert(QStringLiteral("streak"), h.id ? streaks_.value(*h.id).current : 0);
+        QString detail;
+        if (h.kind == Habit::Kind::Count)
+            detail = QString::number(p.count) + QStringLiteral(" of ") + QString::number(h.target);
+        else if (h.kind == Habit::Kind::Linked)
+            detail = p.done ? QStringLiteral("done automatically")
+                            : linkedText(h, linkedToday_.value(h.id.value_or(0))) + QStringLiteral(" · automatic");
+        row.insert(QStringLiteral("detail"), detail);
+        list.append(row);
+    }
+    return list;
+}
+
+int HabitsStore::doneToday() const
+{
+    int done = 0;
+    for (const Habit& h : todaysHabits())
+        done += h.id && todayProgress_.value(*h.id).done ? 1 : 0;
+    return done;
+}
+
+QVariantMap HabitsStore::selectedHabitMap() const
+{
+    const auto h = selectedHabitId_ ? habit(*selectedHabitId_) : std::nullopt;
+    if (!h)
+        return {};
+    QVariantMap map = toMap(*h);
+    const Streak streak = streaks_.value(*h->id);
+    map.insert(QStringLiteral("current"), streak.current);
+    map.insert(QStringLiteral("best"), streak.best);
+    map.insert(QStringLiteral("scheduleText"), scheduleText(h->schedule));
+    map.insert(QStringLiteral("reminderText"),
+               h->reminderMinutes ? QString::asprintf("%02d:%02d", int(*h->reminderMinutes / 60), int(*h->reminderMinutes % 60))
+                                  : QString());
+    map.insert(QStringLiteral("sourceText"),
+               h->kind == Habit::Kind::Linked ? QStringLiteral("auto · ") + sourceText(*h) : QString());
+    return map;
+}
+
+QString HabitsStore::statusName(DayCell::Status status)
+{
+    switch (status) {
+    case DayCell::Status::Unscheduled: return QStringLiteral("unscheduled");
+    case DayCell::Status::Done: return QStringLiteral("done");
+    case DayCell::Status::Partial: return QStringLiteral("partial");
+    case DayCell::Status::Missed: return QStringLiteral("missed");
+    case DayCell::Status::Skipped: return QStringLiteral("skipped");
+    case DayCell::Status::Future: return QStringLiteral("future");
+    }
+    return {};
+}
+
+QVariantList HabitsStore::heatmapList() const
+{
+    QVariantList list;
+    list.reserve(int(heatmap_.size()));
+    for (const DayCell& cell : heatmap_)
+        list.append(QVariantMap{{QStringLiteral("day"), cell.day},
+                                {QStringLiteral("status"), statusName(cell.status)},
+                                {QStringLiteral("fraction"), cell.fraction}});
+    return list;
+}
+
+QVariantList HabitsStore::categoryList() const
+{
+    QVariantList list;
+    for (const DailySubject& project : categories_) {
+        // An archived project stays listed only for the habits that follow it.
+        const bool followed = std::any_of(habits_.begin(), habits_.end(),
+                                          [&](const Habit& h) { return h.sourceCategoryId == project.id; });
+        if (project.archived && !followed)
+            continue;
+        list.append(QVariantMap{{QStringLiteral("value"), double(project.id)},
+                                {QStringLiteral("label"),
+                                 project.archived ? project.name + QStringLiteral(" (archived)") : project.name}});
+    }
+    return list;
+}
+
+QVariantList HabitsStore::sourceList() const
+{
+    QVariantList list;
+    const bool calories = values_.has(dailyvalue::underCalorieBudget) ||
+                          std::any_of(habits_.begin(), habits_.end(),
+                                      [](const Habit& h) { return h.source == Habit::Source::Calories; });
+    for (Habit::Source source : {Habit::Source::None, Habit::Source::Hydration, Habit::Source::Breathe,
+                                 Habit::Source::Pomodoro, Habit::Source::Category, Habit::Source::Calories}) {
+        if (source == Habit::Source::Calories && !calories)
+            continue;
+        list.append(QVariantMap{{QStringLiteral("value"), Habit::rawValue(source)},
+                                {QStringLiteral("label"), sourceLabel(source)}});
+    }
+    return list;
+}
+
+} // namespace vantrel

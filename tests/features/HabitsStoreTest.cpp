@@ -1,0 +1,608 @@
+#include "TestDatabase.h"
+#include "FakeNotifier.h"
+#include "ManualClock.h"
+#include "features/habits/HabitsStore.h"
+#include "platform/DayClock.h"
+#include "platform/SystemLog.h"
+#include "shared/DateTimeText.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+using vantrel::Habit;
+using vantrel::HabitsStore;
+using Status = HabitsStore::DayCell::Status;
+
+namespace {
+
+QDateTime local(int y, int mo, int d, int h = 12, int mi = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
+}
+
+// The suite runs in New York; the clock starts on Wednesday 12 March 2025,
+// three days after the clocks went forward.
+class HabitsStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = vantrel::test::openDatabase(dir.path(), clock);
+        clock.setNow(local(2025, 3, 12, 15));
+        day = std::make_unique<vantrel::DayClock>(clock);
+        // Water and project minutes as the test says they are.
+        values.add({vantrel::dailyvalue::waterMillilitres,
+                    [this](QObject*, QDate first, QDate last, qint64) { return range(water, first, last); },
+                    {},
+                    [this](QObject*) { return waterGoal; }},
+                   nullptr);
+        values.add({vantrel::dailyvalue::projectMinutes,
+                    [this](QObject*, QDate first, QDate last, qint64 project) {
+                        return range(projectMinutes.value(project), first, last);
+                    },
+                    [this](QObject*) { return projects; },
+                    {}},
+                   nullptr);
+    }
+    std::optional<QMap<QDate, qint64>> range(const QMap<QDate, qint64>& days, QDate first, QDate last)
+    {
+        ++reads;
+        if (sourceFails)
+            return std::nullopt;
+        QMap<QDate, qint64> in;
+        for (auto it = days.begin(); it != days.end(); ++it)
+            if (it.key() >= first && it.key() <= last)
+                in.insert(it.key(), it.value());
+        return in;
+    }
+    std::unique_ptr<HabitsStore> make()
+    {
+        return std::make_unique<HabitsStore>(*db, clock, *day, notifier, values);
+    }
+    // A habit created `daysAgo` days before today at 10:00.
+    Habit habit(const QString& name, int daysAgo = 30, Habit::Kind kind = Habit::Kind::Check, qint64 target = 1)
+    {
+        Habit h;
+        h.name = name;
+        h.kind = kind;
+        h.target = target;
+        h.createdAt = QDateTime(today().addDays(-daysAgo), QTime(10, 0), Qt::LocalTime);
+        return h;
+    }
+    qint64 add(HabitsStore& s, Habit h)
+    {
+        EXPECT_TRUE(s.save(h));
+        for (const Habit& loaded : s.habits())
+            if (loaded.name == h.name)
+                return *loaded.id;
+        ADD_FAILURE() << "not saved: " << h.name.toStdString();
+        return 0;
+    }
+    void log(qint64 habitId, const QDate& on, qint64 count, bool skipped = false)
+    {
+        SQLite::Statement insert(db->queue(), "INSERT INTO habitLog (habitId, day, count, skipped) VALUES (?, ?, ?, ?)\n"
+                                              "ON CONFLICT (habitId, day) DO UPDATE SET count = excluded.count,\n"
+                                              "skipped = excluded.skipped");
+        vantrel::bindAll(insert, {habitId, HabitsStore::key(on), count, skipped});
+        insert.exec();
+    }
+    std::optional<qint64> storedCount(qint64 habitId, const QDate& on)
+    {
+        SQLite::Statement q(db->queue(), "SELECT count FROM habitLog WHERE habitId = ? AND day = ?");
+        vantrel::bindAll(q, {habitId, HabitsStore::key(on)});
+        return q.executeStep() ? std::optional<qint64>(q.getColumn(0).getInt64()) : std::nullopt;
+    }
+    QDate today() const { return clock.now().toLocalTime().date(); }
+    const HabitsStore::DayCell& cellOn(const HabitsStore& s, const QDate& on)
+    {
+        for (const auto& cell : s.heatmap())
+            if (cell.day == HabitsStore::key(on))
+                return cell;
+        static HabitsStore::DayCell none;
+        ADD_FAILURE() << "no cell for " << on.toString(Qt::ISODate).toStdString();
+        return none;
+    }
+    void setNow(const QDateTime& when)
+    {
+        clock.setNow(when);
+        day->recheck();
+    }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::SystemLog::Capture systemLog;
+    vantrel::DailyValues values;
+    QMap<QDate, qint64> water;
+    qint64 waterGoal = 2500;
+    QHash<qint64, QMap<QDate, qint64>> projectMinutes;
+    QList<vantrel::DailySubject> projects;
+    bool sourceFails = false;
+    int reads = 0;
+    std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<vantrel::DayClock> day;
+};
+
+TEST_F(HabitsStoreTest, TapsCycleACountHabitAndToggleACheckHabit)
+{
+    auto s = make();
+    const qint64 pages = add(*s, habit("Read pages", 30, Habit::Kind::Count, 3));
+    const qint64 floss = add(*s, habit("Floss"));
+
+    const std::vector<std::pair<qint64, bool>> expected{{1, false}, {2, false}, {3, true}, {0, false}};
+    for (const auto& [count, done] : expected) {
+        s->toggle(*s->habit(pages));
+        EXPECT_EQ(s->todayProgress().value(pages), (HabitsStore::Progress{count, done, false}));
+    }
+    s->setSelectedHabitId(pages);
+    s->toggle(*s->habit(pages));
+    EXPECT_EQ(cellOn(*s, today()).status, Status::Partial);
+    EXPECT_DOUBLE_EQ(cellOn(*s, today()).fraction, 1.0 / 3);
+
+    s->toggle(*s->habit(floss));
+    EXPECT_TRUE(s->todayProgress().value(floss).done);
+    SQLite::Statement completed(db->queue(), "SELECT completedAt FROM habitLog WHERE habitId = ?");
+    vantrel::bindAll(completed, {floss});
+    ASSERT_TRUE(completed.executeStep());
+    EXPECT_EQ(completed.getColumn(0).getString(), vantrel::DateTimeText::format(clock.now()).toStdString());
+    s->toggle(*s->habit(floss));
+    EXPECT_FALSE(s->todayProgress().value(floss).done);
+    completed.reset();
+    ASSERT_TRUE(completed.executeStep());
+    EXPECT_TRUE(completed.getColumn(0).isNull()) << "undone: no completion time";
+
+    // Done habits sort after the others, each group by sortOrder.
+    s->toggle(*s->habit(floss));
+    const auto list = s->todaysHabits();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, "Read pages");
+    EXPECT_EQ(list[1].name, "Floss");
+}
+
+TEST_F(HabitsStoreTest, StreaksWalkBackToTheCreationDay)
+{
+    struct Case {
+        const char* name;
+        QString schedule;
+        int createdDaysAgo;
+        QList<int> doneDaysAgo;
+        QList<int> skippedDaysAgo;
+        int current;
+        int best;
+    };
+    // Today is Wednesday 12 March 2025.
+    const Case cases[] = {
+        {"five days before today", "1111111", 30, {1, 2, 3, 4, 5}, {}, 5, 5},
+        {"and today as well", "1111111", 30, {0, 1, 2, 3, 4, 5}, {}, 6, 6},
+        {"a miss three days ago", "1111111", 30, {0, 1, 2, 4, 5}, {}, 3, 3},
+        {"a miss three days ago, today open", "1111111", 30, {1, 2, 4, 5}, {}, 2, 2},
+        {"a skipped day passes", "1111111", 30, {1, 3, 4}, {2}, 3, 3},
+        // Sat 8, Sun 9, Sat 1, Sun 2, Sat Feb 22, Sun 23; the weekdays between are not due.
+        {"the last three weekends", "0000011", 30, {3, 4, 10, 11, 17, 18}, {}, 6, 6},
+        {"created today, done yesterday", "1111111", 0, {1}, {}, 1, 1},
+        {"nothing before the creation day breaks it", "1111111", 3, {1, 2, 3}, {}, 3, 3},
+        {"longer than 400 days", "1111111", 600, [] {
+             QList<int> days;
+             for (int i = 1; i <= 600; ++i)
+                 days << i;
+             return days;
+         }(), {}, 600, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir fresh;
+        db = vantrel::test::openDatabase(fresh.path(), clock);
+        auto s = make();
+        Habit h = habit(QStringLiteral("Stretch"), c.createdDaysAgo);
+        h.schedule = c.schedule;
+        const qint64 id = add(*s, h);
+        for (int d : c.doneDaysAgo)
+            log(id, today().addDays(-d), 1);
+        for (int d : c.skippedDaysAgo)
+            log(id, today().addDays(-d), 0, true);
+        s->refresh();
+        EXPECT_EQ(s->streaks().value(id), (HabitsStore::Streak{c.current, c.best}));
+    }
+}
+
+TEST_F(HabitsStoreTest, SkippingTodayShowsInTheProgressAndBothMaps)
+{
+    auto s = make();
+    const qint64 run = add(*s, habit("Run"));
+    const qint64 walk = add(*s, habit("Walk"));
+    log(run, today().addDays(-1), 1);
+    s->toggle(*s->habit(walk));
+    s->skip(*s->habit(run));
+    EXPECT_EQ(s->todayProgress().value(run), (HabitsStore::Progress{0, false, true}));
+    EXPECT_EQ(s->streaks().value(run).current, 1);
+
+    // All habits: the skipped one counts as not done.
+    EXPECT_EQ(cellOn(*s, today()).status, Status::Partial);
+    EXPECT_DOUBLE_EQ(cellOn(*s, today()).fraction, 0.5);
+    s->setSelectedHabitId(run);
+    EXPECT_EQ(cellOn(*s, today()).status, Status::Skipped);
+
+    // A later check-off clears the skip.
+    s->toggle(*s->habit(run));
+    EXPECT_EQ(s->todayProgress().value(run), (HabitsStore::Progress{1, true, false}));
+}
+
+TEST_F(HabitsStoreTest, MarkForYesterdayAndTheDayBeforeCreation)
+{
+    auto s = make();
+    const qint64 id = add(*s, habit("Journal", 0, Habit::Kind::Count, 2));
+    s->markYesterday(*s->habit(id));
+    EXPECT_EQ(storedCount(id, today().addDays(-1)), 2);
+    EXPECT_EQ(s->streaks().value(id).current, 1);
+    s->setSelectedHabitId(id);
+    EXPECT_EQ(cellOn(*s, today().addDays(-1)).status, Status::Done) << "a log before creation shows";
+    EXPECT_EQ(cellOn(*s, today().addDays(-2)).status, Status::Unscheduled);
+}
+
+TEST_F(HabitsStoreTest, TheHeatMapIsTwentySixMondayFirstWeeks)
+{
+    struct Case {
+        QDateTime now;
+        const char* firstDay;
+        int futureCells;
+    };
+    const Case cases[] = {
+        {local(2025, 3, 12, 15), "2024-09-16", 4}, // Wednesday
+        {local(2025, 3, 16, 23, 59), "2024-09-16", 0}, // Sunday: the current week is complete
+        {local(2025, 3, 17, 0, 1), "2024-09-23", 6}, // Monday
+        {local(2025, 11, 2, 1, 30), "2025-05-05", 0}, // the Sunday the clocks go back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString());
+        setNow(c.now);
+        auto s = make();
+        const auto& cells = s->heatmap();
+        ASSERT_EQ(cells.size(), 182u);
+        EXPECT_EQ(cells.front().day, c.firstDay);
+        const QDate first = QDate::fromString(c.firstDay, Qt::ISODate);
+        int future = 0;
+        for (const auto& cell : cells) {
+            EXPECT_EQ(cell.day, HabitsStore::key(first.addDays(cell.id))) << "one cell per day, no gaps or repeats";
+            future += cell.status == Status::Future ? 1 : 0;
+            if (cell.status != Status::Future)
+                EXPECT_EQ(cell.status, Status::Unscheduled) << "no habits: nothing is due";
+        }
+        EXPECT_EQ(future, c.futureCells);
+        EXPECT_EQ(cells.back().day, HabitsStore::key(first.addDays(181)));
+        EXPECT_EQ(QDate::fromString(cells.back().day, Qt::ISODate).dayOfWeek(), 7);
+        EXPECT_EQ(s->monthRate(), 0);
+    }
+}
+
+TEST_F(HabitsStoreTest, DaysAcrossTheClockChangesCountOnce)
+{
+    // Done every day through the spring change; today is the Sunday the
+    // clocks go back, an hour after they did.
+    setNow(local(2025, 11, 2, 1, 30).addSecs(3600));
+    auto s = make();
+    const qint64 id = add(*s, habit("Meditate", 300));
+    for (int i = 0; i <= 240; ++i)
+        log(id, today().addDays(-i), 1);
+    s->refresh();
+    EXPECT_EQ(s->streaks().value(id), (HabitsStore::Streak{241, 241}));
+    s->setSelectedHabitId(id);
+    const auto& cell = cellOn(*s, QDate(2025, 11, 2));
+    EXPECT_EQ(cell.status, Status::Done);
+    EXPECT_EQ(cell.id, 181) << "the last cell: Sunday of the current week";
+    EXPECT_DOUBLE_EQ(s->monthRate(), 1.0);
+}
+
+TEST_F(HabitsStoreTest, TheMonthRateCountsFromTheCreationDay)
+{
+    // Created on the 10th, done on the 10th and 11th, today (12th) open.
+    auto s = make();
+    const qint64 id = add(*s, habit("Plank", 2));
+    log(id, today().addDays(-2), 1);
+    log(id, today().addDays(-1), 1);
+    s->setSelectedHabitId(id);
+    EXPECT_NEAR(s->monthRate(), 2.0 / 3, 1e-9);
+}
+
+TEST_F(HabitsStoreTest, AWaterHabitFollowsTheGoalEveryDaySinceItWasLastLooked)
+{
+    auto s = make();
+    Habit h = habit("Drink", 10, Habit::Kind::Linked, 1);
+    h.source = Habit::Source::Hydration;
+    const qint64 id = add(*s, h);
+
+    water[today()] = 2400;
+    s->refresh();
+    EXPECT_FALSE(s->todayProgress().value(id).done);
+    EXPECT_EQ(s->linkedProgressText(*s->habit(id)), "2.4 L");
+    water[today()] = 2500;
+    s->refresh();
+    EXPECT_TRUE(s->todayProgress().value(id).done);
+    water[today()] = 2400; // the last glass undone
+    s->refresh();
+    EXPECT_EQ(storedCount(id, today()), 0);
+
+    // The glass drunk late that evening, and the goal reached on the next
+    // two days, while Habits was not opened; it is opened at noon on the 15th.
+    water[QDate(2025, 3, 12)] = 2500;
+    water[QDate(2025, 3, 13)] = 3000;
+    water[QDate(2025, 3, 14)] = 2600;
+    water[QDate(2025, 3, 15)] = 1000;
+    setNow(local(2025, 3, 15, 12));
+    s->refresh();
+    for (int d : {12, 13, 14})
+        EXPECT_EQ(storedCount(id, QDate(2025, 3, d)), 1) << d;
+    EXPECT_FALSE(storedCount(id, QDate(2025, 3, 15)));
+    EXPECT_EQ(s->streaks().value(id).current, 3);
+
+    // The goal the water tool keeps counts, for the days not yet settled;
+    // one read serves each refresh.
+    waterGoal = 2800;
+    reads = 0;
+    s->refresh();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 14)), 1) << "days already looked at stay as they were";
+
+    // A source that cannot answer leaves the history alone.
+    sourceFails = true;
+    setNow(local(2025, 3, 16, 12));
+    s->refresh();
+    for (int d : {12, 13, 14})
+        EXPECT_EQ(storedCount(id, QDate(2025, 3, d)), 1) << d;
+}
+
+TEST_F(HabitsStoreTest, LinkedHabitsCannotBeTickedByHandButCanBeSkipped)
+{
+    auto s = make();
+    Habit h = habit("Drink", 10, Habit::Kind::Linked);
+    h.source = Habit::Source::Hydration;
+    const qint64 id = add(*s, h);
+    s->toggle(*s->habit(id));
+    s->markYesterday(*s->habit(id));
+    s->completeFromNotification(id);
+    EXPECT_FALSE(storedCount(id, today()));
+    EXPECT_FALSE(storedCount(id, today().addDays(-1)));
+
+    s->skip(*s->habit(id));
+    EXPECT_TRUE(s->todayProgress().value(id).skipped);
+    water[today()] = 2500;
+    s->refresh();
+    EXPECT_EQ(s->todayProgress().value(id), (HabitsStore::Progress{1, true, false})) << "reaching the goal un-skips";
+}
+
+TEST_F(HabitsStoreTest, AProjectHabitFollowsItsProjectAndKeepsItsHistoryWhenArchived)
+{
+    projects = {{7, "Thesis", false}, {8, "Garden", false}};
+    projectMinutes[7][QDate(2025, 3, 12)] = 50;
+    projectMinutes[8][QDate(2025, 3, 12)] = 500;
+    auto s = make();
+    Habit h = habit("Write", 5, Habit::Kind::Linked, 45);
+    h.source = Habit::Source::Category;
+    Habit orphan = habit("Dig", 5, Habit::Kind::Linked, 1);
+    orphan.source = Habit::Source::Category; // no project picked
+    const qint64 write = add(*s, h);
+    h.name = "Write more";
+    h.target = 60;
+    h.sourceCategoryId = 7;
+    const qint64 writeMore = add(*s, h);
+    const qint64 dig = add(*s, orphan);
+    s->refresh();
+
+    EXPECT_FALSE(s->todayProgress().value(write).done) << "no project: 0 minutes";
+    EXPECT_FALSE(s->todayProgress().value(dig).done);
+    EXPECT_EQ(s->linkedProgressText(*s->habit(dig)), "0 / 1 min");
+    EXPECT_FALSE(s->todayProgress().value(writeMore).done);
+    EXPECT_EQ(s->linkedProgressText(*s->habit(writeMore)), "50 / 60 min");
+
+    h = *s->habit(writeMore);
+    h.target = 45;
+    s->save(h);
+    EXPECT_TRUE(s->todayProgress().value(writeMore).done);
+
+    projects = {{7, "Thesis", true}, {8, "Garden", false}};
+    s->setSelectedHabitId(writeMore);
+    EXPECT_TRUE(s->todayProgress().value(writeMore).done);
+    EXPECT_EQ(s->selectedHabitMap().value("sourceText"), "auto · Category minutes · Thesis (archived)");
+    QStringList labels;
+    for (const QVariant& c : s->categoryList())
+        labels << c.toMap().value("label").toString();
+    EXPECT_EQ(labels, (QStringList{"Thesis (archived)", "Garden"}));
+}
+
+TEST_F(HabitsStoreTest, ArchivingTheSelectedHabitClearsTheSelection)
+{
+    auto s = make();
+    const qint64 id = add(*s, habit("Run"));
+    const qint64 other = add(*s, habit("Walk"));
+    log(id, today(), 1);
+    s->setSelectedHabitId(id);
+    EXPECT_EQ(cellOn(*s, today()).status, Status::Done);
+    s->archive(*s->habit(id));
+    EXPECT_FALSE(s->selectedHabitId());
+    EXPECT_EQ(s->habits().size(), 1u);
+    EXPECT_EQ(*s->habits().front().id, other);
+    EXPECT_EQ(cellOn(*s, today()).status, Status::Missed) << "all habits now: only Walk, not done";
+    EXPECT_EQ(storedCount(id, today()), 1) << "its logs stay";
+}
+
+TEST_F(HabitsStoreTest, NewHabitsGoLastAndTheFormRulesApply)
+{
+    auto s = make();
+    add(*s, habit("A"));
+    add(*s, habit("B"));
+    EXPECT_EQ(s->habits()[0].sortOrder, 1);
+    EXPECT_EQ(s->habits()[1].sortOrder, 2);
+
+    struct Case {
+        Habit::Kind kind;
+        Habit::Source source;
+        std::optional<qint64> category;
+        qint64 target;
+        Habit::Kind kindAfter;
+        Habit::Source sourceAfter;
+        std::optional<qint64> categoryAfter;
+        qint64 targetAfter;
+    };
+    using K = Habit::Kind;
+    using S = Habit::Source;
+    const Case cases[] = {
+        {K::Linked, S::None, 3, 20, K::Check, S::None, {}, 1},
+        {K::Check, S::None, {}, 5, K::Check, S::None, {}, 1},
+        {K::Count, S::Breathe, 4, 5, K::Count, S::None, {}, 5},
+        {K::Linked, S::Pomodoro, 4, 4, K::Linked, S::Pomodoro, {}, 4},
+        {K::Linked, S::Category, 4, 30, K::Linked, S::Category, 4, 30},
+    };
+    for (const Case& c : cases) {
+        Habit h;
+        h.kind = c.kind;
+        h.source = c.source;
+        h.sourceCategoryId = c.category;
+        h.target = c.target;
+        const Habit n = HabitsStore::normalised(h);
+        EXPECT_EQ(n.kind, c.kindAfter);
+        EXPECT_EQ(n.source, c.sourceAfter);
+        EXPECT_EQ(n.sourceCategoryId, c.categoryAfter);
+        EXPECT_EQ(n.target, c.targetAfter);
+    }
+
+    Habit h = habit("  ");
+    EXPECT_EQ(HabitsStore::problem(h), "Name it to save");
+    h.name = "Swim";
+    h.schedule = "0000000";
+    EXPECT_EQ(HabitsStore::problem(h), "Pick a day to save");
+    h.schedule = "1010100";
+    h.kind = Habit::Kind::Count;
+    h.target = 0;
+    EXPECT_EQ(HabitsStore::problem(h), "Set a target to save");
+    EXPECT_FALSE(s->save(h));
+    EXPECT_EQ(s->habits().size(), 2u);
+    h.target = 2;
+    EXPECT_EQ(HabitsStore::problem(h), "");
+
+    for (const auto& [schedule, text] : std::vector<std::pair<QString, QString>>{
+             {"1111111", "every day"}, {"1111100", "weekdays"}, {"0000011", "weekends"},
+             {"1010100", "Mon Wed Fri"}, {"0000000", ""}, {"00000011", "Sun"}})
+        EXPECT_EQ(HabitsStore::scheduleText(schedule), text) << schedule.toStdString();
+}
+
+TEST_F(HabitsStoreTest, ReminderFiresOnceAtTheFirstCheckAtOrAfterItsMinute)
+{
+    setNow(local(2025, 3, 12, 8, 58).addSecs(30));
+    auto s = make();
+    Habit h = habit("Vitamins");
+    h.reminderMinutes = 9 * 60;
+    const qint64 id = add(*s, h);
+    Habit weekend = habit("Long run");
+    weekend.schedule = "0000011";
+    weekend.reminderMinutes = 9 * 60;
+    add(*s, weekend);
+
+    clock.advance(60s); // 8:59:30
+    EXPECT_TRUE(notifier.posted.isEmpty());
+    clock.advance(60s); // 9:00:30
+    ASSERT_EQ(notifier.posted.size(), 1);
+    const auto& posted = notifier.posted[0];
+    EXPECT_EQ(posted.identifier, QString("habit-%1").arg(id));
+    EXPECT_EQ(posted.title, "Vitamins");
+    EXPECT_EQ(posted.body, "Time for your habit.");
+    EXPECT_EQ(posted.category, "HABIT");
+    EXPECT_EQ(posted.userInfo, (QVariantMap{{"habitId", id}, {"day", "2025-03-12"}}));
+    clock.advance(10min);
+    EXPECT_EQ(notifier.posted.size(), 1) << "once a day";
+
+    // "Done" writes the target for the day the reminder was for.
+    s->completeFromNotification(id, "2025-03-12");
+    EXPECT_EQ(storedCount(id, today()), 1);
+}
+
+TEST_F(HabitsStoreTest, ALateTickStillRemindsAndYesterdaysCheckOffDoesNotSilenceToday)
+{
+    setNow(local(2025, 3, 11, 8, 0));
+    auto s = make();
+    Habit h = habit("Vitamins");
+    h.reminderMinutes = 9 * 60;
+    const qint64 id = add(*s, h);
+    s->toggle(*s->habit(id)); // done on the 11th before the reminder
+    clock.advance(2h);
+    EXPECT_TRUE(notifier.posted.isEmpty()) << "done already";
+
+    // The machine slept from 10:00 until 9:07 the next day; the day moved on
+    // without a refresh.
+    clock.setNow(local(2025, 3, 12, 9, 7));
+    clock.advance(60s);
+    ASSERT_EQ(notifier.posted.size(), 1);
+    EXPECT_EQ(notifier.posted[0].userInfo.value("day"), "2025-03-12");
+
+    // Answered after midnight, it completes the 12th, not the 13th.
+    clock.setNow(local(2025, 3, 13, 0, 20));
+    vantrel::NotificationAnswer answer{"habit-x", "HABIT_DONE", notifier.posted[0].userInfo, "HABIT"};
+    s->answer(answer);
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 12)), 1);
+    EXPECT_FALSE(storedCount(id, QDate(2025, 3, 13)));
+
+    // Ids that are not integers do nothing.
+    answer.userInfo = {{"habitId", "1"}};
+    s->answer(answer);
+    answer.userInfo = {};
+    s->answer(answer);
+    EXPECT_FALSE(storedCount(id, QDate(2025, 3, 13)));
+}
+
+TEST_F(HabitsStoreTest, AReminderInTheHourTheClocksSkipFiresWhenTheyHaveGoneForward)
+{
+    // 9 March 2025: 2:00 becomes 3:00.
+    setNow(local(2025, 3, 9, 1, 58));
+    auto s = make();
+    Habit h = habit("Night owl");
+    h.reminderMinutes = 2 * 60 + 30;
+    add(*s, h);
+    clock.advance(60s); // 1:59
+    EXPECT_TRUE(notifier.posted.isEmpty());
+    clock.advance(60s); // 3:00, two minutes after 1:58
+    EXPECT_EQ(notifier.posted.size(), 1);
+    clock.advance(60s);
+    EXPECT_EQ(notifier.posted.size(), 1);
+}
+
+TEST_F(HabitsStoreTest, TodayMovesOnAtMidnight)
+{
+    setNow(local(2025, 3, 12, 23, 59));
+    auto s = make();
+    const qint64 id = add(*s, habit("Floss"));
+    s->toggle(*s->habit(id));
+    EXPECT_TRUE(s->todayProgress().value(id).done);
+    clock.advance(2min);
+    EXPECT_FALSE(s->todayProgress().value(id).done) << "a new day without a refresh by hand";
+    EXPECT_EQ(s->streaks().value(id).current, 1);
+}
+
+TEST_F(HabitsStoreTest, RowsOfAnUnknownKindOrSourceAreSkippedWithOneLine)
+{
+    auto s = make();
+    add(*s, habit("Good"));
+    db->queue().exec("INSERT INTO habit (name, icon, color, schedule, kind, source, createdAt) VALUES "
+                     "('Odd', 'star', '#fff', '1111111', 'timed', 'none', '2025-03-01 00:00:00.000'),"
+                     "('Odder', 'star', '#fff', '1111111', 'linked', 'moon', '2025-03-01 00:00:00.000')");
+    s->refresh();
+    s->refresh();
+    ASSERT_EQ(s->habits().size(), 1u);
+    EXPECT_EQ(s->habits().front().name, "Good");
+    EXPECT_EQ(systemLog.lines().filter("Habits skipped").size(), 1);
+}
+
+TEST_F(HabitsStoreTest, AFailedWriteLeavesTheTableAsItWas)
+{
+    auto s = make();
+    const qint64 id = add(*s, habit("Floss"));
+    db->queue().exec("PRAGMA query_only = ON");
+    s->toggle(*s->habit(id));
+    EXPECT_FALSE(s->todayProgress().value(id).done);
+    EXPECT_FALSE(s->save(habit("Swim")));
+    EXPECT_EQ(s->habits().size(), 1u);
+    db->queue().exec("PRAGMA query_only = OFF");
+    s->toggle(*s->habit(id));
+    EXPECT_TRUE(s->todayProgress().value(id).done);
+}
+
+} // namespace
