@@ -198,10 +198,12 @@ TEST_F(HabitsStoreTest, StreaksWalkBackToTheCreationDay)
         Habit h = habit(QStringLiteral("Stretch"), c.createdDaysAgo);
         h.schedule = c.schedule;
         const qint64 id = add(*s, h);
+        SQLite::Transaction batch(db->queue());
         for (int d : c.doneDaysAgo)
             log(id, today().addDays(-d), 1);
         for (int d : c.skippedDaysAgo)
             log(id, today().addDays(-d), 0, true);
+        batch.commit();
         s->refresh();
         EXPECT_EQ(s->streaks().value(id), (HabitsStore::Streak{c.current, c.best}));
     }
@@ -266,8 +268,9 @@ TEST_F(HabitsStoreTest, TheHeatMapIsTwentySixMondayFirstWeeks)
         for (const auto& cell : cells) {
             EXPECT_EQ(cell.day, HabitsStore::key(first.addDays(cell.id))) << "one cell per day, no gaps or repeats";
             future += cell.status == Status::Future ? 1 : 0;
-            if (cell.status != Status::Future)
+            if (cell.status != Status::Future) {
                 EXPECT_EQ(cell.status, Status::Unscheduled) << "no habits: nothing is due";
+            }
         }
         EXPECT_EQ(future, c.futureCells);
         EXPECT_EQ(cells.back().day, HabitsStore::key(first.addDays(181)));
@@ -283,8 +286,10 @@ TEST_F(HabitsStoreTest, DaysAcrossTheClockChangesCountOnce)
     setNow(local(2025, 11, 2, 1, 30).addSecs(3600));
     auto s = make();
     const qint64 id = add(*s, habit("Meditate", 300));
+    SQLite::Transaction batch(db->queue());
     for (int i = 0; i <= 240; ++i)
         log(id, today().addDays(-i), 1);
+    batch.commit();
     s->refresh();
     EXPECT_EQ(s->streaks().value(id), (HabitsStore::Streak{241, 241}));
     s->setSelectedHabitId(id);

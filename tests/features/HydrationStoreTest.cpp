@@ -2,6 +2,7 @@
 #include "FakeNotifier.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
+#include "features/hydration/HydrationFeature.h"
 #include "features/hydration/HydrationStore.h"
 #include "platform/SystemLog.h"
 #include "platform/DayClock.h"
@@ -372,6 +373,31 @@ TEST(HydrationAmounts, TypedAmountsAreMillilitres)
                  {"2l", 2000},   {"ml", 0},       {"0.0001l", 0},  {"1e3", 1000},   {" 250 ", 250}};
     for (const auto& c : cases)
         EXPECT_EQ(HydrationStore::parseCustomAmount(c.text), c.ml) << '"' << c.text << '"';
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HydrationStoreTest, OffersMillilitresPerLocalDayAndItsGoalToOtherTools)
+{
+    defaults.values.insert("hydration.goal", 3000);
+    drink(local(2025, 3, 8, 0, 10), 100);
+    drink(local(2025, 3, 9, 23, 30), 2000); // after the clocks went forward
+    drink(local(2025, 3, 9, 23, 50), 500);
+    drink(local(2025, 3, 10, 0, 30), 700);
+    drink(local(2025, 3, 11, 0, 0), 900);
+    auto s = make();
+    vantrel::DailyValues values;
+    for (const auto& value : vantrel::hydrationFeature().dailyValues)
+        values.add(value, s.get());
+    using Days = QMap<QDate, qint64>;
+    EXPECT_EQ(values.perDay(vantrel::dailyvalue::waterMillilitres, QDate(2025, 3, 8), QDate(2025, 3, 10)),
+              (Days{{QDate(2025, 3, 8), 100}, {QDate(2025, 3, 9), 2500}, {QDate(2025, 3, 10), 700}}));
+    EXPECT_EQ(values.on(vantrel::dailyvalue::waterMillilitres, QDate(2025, 3, 7)), 0);
+    EXPECT_EQ(values.goal(vantrel::dailyvalue::waterMillilitres), 3000);
+    s->setGoalML(2000);
+    EXPECT_EQ(values.goal(vantrel::dailyvalue::waterMillilitres), 2000);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/timers/TimerEngine.h"
+#include "features/timers/TimersFeature.h"
+#include "shared/DateTimeText.h"
+#include "storage/SqlValue.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
@@ -490,6 +493,37 @@ TEST(TimerFormat, Clock)
     EXPECT_EQ(TimerEngine::fmt(3599), "59:59");
     EXPECT_EQ(TimerEngine::fmt(5400), "1:30:00");
     EXPECT_EQ(TimerEngine::fmt(-3), "00:00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TimerEngineTest, OffersFocusBlocksPerLocalDayOfTheirStart)
+{
+    auto e = make();
+    auto at = [](int d, int h, int m) {
+        return vantrel::DateTimeText::format(QDateTime(QDate(2025, 3, d), QTime(h, m), Qt::LocalTime));
+    };
+    SQLite::Statement insert(db->queue(),
+                             "INSERT INTO timerSession (mode, startedAt, endedAt, seconds) VALUES (?, ?, ?, 1500)");
+    for (const auto& [mode, start] : std::vector<std::pair<QString, QString>>{
+             {"pomodoro", at(9, 23, 20)}, // ends on the 10th; counts on the 9th
+             {"break", at(9, 23, 45)},
+             {"pomodoro", at(10, 0, 5)},
+             {"pomodoro", at(10, 9, 0)},
+             {"countdown", at(10, 10, 0)},
+             {"pomodoro", at(11, 0, 0)}}) {
+        insert.reset();
+        vantrel::bindAll(insert, {mode, start, start});
+        insert.exec();
+    }
+    vantrel::DailyValues values;
+    for (const auto& value : vantrel::timersFeature().dailyValues)
+        values.add(value, e.get());
+    EXPECT_EQ(values.perDay(vantrel::dailyvalue::pomodoros, QDate(2025, 3, 9), QDate(2025, 3, 10)),
+              (QMap<QDate, qint64>{{QDate(2025, 3, 9), 1}, {QDate(2025, 3, 10), 2}}));
+    EXPECT_FALSE(values.goal(vantrel::dailyvalue::pomodoros)) << "a habit sets its own";
 }
 
 } // namespace

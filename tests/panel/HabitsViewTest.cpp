@@ -80,7 +80,8 @@ TEST_F(HabitsViewTest, AHabitAddedInTheFormIsCheckedOffAndSelected)
     EXPECT_EVENTUALLY_EQ(text("todayText"), "Today · 1 of 1");
 
     // A click on the row selects it, a second one goes back to all habits.
-    click(find("name", row));
+    // (The list is rebuilt on every change, so the row is looked up again.)
+    click(find("name", find("habitRow-   Stretch")));
     EXPECT_EQ(store->selectedHabitId(), saved.id);
     EXPECT_EVENTUALLY_EQ(text("selectedName"), "   Stretch");
     EXPECT_EQ(text("scheduleText"), "every day");

@@ -52,6 +52,13 @@ Item {
         const on = schedule[position] === "1"
         edit({ schedule: schedule.substring(0, position) + (on ? "0" : "1") + schedule.substring(position + 1) })
     }
+    // "Pick…" (no project), then the projects the store offers.
+    function categoryOptions(categories) {
+        const options = [{ value: 0, label: "Pick…" }]
+        for (let i = 0; i < categories.length; ++i)
+            options.push(categories[i])
+        return options
+    }
     function pad(n: int): string {
         return n < 10 ? "0" + n : String(n)
     }
@@ -654,7 +661,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: view.draft.source === "category"
                     width: 120
-                    options: [{ value: 0, label: "Pick…" }].concat(view.store ? view.store.categories : [])
+                    options: view.categoryOptions(view.store ? view.store.categories : [])
                     selection: view.draft.sourceCategoryId
                     onPicked: (id) => view.edit({ sourceCategoryId: id })
                 }
