@@ -136,29 +136,60 @@ void HabitsStore::loadHabits()
     habits_ = std::move(habits);
 }
 
-std::optional<HabitsStore::Window> HabitsStore::readLogs(qint64 habitId, QDate first, QDate last) const
+namespace {
+
+const char* const logsSql = "SELECT day, count, skipped FROM habitLog WHERE habitId = ? AND day >= ? AND day <= ?";
+
+// The habit's logs from first to last, through a prepared logsSql.
+HabitsStore::Window readWindow(SQLite::Statement& query, qint64 habitId, const QDate& first, const QDate& last)
 {
-    Window window;
+    HabitsStore::Window window;
     window.first = first;
     if (last < first)
         return window;
     window.days.resize(first.daysTo(last) + 1);
+    query.reset();
+    bindAll(query, {habitId, HabitsStore::key(first), HabitsStore::key(last)});
+    while (query.executeStep()) {
+        const QDate day = parseDayKey(query.getColumn(0).getText());
+        const qint64 index = day.isValid() ? first.daysTo(day) : -1;
+        if (index >= 0 && index < qint64(window.days.size()))
+            window.days[index] = HabitsStore::DayLog{query.getColumn(1).getInt64(), query.getColumn(2).getInt64() != 0};
+    }
+    return window;
+}
+
+} // namespace
+
+std::optional<HabitsStore::Window> HabitsStore::readLogs(qint64 habitId, QDate first, QDate last) const
+{
     try {
-        db_.read([&](SQLite::Database& c) {
-            SQLite::Statement query(c, "SELECT day, count, skipped FROM habitLog\n"
-                                       "WHERE habitId = ? AND day >= ? AND day <= ?");
-            bindAll(query, {habitId, key(first), key(last)});
-            while (query.executeStep()) {
-                const QDate day = parseDayKey(query.getColumn(0).getText());
-                const qint64 index = day.isValid() ? first.daysTo(day) : -1;
-                if (index >= 0 && index < qint64(window.days.size()))
-                    window.days[index] = DayLog{query.getColumn(1).getInt64(), query.getColumn(2).getInt64() != 0};
-            }
+        return db_.read([&](SQLite::Database& c) {
+            SQLite::Statement query(c, logsSql);
+            return readWindow(query, habitId, first, last);
         });
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    return window;
+}
+
+QHash<qint64, HabitsStore::Window> HabitsStore::readRecentLogs(const QDate& first, const QDate& last) const
+{
+    QHash<qint64, Window> windows;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            // One snapshot (and one lock) for every habit.
+            SQLite::Transaction snapshot(c);
+            SQLite::Statement query(c, logsSql);
+            for (const Habit& h : habits_)
+                if (h.id)
+                    windows.insert(*h.id, readWindow(query, *h.id, first, last));
+            snapshot.commit();
+        });
+    } catch (const std::exception&) {
+        windows.clear(); // a failed read counts as no logs
+    }
+    return windows;
 }
 
 void HabitsStore::refresh()
@@ -168,18 +199,18 @@ void HabitsStore::refresh()
     categories_ = values_.subjects(dailyvalue::projectMinutes);
     evaluateLinked(now);
 
-    windows_.clear();
+    windows_ = readRecentLogs(now.addDays(-recentDays), now);
     todayProgress_.clear();
     streaks_.clear();
     for (const Habit& h : habits_) {
         if (!h.id)
             continue;
-        const Window window = readLogs(*h.id, now.addDays(-recentDays), now).value_or(Window{now, {}});
+        const auto found = windows_.constFind(*h.id);
+        const Window& window = found != windows_.cend() ? *found : windows_.insert(*h.id, Window{now, {}}).value();
         const DayLog* log = window.at(now);
         const qint64 count = log ? log->count : 0;
         todayProgress_.insert(*h.id, Progress{count, count >= needed(h), log && log->skipped});
         streaks_.insert(*h.id, computeStreaks(h, window, now));
-        windows_.insert(*h.id, window);
     }
     buildHeatmap(now);
     Q_EMIT changed();

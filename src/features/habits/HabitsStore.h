@@ -69,6 +69,12 @@ public:
         qint64 count = 0;
         bool skipped = false;
     };
+    // A habit's logs over a run of days, oldest first.
+    struct Window {
+        QDate first;
+        std::vector<std::optional<DayLog>> days;
+        const DayLog* at(const QDate& day) const;
+    };
 
     static constexpr int weeks = 26;
     static constexpr Clock::Duration checkInterval{60'000};
@@ -151,17 +157,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // A habit's logs over the days refresh looks at, oldest first.
-    struct Window {
-        QDate first;
-        std::vector<std::optional<DayLog>> days;
-        const DayLog* at(const QDate& day) const;
-    };
-
     QDate today() const;
     void loadHabits();
     void evaluateLinked(const QDate& today);
     std::optional<Window> readLogs(qint64 habitId, QDate first, QDate last) const;
+    QHash<qint64, Window> readRecentLogs(const QDate& first, const QDate& last) const;
     Streak computeStreaks(const Habit& habit, const Window& recent, const QDate& today) const;
     void buildHeatmap(const QDate& today);
     // Upserts the day's log; false when the write failed.
