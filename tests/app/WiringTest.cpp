@@ -71,8 +71,9 @@ protected:
 TEST_F(WiringTest, AFocusBlockHoldsRemindersBackAndItsBreakPostsOne)
 {
     Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
-    ASSERT_EQ(app.notifier.categories.size(), 1);
+    ASSERT_EQ(app.notifier.categories.size(), 2);
     EXPECT_EQ(app.notifier.categories[0].id, "HYDRATION");
+    EXPECT_EQ(app.notifier.categories[1].id, "HABIT");
 
     app.timers().start();
     clock.advance(60s);

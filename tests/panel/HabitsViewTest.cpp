@@ -108,3 +108,31 @@ TEST_F(HabitsViewTest, MidnightPassesWithTheViewOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HabitsViewTest, TheHeatMapTellsTheDayUnderThePointer)
+{
+    Habit h;
+    h.name = "Floss";
+    h.createdAt = clock.now().addDays(-2);
+    ASSERT_TRUE(store->save(h));
+    store->toggle(store->habits().front());
+    QQuickItem* map = find("heatmap");
+    ASSERT_EVENTUALLY_EQ(map->property("cells").toList().size(), 182);
+    const double step = map->property("size").toDouble() + 3;
+    auto hoverAt = [&](double x, double y) {
+        QTest::mouseMove(panel.get(), map->mapToScene(QPointF(x, y)).toPoint());
+        renderFrames(2);
+    };
+
+    // Today, Wednesday 12 March, is the third row of the last column.
+    hoverAt(25 * step + 2, 2 * step + 2);
+    EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "2025-03-12 · done");
+    hoverAt(25 * step + 2, 6 * step + 2);
+    EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "2025-03-16 · future");
+    hoverAt(26 * step + 20, 2);
+    EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "") << "right of the last column";
+}
+
+} // namespace

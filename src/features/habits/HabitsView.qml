@@ -188,7 +188,7 @@ Item {
                     readonly property bool selected: view.store !== null && view.store.selectedHabitId === habit.id
                     objectName: "habitRow-" + habit.name
                     width: ListView.view.width - 8
-                    height: content.implicitHeight + 12
+                    height: content.implicitHeight
                     radius: 8
                     color: selected ? Theme.tint(tint, 0.18) : Theme.fillRow
                     opacity: habit.done ? 0.55 : 1

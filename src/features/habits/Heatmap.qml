@@ -12,7 +12,7 @@ Item {
     // Done and partial days.
     property color color: "white"
     // The cell under the pointer; none: null.
-    property var hover: null
+    readonly property var hover: hoverArea.containsMouse ? cellAt(hoverArea.mouseX, hoverArea.mouseY) : null
 
     readonly property int gap: 3
     readonly property int columns: cells.length > 13 ? Math.floor(cells.length / 7) : 1
@@ -54,12 +54,11 @@ Item {
     }
 
     MouseArea {
+        id: hoverArea
         objectName: "heatmapHover"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-        onPositionChanged: (mouse) => map.hover = map.cellAt(mouse.x, mouse.y)
-        onExited: map.hover = null
         ToolTip.visible: containsMouse && map.helpText !== ""
         ToolTip.text: map.helpText
     }
