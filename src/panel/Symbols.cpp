@@ -29,6 +29,9 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("arrow.uturn.backward"), 0xe166},       // undo
         {QStringLiteral("flame.fill"), 0xef55},                 // local_fire_department
         {QStringLiteral("chevron.up.chevron.down"), 0xe5d7},    // unfold_more
+        {QStringLiteral("plus"), 0xe145},                       // add
+        {QStringLiteral("play.fill"), 0xe037},                  // play_arrow
+        {QStringLiteral("stop.fill"), 0xe047},                  // stop
     };
     return glyphs;
 }

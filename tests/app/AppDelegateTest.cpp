@@ -89,7 +89,7 @@ TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
     QStringList tabs;
     for (const vantrel::NotchTab* tab : delegate->coordinator().tabs())
         tabs << tab->id();
-    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration"}))
+    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "projects", "hydration"}))
         << "the features with a view, in the order of the list";
     ASSERT_NE(delegate->statusItem(), nullptr);
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Shapes
 import QtCharts
 
-// One bar per day with a dashed goal rule across. A day's bar is coloured
-// by the band it is in: each band is a stacked set that is zero on every
-// other day, so a day carries exactly one colour.
+// One bar per day with a dashed goal rule across (none without a goal). A
+// day's bar is coloured by the band it is in: each band is a stacked set
+// that is zero on every other day, so a day carries exactly one colour.
+// Bars are keyed by position, so days that share a label (the 9th of two
+// months) stay apart.
 ChartView {
     id: chart
     // Day names along the bottom, in order.
@@ -12,6 +14,10 @@ ChartView {
     // [{ label: "met", color: ..., values: [one per day] }, ...]
     property var bands: []
     property real goal: 0
+    // Round steps the value axis may use, smallest first.
+    property var steps: [100, 200, 250, 500, 1000, 2000, 2500, 5000]
+    // Every how many days a label is shown, from the first.
+    property int labelEvery: 1
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -34,8 +40,8 @@ ChartView {
                 total += band.values[day] || 0
             top = Math.max(top, total)
         }
-        const step = [100, 200, 250, 500, 1000, 2000, 2500, 5000].find(s => top / s <= 4)
-                     || Math.ceil(top / 40000) * 10000
+        const largest = steps[steps.length - 1]
+        const step = steps.find(s => top / s <= 4) || Math.ceil(top / (4 * largest)) * largest
         return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1 }
     }
 
@@ -47,6 +53,13 @@ ChartView {
         }
         return null
     }
+
+    // Qt Charts merges categories of equal text, so each label is made
+    // unique by its position with zero-width spaces, which draw nothing.
+    readonly property var categories: labels.map((label, day) => {
+        const shown = day % labelEvery === 0 ? label : ""
+        return shown + "\u200b".repeat(day)
+    })
 
     // Sets are made once per band and then changed in place, so a new day
     // or total does not rebuild the series.
@@ -74,7 +87,7 @@ ChartView {
         id: bars
         barWidth: 0.6
         axisX: BarCategoryAxis {
-            categories: chart.labels
+            categories: chart.categories
             labelsColor: Theme.textTertiary
             labelsFont.pixelSize: Theme.chartLabelSize
             gridVisible: false
@@ -96,6 +109,7 @@ ChartView {
 
     Shape {
         objectName: "goalRule"
+        visible: chart.goal > 0
         x: chart.plotArea.x
         y: Math.round(chart.plotArea.y + chart.plotArea.height * (1 - chart.goal / chart.yScale.max))
         width: chart.plotArea.width
