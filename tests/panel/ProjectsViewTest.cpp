@@ -95,6 +95,19 @@ TEST_F(ProjectsViewTest, FromNoCategoriesToAManualEntryForYesterday)
     EXPECT_EVENTUALLY(!shown("donutEmpty"));
     EXPECT_EQ(text("rangeTotal"), "1h 30m");
     EXPECT_TRUE(find("manualYesterday")->property("checked").toBool()) << "kept for the next entry";
+
+    // A bar for each of the 30 days, the 9th and the 10th of both months
+    // among them; every fifth day is labelled.
+    click(findIf([](QQuickItem* item) { return item->property("text").toString() == "Month"; }, find("rangePicker")));
+    ASSERT_EQ(store->range(), ProjectsStore::Month);
+    EXPECT_EVENTUALLY(findVisible("dayLabel").size() == 6);
+    QObject* bars = nullptr;
+    QMetaObject::invokeMethod(find("dayChart"), "barSet", Q_RETURN_ARG(QObject*, bars), Q_ARG(QString, "minutes"));
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->property("count").toInt(), 30);
+    qreal yesterday = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(bars, "at", Q_RETURN_ARG(qreal, yesterday), Q_ARG(int, 28)));
+    EXPECT_EQ(yesterday, 90.0);
 }
 
 TEST_F(ProjectsViewTest, EightCategoriesMakeFiveSlicesAndOtherAndSelectionFadesTheRest)
@@ -142,6 +155,7 @@ TEST_F(ProjectsViewTest, PlayStopAndTheAwayQuestionInTheTab)
     session.setLocked(false);
     ASSERT_EVENTUALLY(shown("awayQuestion"));
     EXPECT_EQ(text("awayText"), "You were away 15 min while «Client work» ran");
+    renderFrames(2); // laid out where it now shows
     click(find("dropAway"));
     EXPECT_EVENTUALLY(!shown("awayQuestion"));
     ASSERT_TRUE(store->running());

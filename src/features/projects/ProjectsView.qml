@@ -29,7 +29,7 @@ Item {
     readonly property bool manualValid: manualProject > 0 && /^[+-]?[0-9]+$/.test(manualMinutes)
 
     function fmt(seconds: real): string {
-        return ProjectsStore.duration(seconds)
+        return store ? store.duration(seconds) : ""
     }
     function firstProject(): real {
         return projects.length > 0 ? projects[0].id : 0

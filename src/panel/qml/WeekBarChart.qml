@@ -6,7 +6,8 @@ import QtCharts
 // day's bar is coloured by the band it is in: each band is a stacked set
 // that is zero on every other day, so a day carries exactly one colour.
 // Bars are keyed by position, so days that share a label (the 9th of two
-// months) stay apart.
+// months) stay apart: Qt Charts merges categories of equal text, so the
+// axis counts positions and the labels are drawn here.
 ChartView {
     id: chart
     // Day names along the bottom, in order.
@@ -27,7 +28,7 @@ ChartView {
     legend.visible: false
     animationOptions: ChartView.NoAnimation
     margins.top: 4
-    margins.bottom: 0
+    margins.bottom: 14 // the day labels
     margins.left: 0
     margins.right: 0
 
@@ -53,13 +54,6 @@ ChartView {
         }
         return null
     }
-
-    // Qt Charts merges categories of equal text, so each label is made
-    // unique by its position with zero-width spaces, which draw nothing.
-    readonly property var categories: labels.map((label, day) => {
-        const shown = day % labelEvery === 0 ? label : ""
-        return shown + "\u200b".repeat(day)
-    })
 
     // Sets are made once per band and then changed in place, so a new day
     // or total does not rebuild the series.
@@ -87,9 +81,8 @@ ChartView {
         id: bars
         barWidth: 0.6
         axisX: BarCategoryAxis {
-            categories: chart.categories
-            labelsColor: Theme.textTertiary
-            labelsFont.pixelSize: Theme.chartLabelSize
+            categories: chart.labels.map((label, day) => String(day))
+            labelsVisible: false
             gridVisible: false
             lineVisible: false
         }
@@ -122,6 +115,21 @@ ChartView {
             fillColor: Theme.fillNone
             startX: 0; startY: 0.5
             PathLine { x: chart.plotArea.width; y: 0.5 }
+        }
+    }
+
+    Repeater {
+        model: chart.labels.length
+        Text {
+            required property int index
+            readonly property real slot: chart.plotArea.width / Math.max(chart.labels.length, 1)
+            objectName: "dayLabel"
+            visible: index % chart.labelEvery === 0
+            x: chart.plotArea.x + (index + 0.5) * slot - width / 2
+            y: chart.plotArea.y + chart.plotArea.height + 3
+            text: chart.labels[index]
+            color: Theme.textTertiary
+            font.pixelSize: Theme.chartLabelSize
         }
     }
 }
