@@ -106,7 +106,13 @@ Item {
                 NotchMenuPicker {
                     objectName: "awayThresholdPicker"
                     Layout.preferredWidth: 66
-                    options: [0, 5, 10, 15, 30].map(m => ({ value: m, label: m === 0 ? "Never" : m + " min" }))
+                    options: [
+                        { value: 0, label: "Never" },
+                        { value: 5, label: "5 min" },
+                        { value: 10, label: "10 min" },
+                        { value: 15, label: "15 min" },
+                        { value: 30, label: "30 min" }
+                    ]
                     selection: view.store ? view.store.awayThreshold : 10
                     onPicked: (minutes) => view.store.awayThreshold = minutes
                     hoverEnabled: true
