@@ -207,9 +207,9 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
     QStringList categories;
     for (const auto& category : notifier.categories)
         categories << category.id;
-    EXPECT_EQ(categories, QStringList({"HYDRATION", "TALLY"})) << "added to one another, none replaced";
+    EXPECT_EQ(categories, QStringList({"PROJECTS_AWAY", "HYDRATION", "TALLY"})) << "added to one another, none replaced";
     EXPECT_NE(delegate->store("tally"), nullptr);
-    EXPECT_EQ(delegate->coordinator().tabs().size(), 4) << "no view, no tab";
+    EXPECT_EQ(delegate->coordinator().tabs().size(), 5) << "no view, no tab";
 
     Q_EMIT notifier.answered({"t", "TALLY_ADD", {}, "TALLY"});
     Q_EMIT notifier.answered({"h", "HYDRATION_LOG", {}, "HYDRATION"});

@@ -165,8 +165,12 @@ TEST_F(WiringTest, TheRunningProjectIsInTheTrayTooltipAndItsAwayQuestionIsAnswer
     app.delegate.session().setLocked(true);
     clock.advance(20min);
     app.delegate.session().setLocked(false);
-    ASSERT_EQ(app.notifier.posted.size(), 1);
-    const vantrel::NotificationRequest question = app.notifier.posted[0];
+    QList<vantrel::NotificationRequest> asked;
+    for (const auto& request : app.notifier.posted)
+        if (request.category == "PROJECTS_AWAY")
+            asked << request;
+    ASSERT_EQ(asked.size(), 1);
+    const vantrel::NotificationRequest question = asked[0];
     EXPECT_EQ(question.body, "You were away 20 min while «Client work» ran");
     EXPECT_EQ(question.category, "PROJECTS_AWAY");
     Q_EMIT app.notifier.answered({question.identifier, "PROJECTS_DROP_AWAY", question.userInfo, "PROJECTS_AWAY"});

@@ -4,6 +4,7 @@
 #include "PanelHarness.h"
 #include "features/projects/ProjectsFeature.h"
 #include "features/projects/ProjectsStore.h"
+#include "app/KeyRouter.h"
 #include "panel/NotchTab.h"
 #include "platform/DayClock.h"
 #include "platform/SessionState.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -38,18 +40,7 @@ protected:
         return find(name, from)->property("text").toString();
     }
     bool shown(const QString& name) { return find(name)->isVisible(); }
-    // Replaces whatever is in the field by typing.
-    void type(const QString& field, const QString& text)
-    {
-        QQuickItem* item = find(field);
-        if (!item->hasActiveFocus())
-            click(item);
-        ASSERT_EVENTUALLY(item->hasActiveFocus());
-        QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(panel.get(), Qt::Key_Backspace);
-        for (QChar c : text)
-            QTest::keyClick(panel.get(), c.toLatin1());
-    }
+    void type(const QString& field, const QString& text) { typeInto(find(field), text); }
     QList<QQuickItem*> slices() { return findVisible("donutSlice"); }
 
     std::unique_ptr<vantrel::DayClock> day;
@@ -164,6 +155,29 @@ TEST_F(ProjectsViewTest, PlayStopAndTheAwayQuestionInTheTab)
 
     click(find("playButton"));
     EXPECT_FALSE(store->running());
+}
+
+TEST_F(ProjectsViewTest, DoubleClickRenamesAndEscapeLeavesTheNameAlone)
+{
+    store->addProject("Client work");
+    show();
+    vantrel::KeyRouter router(*coordinator);
+    QQuickItem* name = find("categoryName");
+    QTest::mouseDClick(panel.get(), Qt::LeftButton, {}, name->mapToScene(QPointF(5, name->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(shown("renameField"));
+    typeInto(find("renameField"), "Other work");
+    const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(router.route(escape));
+    EXPECT_TRUE(coordinator->isOpen());
+    ASSERT_EVENTUALLY(!shown("renameField"));
+    EXPECT_EQ(store->projects()[0].name, "Client work");
+
+    QTest::mouseDClick(panel.get(), Qt::LeftButton, {}, name->mapToScene(QPointF(5, name->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(shown("renameField"));
+    typeInto(find("renameField"), "Other work");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_EQ(store->projects()[0].name, "Other work");
+    EXPECT_EVENTUALLY(!shown("renameField"));
 }
 
 } // namespace

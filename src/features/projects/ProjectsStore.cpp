@@ -40,7 +40,18 @@ ProjectsStore::TimeEntry entryFromRow(SQLite::Statement& statement)
             row.optionalDateTime("endedAt"), row.integer("seconds"), row.text("note")};
 }
 
-// "47 min", "1 h 05 min": how long someone was gone, to the nearest minute.
+// An open row for an entry that starts running; its id.
+qint64 insertRunning(SQLite::Database& c, const ProjectsStore::TimeEntry& entry)
+{
+    return insertRecord(c, "timeEntry", std::nullopt,
+                        {{"projectId", entry.projectId},
+                         {"startedAt", entry.startedAt},
+                         {"endedAt", SqlValue()},
+                         {"seconds", qint64(0)},
+                         {"note", entry.note}});
+}
+
+// "47 min", "1 h 5 min": how long someone was gone, to the nearest minute.
 QString awayLength(qint64 seconds)
 {
     const qint64 minutes = std::max<qint64>(1, (seconds + 30) / 60);
@@ -48,7 +59,7 @@ QString awayLength(qint64 seconds)
         return QStringLiteral("%1 min").arg(minutes);
     if (minutes % 60 == 0)
         return QStringLiteral("%1 h").arg(minutes / 60);
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 } // namespace
@@ -247,14 +258,7 @@ void ProjectsStore::start(const Project& project)
         return;
     TimeEntry entry{std::nullopt, *project.id, clock_.now(), std::nullopt, 0, QString()};
     try {
-        entry.id = db_.write([&](SQLite::Database& c) {
-            return insertRecord(c, "timeEntry", std::nullopt,
-                                {{"projectId", entry.projectId},
-                                 {"startedAt", entry.startedAt},
-                                 {"endedAt", SqlValue()},
-                                 {"seconds", qint64(0)},
-                                 {"note", entry.note}});
-        });
+        entry.id = db_.write([&](SQLite::Database& c) { return insertRunning(c, entry); });
     } catch (const std::exception&) {
         refresh();
         return;
@@ -639,12 +643,7 @@ void ProjectsStore::dropAwayTime()
             if (updateRecord(c, "timeEntry", *ended.id,
                              {{"endedAt", away.from}, {"seconds", wholeSeconds(ended.startedAt, away.from)}}) != 1)
                 throw std::runtime_error("the entry is gone");
-            return insertRecord(c, "timeEntry", std::nullopt,
-                                {{"projectId", next.projectId},
-                                 {"startedAt", next.startedAt},
-                                 {"endedAt", SqlValue()},
-                                 {"seconds", qint64(0)},
-                                 {"note", next.note}});
+            return insertRunning(c, next);
         });
     } catch (const std::exception& error) {
         // Nothing changed; the question stays for another try.
