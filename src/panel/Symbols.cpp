@@ -30,6 +30,8 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("flame.fill"), 0xef55},                 // local_fire_department
         {QStringLiteral("chevron.up.chevron.down"), 0xe5d7},    // unfold_more
         {QStringLiteral("plus"), 0xe145},                       // add
+        {QStringLiteral("play.fill"), 0xe037},                  // play_arrow
+        {QStringLiteral("stop.fill"), 0xe047},                  // stop
         {QStringLiteral("bolt.fill"), 0xea0b},                  // bolt
         {QStringLiteral("bell"), 0xe7f4},                       // notifications
         // The habit icons.

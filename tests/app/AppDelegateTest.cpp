@@ -14,6 +14,8 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -89,7 +91,11 @@ TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
     QStringList tabs;
     for (const vantrel::NotchTab* tab : delegate->coordinator().tabs())
         tabs << tab->id();
-    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration", "habits"}))
+    QStringList withViews;
+    for (const vantrel::Feature& feature : vantrel::appFeatures())
+        if (feature.hasTab())
+            withViews << feature.id;
+    EXPECT_EQ(tabs, withViews)
         << "the features with a view, in the order of the list";
     ASSERT_NE(delegate->statusItem(), nullptr);
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
@@ -201,15 +207,20 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
     tally.statusText = [&](QObject*) { return status; };
     tally.watchStatus = [&](QObject*, std::function<void()> changed) { statusChanged = std::move(changed); };
     auto features = vantrel::appFeatures();
+    const auto expectedTabs = std::count_if(features.begin(), features.end(), [](const auto& f) { return f.hasTab(); });
     features.push_back(tally);
     launch(features);
 
     QStringList categories;
     for (const auto& category : notifier.categories)
         categories << category.id;
-    EXPECT_EQ(categories, QStringList({"HYDRATION", "HABIT", "TALLY"})) << "added to one another, none replaced";
+    QStringList expected;
+    for (const vantrel::Feature& feature : vantrel::appFeatures())
+        for (const auto& category : feature.categories)
+            expected << category.id;
+    EXPECT_EQ(categories, expected + QStringList{"TALLY"}) << "added to one another, none replaced";
     EXPECT_NE(delegate->store("tally"), nullptr);
-    EXPECT_EQ(delegate->coordinator().tabs().size(), 5) << "no view, no tab";
+    EXPECT_EQ(delegate->coordinator().tabs().size(), expectedTabs) << "no view, no tab";
 
     Q_EMIT notifier.answered({"t", "TALLY_ADD", {}, "TALLY"});
     Q_EMIT notifier.answered({"h", "HYDRATION_LOG", {}, "HYDRATION"});

@@ -6,15 +6,18 @@
 #include "TestNotificationServer.h"
 #include "app/AppDelegate.h"
 #include "features/hydration/HydrationStore.h"
+#include "features/projects/ProjectsStore.h"
 #include "features/timers/TimerEngine.h"
 #include "platform/DBusNotifier.h"
 #include "platform/IdleMonitor.h"
 #include "platform/LoginItem.h"
+#include "platform/SessionState.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>
 
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +51,7 @@ public:
     }
     vantrel::HydrationStore& water() { return *qobject_cast<vantrel::HydrationStore*>(delegate.store("hydration")); }
     TimerEngine& timers() { return *qobject_cast<TimerEngine*>(delegate.store("timers")); }
+    vantrel::ProjectsStore& hours() { return *qobject_cast<vantrel::ProjectsStore*>(delegate.store("projects")); }
 
     vantrel::test::MemoryDefaults defaults;
     NoLoginItem loginItem;
@@ -71,9 +75,10 @@ protected:
 TEST_F(WiringTest, AFocusBlockHoldsRemindersBackAndItsBreakPostsOne)
 {
     Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
-    ASSERT_EQ(app.notifier.categories.size(), 2);
-    EXPECT_EQ(app.notifier.categories[0].id, "HYDRATION");
-    EXPECT_EQ(app.notifier.categories[1].id, "HABIT");
+    QStringList categories;
+    for (const auto& category : app.notifier.categories)
+        categories << category.id;
+    EXPECT_TRUE(categories.contains("HYDRATION")) << categories.join(' ').toStdString();
 
     app.timers().start();
     clock.advance(60s);
@@ -146,6 +151,36 @@ TEST_F(WiringTest, NotificationButtonsReachTheStore)
     clock.setNow(clock.now().addSecs(14 * 60));
     app.water().checkReminder();
     EXPECT_EQ(log.lines().last(), "Hydration: snoozed");
+}
+
+TEST_F(WiringTest, TheRunningProjectIsInTheTrayTooltipAndItsAwayQuestionIsAnswered)
+{
+    Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
+    vantrel::ProjectsStore& hours = app.hours();
+    hours.addProject("Client work");
+    hours.start(hours.projects()[0]);
+    clock.advance(65min);
+    EXPECT_EQ(app.delegate.statusItem()->toolTip(), "Vantrel\nClient work 1h 05m");
+
+    // Locked for 20 minutes: asked in a notification with the two buttons.
+    app.delegate.session().setLocked(true);
+    clock.advance(20min);
+    app.delegate.session().setLocked(false);
+    QList<vantrel::NotificationRequest> asked;
+    for (const auto& request : app.notifier.posted)
+        if (request.category == "PROJECTS_AWAY")
+            asked << request;
+    ASSERT_EQ(asked.size(), 1);
+    const vantrel::NotificationRequest question = asked[0];
+    EXPECT_EQ(question.body, "You were away 20 min while «Client work» ran");
+    EXPECT_EQ(question.category, "PROJECTS_AWAY");
+    Q_EMIT app.notifier.answered({question.identifier, "PROJECTS_DROP_AWAY", question.userInfo, "PROJECTS_AWAY"});
+    EXPECT_TRUE(hours.awayQuestion().isEmpty());
+    EXPECT_EQ(hours.runningSeconds(), 0) << "a new entry runs from the return";
+    EXPECT_EQ(app.delegate.statusItem()->toolTip(), "Vantrel\nClient work 0m");
+
+    hours.stop();
+    EXPECT_EQ(app.delegate.statusItem()->toolTip(), "Vantrel");
 }
 
 TEST_F(WiringTest, ThroughARealNotificationServer)

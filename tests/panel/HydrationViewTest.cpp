@@ -53,17 +53,7 @@ protected:
         return set;
     }
     // Replaces whatever is in the amount field by typing.
-    void type(const QString& text)
-    {
-        QQuickItem* field = find("customAmount");
-        if (!field->hasActiveFocus())
-            click(field);
-        ASSERT_EVENTUALLY(field->hasActiveFocus());
-        QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(panel.get(), Qt::Key_Backspace);
-        for (QChar c : text)
-            QTest::keyClick(panel.get(), c.toLatin1());
-    }
+    void type(const QString& text) { typeInto(find("customAmount"), text); }
 
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;

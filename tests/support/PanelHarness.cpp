@@ -63,6 +63,18 @@ void PanelHarness::click(QQuickItem* item)
     QTest::mouseClick(panel.get(), Qt::LeftButton, {}, centre.toPoint());
 }
 
+void PanelHarness::typeInto(QQuickItem* field, const QString& text)
+{
+    ASSERT_TRUE(field);
+    if (!field->hasActiveFocus())
+        click(field);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000)) << "the field never took the keyboard";
+    QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(panel.get(), Qt::Key_Backspace);
+    for (QChar c : text)
+        QTest::keyClick(panel.get(), c.toLatin1());
+}
+
 void PanelHarness::renderFrames(int count)
 {
     for (int i = 0; i < count; ++i) {

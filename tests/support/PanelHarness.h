@@ -37,6 +37,8 @@ protected:
     QQuickItem* findIf(const std::function<bool(QQuickItem*)>& match, QQuickItem* from = nullptr) const;
     // A left click at the item's centre.
     void click(QQuickItem* item);
+    // Replaces a text field's contents by typing, clicking into it first.
+    void typeInto(QQuickItem* field, const QString& text);
     // Waits until the window has drawn this many more frames, so that work
     // done between frames (hover delivery among it) has happened.
     void renderFrames(int count);

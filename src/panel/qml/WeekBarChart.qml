@@ -1,10 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import QtCharts
 
-// One bar per day with a dashed goal rule across. A day's bar is coloured
-// by the band it is in: each band is a stacked set that is zero on every
-// other day, so a day carries exactly one colour.
+// One bar per day with a dashed goal rule across (none without a goal). A
+// day's bar is coloured by the band it is in: each band is a stacked set
+// that is zero on every other day, so a day carries exactly one colour.
+// Bars are keyed by position, so days that share a label (the 9th of two
+// months) stay apart: Qt Charts merges categories of equal text, so the
+// axis counts positions and the labels are drawn here.
 ChartView {
     id: chart
     // Day names along the bottom, in order.
@@ -12,6 +16,10 @@ ChartView {
     // [{ label: "met", color: ..., values: [one per day] }, ...]
     property var bands: []
     property real goal: 0
+    // Round steps the value axis may use, smallest first.
+    property var steps: [100, 200, 250, 500, 1000, 2000, 2500, 5000]
+    // Every how many days a label is shown, from the first.
+    property int labelEvery: 1
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -21,7 +29,7 @@ ChartView {
     legend.visible: false
     animationOptions: ChartView.NoAnimation
     margins.top: 4
-    margins.bottom: 0
+    margins.bottom: 14 // the day labels
     margins.left: 0
     margins.right: 0
 
@@ -34,8 +42,8 @@ ChartView {
                 total += band.values[day] || 0
             top = Math.max(top, total)
         }
-        const step = [100, 200, 250, 500, 1000, 2000, 2500, 5000].find(s => top / s <= 4)
-                     || Math.ceil(top / 40000) * 10000
+        const largest = steps[steps.length - 1]
+        const step = steps.find(s => top / s <= 4) || Math.ceil(top / (4 * largest)) * largest
         return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1 }
     }
 
@@ -74,9 +82,8 @@ ChartView {
         id: bars
         barWidth: 0.6
         axisX: BarCategoryAxis {
-            categories: chart.labels
-            labelsColor: Theme.textTertiary
-            labelsFont.pixelSize: Theme.chartLabelSize
+            categories: chart.labels.map((label, day) => String(day))
+            labelsVisible: false
             gridVisible: false
             lineVisible: false
         }
@@ -96,6 +103,7 @@ ChartView {
 
     Shape {
         objectName: "goalRule"
+        visible: chart.goal > 0
         x: chart.plotArea.x
         y: Math.round(chart.plotArea.y + chart.plotArea.height * (1 - chart.goal / chart.yScale.max))
         width: chart.plotArea.width
@@ -108,6 +116,21 @@ ChartView {
             fillColor: Theme.fillNone
             startX: 0; startY: 0.5
             PathLine { x: chart.plotArea.width; y: 0.5 }
+        }
+    }
+
+    Repeater {
+        model: chart.labels.length
+        Text {
+            required property int index
+            readonly property real slot: chart.plotArea.width / Math.max(chart.labels.length, 1)
+            objectName: "dayLabel"
+            visible: index % chart.labelEvery === 0
+            x: chart.plotArea.x + (index + 0.5) * slot - width / 2
+            y: chart.plotArea.y + chart.plotArea.height + 3
+            text: chart.labels[index]
+            color: Theme.textTertiary
+            font.pixelSize: Theme.chartLabelSize
         }
     }
 }

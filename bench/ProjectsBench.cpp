@@ -1,0 +1,88 @@
+#include "TestDatabase.h"
+#include "FakeIdleMonitor.h"
+#include "FakeNotifier.h"
+#include "ManualClock.h"
+#include "MemoryDefaults.h"
+#include "features/projects/ProjectsStore.h"
+#include "platform/DayClock.h"
+#include "platform/SessionState.h"
+#include "platform/SystemLog.h"
+#include "shared/DateTimeText.h"
+#include "storage/Database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+// Ten years of ten 30-minute entries a day, over eight projects.
+struct TenYears {
+    TenYears()
+    {
+        db = vantrel::test::openDatabase(dir.path(), clock);
+        db->write([&](SQLite::Database& c) {
+            for (int p = 0; p < 8; ++p)
+                c.exec("INSERT INTO project (name, color, createdAt) VALUES ('P" + std::to_string(p)
+                       + "', '#5B8DEF', '2015-01-01 00:00:00.000')");
+            SQLite::Statement insert(c, "INSERT INTO timeEntry (projectId, startedAt, endedAt, seconds)"
+                                        " VALUES (?, ?, ?, 1800)");
+            const QDateTime start = clock.now().addDays(-3650);
+            for (int day = 0; day < 3650; ++day)
+                for (int n = 0; n < 10; ++n) {
+                    const QDateTime from = start.addDays(day).addSecs(n * 3600);
+                    insert.reset();
+                    insert.bind(1, 1 + (day + n) % 8);
+                    insert.bind(2, vantrel::DateTimeText::format(from).toStdString());
+                    insert.bind(3, vantrel::DateTimeText::format(from.addSecs(1800)).toStdString());
+                    insert.exec();
+                }
+        });
+        day = std::make_unique<vantrel::DayClock>(clock);
+        store = std::make_unique<vantrel::ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
+    }
+
+    vantrel::SystemLog::Capture quiet;
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeIdleMonitor idle;
+    vantrel::SessionState session;
+    std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<vantrel::DayClock> day;
+    std::unique_ptr<vantrel::ProjectsStore> store;
+};
+
+TenYears& data()
+{
+    static TenYears years;
+    return years;
+}
+
+} // namespace
+
+// refresh() for one range; argument 1 restricts the days to one project.
+static void BM_Refresh(benchmark::State& state)
+{
+    auto& store = *data().store;
+    store.setRange(static_cast<vantrel::ProjectsStore::Range>(state.range(0)));
+    store.setSelectedProject(state.range(1) ? std::optional<qint64>(3) : std::nullopt);
+    for (auto _ : state)
+        store.refresh();
+    state.counters["rows"] = 36500;
+}
+BENCHMARK(BM_Refresh)
+    ->ArgNames({"range", "project"})
+    ->ArgsProduct({{vantrel::ProjectsStore::Today, vantrel::ProjectsStore::Week, vantrel::ProjectsStore::Month}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

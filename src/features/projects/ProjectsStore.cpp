@@ -1,0 +1,670 @@
+#include "features/projects/ProjectsStore.h"
+
+#include "platform/DayClock.h"
+#include "platform/Defaults.h"
+#include "platform/IdleMonitor.h"
+#include "platform/Notifier.h"
+#include "platform/SessionState.h"
+#include "platform/SystemLog.h"
+#include "shared/DayKey.h"
+#include "storage/Database.h"
+#include "storage/SqlValue.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
+{
+    return std::max<qint64>(0, from.msecsTo(to) / 1000);
+}
+
+ProjectsStore::Project projectFromRow(SQLite::Statement& statement)
+{
+    const Row row(statement);
+    return {row.integer("id"), row.text("name"), row.text("color"), row.dateTime("createdAt"),
+            row.boolean("archived")};
+}
+
+ProjectsStore::TimeEntry entryFromRow(SQLite::Statement& statement)
+{
+    const Row row(statement);
+    return {row.integer("id"), row.integer("projectId"), row.dateTime("startedAt"),
+            row.optionalDateTime("endedAt"), row.integer("seconds"), row.text("note")};
+}
+
+// An open row for an entry that starts running; its id.
+qint64 insertRunning(SQLite::Database& c, const ProjectsStore::TimeEntry& entry)
+{
+    return insertRecord(c, "timeEntry", std::nullopt,
+                        {{"projectId", entry.projectId},
+                         {"startedAt", entry.startedAt},
+                         {"endedAt", SqlValue()},
+                         {"seconds", qint64(0)},
+                         {"note", entry.note}});
+}
+
+// "47 min", "1 h 5 min": how long someone was gone, to the nearest minute.
+QString awayLength(qint64 seconds)
+{
+    const qint64 minutes = std::max<qint64>(1, (seconds + 30) / 60);
+    if (minutes < 60)
+        return QStringLiteral("%1 min").arg(minutes);
+    if (minutes % 60 == 0)
+        return QStringLiteral("%1 h").arg(minutes / 60);
+    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+}
+
+} // namespace
+
+const QStringList ProjectsStore::palette = {
+    QStringLiteral("#5B8DEF"), QStringLiteral("#F2994A"), QStringLiteral("#27AE60"), QStringLiteral("#EB5757"),
+    QStringLiteral("#9B51E0"), QStringLiteral("#F2C94C"), QStringLiteral("#2D9CDB"), QStringLiteral("#BB6BD9"),
+};
+
+const QList<int> ProjectsStore::awayThresholds = {0, 5, 10, 15, 30};
+
+ProjectsStore::ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults& defaults, Notifier& notifier,
+                             IdleMonitor& idle, SessionState& session, QObject* parent)
+    : QObject(parent), db_(db), clock_(clock), defaults_(defaults), notifier_(notifier), idle_(idle),
+      session_(session), awayThreshold_(defaultAwayThreshold)
+{
+    const auto stored = defaults.intValue(QString::fromLatin1(awayThresholdKey));
+    if (stored && awayThresholds.contains(*stored))
+        awayThreshold_ = static_cast<int>(*stored);
+    presentSince_ = clock_.now();
+
+    loadProjects();
+    loadRunning();
+    refresh();
+    connect(&day, &DayClock::dayChanged, this, &ProjectsStore::refresh);
+    connect(&session, &SessionState::awayChanged, this, &ProjectsStore::sessionAwayChanged);
+}
+
+// --- loading ------------------------------------------------------------------
+
+void ProjectsStore::loadProjects()
+{
+    QList<Project> loaded;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement select(c, "SELECT * FROM project WHERE archived = 0 ORDER BY createdAt");
+            while (select.executeStep())
+                loaded << projectFromRow(select);
+        });
+    } catch (const std::exception&) {
+        loaded.clear();
+    }
+    if (loaded != projects_) {
+        projects_ = std::move(loaded);
+        Q_EMIT projectsChanged();
+    }
+}
+
+// The open row survives a restart: the time since its start counts,
+// including the time the program was not running.
+void ProjectsStore::loadRunning()
+{
+    std::optional<TimeEntry> entry;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement select(c, "SELECT * FROM timeEntry WHERE endedAt IS NULL LIMIT 1");
+            if (select.executeStep())
+                entry = entryFromRow(select);
+        });
+    } catch (const std::exception&) {
+        entry.reset();
+    }
+    if (entry)
+        setRunning(entry, wholeSeconds(entry->startedAt, clock_.now()));
+}
+
+std::optional<ProjectsStore::Project> ProjectsStore::project(qint64 id) const
+{
+    for (const Project& p : projects_)
+        if (p.id == id)
+            return p;
+    return std::nullopt;
+}
+
+// --- running --------------------------------------------------------------------
+
+void ProjectsStore::setRunning(std::optional<TimeEntry> entry, qint64 seconds)
+{
+    const bool changed = running_ != entry;
+    running_ = std::move(entry);
+    if (running_) {
+        runningName_.clear();
+        if (const auto p = project(running_->projectId)) {
+            runningName_ = p->name;
+        } else {
+            try {
+                db_.read([&](SQLite::Database& c) {
+                    SQLite::Statement select(c, "SELECT name FROM project WHERE id = ?");
+                    bindAll(select, {running_->projectId});
+                    if (select.executeStep())
+                        runningName_ = QString::fromStdString(select.getColumn(0).getString());
+                });
+            } catch (const std::exception&) {
+            }
+        }
+        startTicker();
+    } else {
+        ticker_.reset();
+        idleSampler_.reset();
+        awaySince_.reset();
+        setAwayTime(std::nullopt);
+    }
+    runningSeconds_ = -1; // so that the seconds below always announce themselves
+    setRunningSeconds(seconds);
+    if (changed)
+        Q_EMIT runningChanged();
+    Q_EMIT statusChanged();
+}
+
+void ProjectsStore::setRunningSeconds(qint64 seconds)
+{
+    const qint64 before = std::exchange(runningSeconds_, seconds);
+    if (before == seconds)
+        return;
+    Q_EMIT runningSecondsChanged();
+    if (before / 60 != seconds / 60)
+        Q_EMIT statusChanged();
+}
+
+void ProjectsStore::startTicker()
+{
+    QPointer<ProjectsStore> self(this);
+    ticker_ = clock_.every(tickInterval, [self] {
+        if (self)
+            self->tick();
+    });
+    idleSampler_ = clock_.every(idleSampleInterval, [self] {
+        if (self)
+            self->sampleIdle();
+    });
+}
+
+void ProjectsStore::tick()
+{
+    if (!running_)
+        return;
+    setRunningSeconds(wholeSeconds(running_->startedAt, clock_.now()));
+    if (runningSeconds_ % 15 == 0)
+        refresh();
+}
+
+// --- operations -------------------------------------------------------------------
+
+void ProjectsStore::addProject(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const QString color = palette[projects_.size() % palette.size()];
+    try {
+        db_.write([&](SQLite::Database& c) {
+            insertRecord(c, "project", std::nullopt,
+                         {{"name", trimmed}, {"color", color}, {"createdAt", clock_.now()}, {"archived", false}});
+        });
+    } catch (const std::exception&) {
+    }
+    loadProjects();
+}
+
+void ProjectsStore::rename(const Project& project, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (!project.id || trimmed.isEmpty() || trimmed == project.name)
+        return;
+    try {
+        db_.write([&](SQLite::Database& c) { updateRecord(c, "project", *project.id, {{"name", trimmed}}); });
+    } catch (const std::exception&) {
+    }
+    loadProjects();
+    if (running_ && running_->projectId == *project.id)
+        setRunning(running_, runningSeconds_);
+    refresh();
+}
+
+void ProjectsStore::archive(const Project& project)
+{
+    if (!project.id)
+        return;
+    // An entry that cannot be ended keeps its project in the list.
+    if (running_ && running_->projectId == *project.id && !stop())
+        return;
+    try {
+        db_.write([&](SQLite::Database& c) { updateRecord(c, "project", *project.id, {{"archived", true}}); });
+    } catch (const std::exception&) {
+    }
+    loadProjects();
+    refresh();
+}
+
+void ProjectsStore::start(const Project& project)
+{
+    if (!project.id)
+        return;
+    // Never two open rows: if the running one cannot be ended, nothing starts.
+    if (running_ && !stop())
+        return;
+    TimeEntry entry{std::nullopt, *project.id, clock_.now(), std::nullopt, 0, QString()};
+    try {
+        entry.id = db_.write([&](SQLite::Database& c) { return insertRunning(c, entry); });
+    } catch (const std::exception&) {
+        refresh();
+        return;
+    }
+    presentSince_ = entry.startedAt;
+    setRunning(entry, 0);
+    refresh();
+}
+
+bool ProjectsStore::stop()
+{
+    if (!running_ || !running_->id)
+        return false;
+    const QDateTime now = clock_.now();
+    const qint64 seconds = wholeSeconds(running_->startedAt, now);
+    try {
+        db_.write([&](SQLite::Database& c) {
+            if (updateRecord(c, "timeEntry", *running_->id, {{"endedAt", now}, {"seconds", seconds}}) != 1)
+                throw std::runtime_error("the entry is gone");
+        });
+    } catch (const std::exception& error) {
+        // Left open, the row would count every hour until the next launch
+        // as worked; keep it running so the next stop tries again.
+        SystemLog::write(QStringLiteral("Projects stop failed: ") + QString::fromUtf8(error.what()));
+        return false;
+    }
+    setRunning(std::nullopt, 0);
+    refresh();
+    return true;
+}
+
+void ProjectsStore::addManual(const Project& project, qint64 minutes, const QDateTime& day, const QString& note)
+{
+    if (!project.id || minutes <= 0)
+        return;
+    minutes = std::min<qint64>(minutes, maxManualMinutes);
+    // Noon on that day, or the first minute after it that the clock shows
+    // (a clock change may skip it).
+    const QDate date = day.toLocalTime().date();
+    QDateTime end = day;
+    for (QTime t(12, 0); t.isValid() && t >= QTime(12, 0); t = t.addSecs(60)) {
+        const QDateTime candidate(date, t, Qt::LocalTime);
+        if (candidate.isValid() && candidate.date() == date && candidate.time() == t) {
+            end = candidate;
+            break;
+        }
+    }
+    const qint64 seconds = minutes * 60;
+    try {
+        db_.write([&](SQLite::Database& c) {
+            insertRecord(c, "timeEntry", std::nullopt,
+                         {{"projectId", *project.id},
+                          {"startedAt", end.addSecs(-seconds)},
+                          {"endedAt", end},
+                          {"seconds", seconds},
+                          {"note", note}});
+        });
+    } catch (const std::exception&) {
+    }
+    refresh();
+}
+
+// --- reports --------------------------------------------------------------------------
+
+QDateTime ProjectsStore::rangeStart() const
+{
+    const QDate today = clock_.now().toLocalTime().date();
+    const int back = range_ == Today ? 0 : range_ == Week ? 6 : 29;
+    return today.addDays(-back).startOfDay();
+}
+
+void ProjectsStore::setRange(Range range)
+{
+    if (std::exchange(range_, range) != range)
+        Q_EMIT rangeChanged();
+    refresh();
+}
+
+void ProjectsStore::setSelectedProject(std::optional<qint64> id)
+{
+    if (std::exchange(selectedProject_, id) != id)
+        Q_EMIT selectedProjectChanged();
+    refresh();
+}
+
+void ProjectsStore::setSelectedProjectValue(double id)
+{
+    setSelectedProject(id > 0 ? std::optional<qint64>(static_cast<qint64>(id)) : std::nullopt);
+}
+
+void ProjectsStore::refresh()
+{
+    const QDateTime start = rangeStart();
+
+    QList<Total> totals;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement select(c, "SELECT p.id, p.name, p.color, SUM(e.seconds) AS s\n"
+                                        "FROM timeEntry e JOIN project p ON p.id = e.projectId\n"
+                                        "WHERE e.startedAt >= ? AND e.endedAt IS NOT NULL\n"
+                                        "GROUP BY p.id ORDER BY s DESC");
+            bindAll(select, {start});
+            while (select.executeStep()) {
+                const Row row(select);
+                totals << Total{row.integer("id"), row.text("name"), row.text("color"), row.integer("s")};
+            }
+        });
+    } catch (const std::exception&) {
+        totals.clear();
+    }
+    if (running_) {
+        if (const auto p = project(running_->projectId)) {
+            const auto it = std::find_if(totals.begin(), totals.end(),
+                                         [&](const Total& t) { return t.id == running_->projectId; });
+            if (it != totals.end())
+                it->seconds += runningSeconds_;
+            else
+                totals << Total{*p->id, p->name, p->color, runningSeconds_};
+            std::stable_sort(totals.begin(), totals.end(),
+                             [](const Total& a, const Total& b) { return a.seconds > b.seconds; });
+        }
+    }
+    qint64 sum = 0;
+    for (const Total& t : totals)
+        sum += t.seconds;
+
+    QHash<QString, qint64> perDay;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement select(c, selectedProject_
+                                            ? "SELECT date(startedAt, 'localtime') AS d, SUM(seconds) AS s FROM timeEntry\n"
+                                              "WHERE startedAt >= ? AND endedAt IS NOT NULL AND projectId = ? GROUP BY d"
+                                            : "SELECT date(startedAt, 'localtime') AS d, SUM(seconds) AS s FROM timeEntry\n"
+                                              "WHERE startedAt >= ? AND endedAt IS NOT NULL GROUP BY d");
+            if (selectedProject_)
+                bindAll(select, {start, *selectedProject_});
+            else
+                bindAll(select, {start});
+            while (select.executeStep())
+                perDay.insert(QString::fromStdString(select.getColumn(0).getString()), select.getColumn(1).getInt64());
+        });
+    } catch (const std::exception&) {
+        perDay.clear();
+    }
+    const int n = range_ == Today ? 1 : range_ == Week ? 7 : 30;
+    const QDate first = start.toLocalTime().date();
+    const QLocale locale;
+    QList<DayBucket> days;
+    for (int i = 0; i < n; ++i) {
+        const QDate day = first.addDays(i);
+        const QString label = range_ == Month ? QString::number(day.day())
+                                              : locale.dayName(day.dayOfWeek(), QLocale::ShortFormat);
+        days << DayBucket{i, label, perDay.value(dayKey(day), 0)};
+    }
+
+    totals_ = std::move(totals);
+    days_ = std::move(days);
+    totalSeconds_ = sum;
+    Q_EMIT totalsChanged();
+}
+
+QString ProjectsStore::duration(double value)
+{
+    const qint64 seconds = static_cast<qint64>(value);
+    if (seconds < 60)
+        return QString::number(seconds) + u's';
+    if (seconds < 3600)
+        return QString::number(seconds / 60) + u'm';
+    return QString::asprintf("%lldh %02lldm", seconds / 3600, (seconds % 3600) / 60);
+}
+
+QString ProjectsStore::statusText() const
+{
+    if (!running_)
+        return {};
+    const qint64 minutes = runningSeconds_ / 60;
+    const QString time = minutes < 60 ? QString::number(minutes) + u'm'
+                                      : QString::asprintf("%lldh %02lldm", minutes / 60, minutes % 60);
+    return runningName_ + u' ' + time;
+}
+
+// --- for the view ---------------------------------------------------------------------
+
+void ProjectsStore::renameProject(double id, const QString& name)
+{
+    if (const auto p = project(static_cast<qint64>(id)))
+        rename(*p, name);
+}
+
+void ProjectsStore::archiveProject(double id)
+{
+    if (const auto p = project(static_cast<qint64>(id)))
+        archive(*p);
+}
+
+void ProjectsStore::startProject(double id)
+{
+    if (const auto p = project(static_cast<qint64>(id)))
+        start(*p);
+}
+
+void ProjectsStore::addMinutes(double id, double minutes, bool yesterday)
+{
+    // Whatever was typed, before it could overflow a whole number.
+    if (!(minutes >= 1))
+        return;
+    const qint64 whole = minutes >= maxManualMinutes ? maxManualMinutes : static_cast<qint64>(minutes);
+    const QDateTime now = clock_.now().toLocalTime();
+    if (const auto p = project(static_cast<qint64>(id)))
+        addManual(*p, whole, yesterday ? now.addDays(-1) : now, QString());
+}
+
+QVariantList ProjectsStore::projectList() const
+{
+    QVariantList list;
+    for (const Project& p : projects_)
+        list.append(QVariantMap{{QStringLiteral("id"), double(p.id.value_or(0))},
+                                {QStringLiteral("name"), p.name},
+                                {QStringLiteral("color"), p.color}});
+    return list;
+}
+
+QVariantList ProjectsStore::totalList() const
+{
+    QVariantList list;
+    for (const Total& t : totals_)
+        list.append(QVariantMap{{QStringLiteral("id"), double(t.id)},
+                                {QStringLiteral("name"), t.name},
+                                {QStringLiteral("color"), t.color},
+                                {QStringLiteral("seconds"), double(t.seconds)}});
+    return list;
+}
+
+QVariantList ProjectsStore::dayList() const
+{
+    QVariantList list;
+    for (const DayBucket& d : days_)
+        list.append(QVariantMap{{QStringLiteral("id"), d.id},
+                                {QStringLiteral("label"), d.label},
+                                {QStringLiteral("seconds"), double(d.seconds)}});
+    return list;
+}
+
+// --- daily values ---------------------------------------------------------------------
+
+std::optional<QMap<QDate, qint64>> ProjectsStore::minutesPerDay(qint64 projectId, QDate first, QDate last)
+{
+    QMap<QDate, qint64> minutes;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement select(c, "SELECT date(startedAt, 'localtime') AS d, SUM(seconds) AS s FROM timeEntry\n"
+                                        "WHERE startedAt >= ? AND startedAt < ? AND endedAt IS NOT NULL\n"
+                                        "AND projectId = ? GROUP BY d");
+            bindAll(select, {first.startOfDay(), last.addDays(1).startOfDay(), projectId});
+            while (select.executeStep()) {
+                const QDate day = QDate::fromString(QString::fromStdString(select.getColumn(0).getString()), Qt::ISODate);
+                const qint64 m = select.getColumn(1).getInt64() / 60;
+                if (day.isValid() && m > 0)
+                    minutes.insert(day, m);
+            }
+        });
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return minutes;
+}
+
+QList<DailySubject> ProjectsStore::allProjects()
+{
+    QList<DailySubject> subjects;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement select(c, "SELECT id, name, archived FROM project ORDER BY createdAt");
+            while (select.executeStep()) {
+                const Row row(select);
+                subjects << DailySubject{row.integer("id"), row.text("name"), row.boolean("archived")};
+            }
+        });
+    } catch (const std::exception&) {
+        subjects.clear();
+    }
+    return subjects;
+}
+
+// --- time away ---------------------------------------------------------------------------
+
+void ProjectsStore::setAwayThreshold(int minutes)
+{
+    if (!awayThresholds.contains(minutes) || std::exchange(awayThreshold_, minutes) == minutes)
+        return;
+    defaults_.setValue(QString::fromLatin1(awayThresholdKey), minutes);
+    Q_EMIT awayThresholdChanged();
+}
+
+// Idle is sampled only while an entry runs. Someone idle past the threshold
+// has been gone since their last input; the first sample with fresh input
+// is their return.
+void ProjectsStore::sampleIdle()
+{
+    if (!running_ || awayThreshold_ == 0 || session_.away())
+        return;
+    const QDateTime now = clock_.now();
+    const QDateTime lastInput = now.addMSecs(-static_cast<qint64>(idle_.secondsSinceLastInput() * 1000));
+    if (awaySince_) {
+        if (lastInput > *awaySince_)
+            cameBack(std::min(lastInput, now));
+        return;
+    }
+    const QDateTime since = std::max({lastInput, presentSince_, running_->startedAt});
+    if (wholeSeconds(since, now) >= qint64(awayThreshold_) * 60)
+        awaySince_ = since;
+}
+
+void ProjectsStore::sessionAwayChanged(bool away)
+{
+    if (!running_ || awayThreshold_ == 0)
+        return;
+    if (away) {
+        if (!awaySince_)
+            awaySince_ = clock_.now();
+    } else if (awaySince_) {
+        cameBack(clock_.now());
+    }
+}
+
+void ProjectsStore::cameBack(const QDateTime& at)
+{
+    const QDateTime since = *std::exchange(awaySince_, std::nullopt);
+    presentSince_ = at;
+    if (!running_ || !running_->id || wholeSeconds(since, at) < qint64(awayThreshold_) * 60)
+        return;
+    // A newer absence replaces an unanswered one; the older one is kept.
+    setAwayTime(AwayTime{*running_->id, since, at});
+    postAwayQuestion();
+}
+
+void ProjectsStore::setAwayTime(std::optional<AwayTime> away)
+{
+    const bool had = awayTime_.has_value();
+    awayTime_ = std::move(away);
+    if (had || awayTime_)
+        Q_EMIT awayQuestionChanged();
+}
+
+QString ProjectsStore::awayQuestion() const
+{
+    if (!awayTime_)
+        return {};
+    return QStringLiteral("You were away %1 while «%2» ran")
+        .arg(awayLength(wholeSeconds(awayTime_->from, awayTime_->to)), runningName_);
+}
+
+void ProjectsStore::postAwayQuestion()
+{
+    NotificationRequest request;
+    request.identifier = QStringLiteral("projects.away");
+    request.title = QStringLiteral("Hours");
+    request.body = awayQuestion();
+    request.category = QString::fromLatin1(awayCategory);
+    request.userInfo = {{QStringLiteral("entry"), awayTime_->entryId},
+                        {QStringLiteral("from"), awayTime_->from.toMSecsSinceEpoch()}};
+    request.sound = false;
+    notifier_.post(request);
+}
+
+void ProjectsStore::keepAwayTime()
+{
+    setAwayTime(std::nullopt);
+}
+
+// The running entry ends where the absence began, and a new one for the
+// same project runs from the return, so only the time present counts.
+void ProjectsStore::dropAwayTime()
+{
+    if (!awayTime_ || !running_ || running_->id != awayTime_->entryId)
+        return setAwayTime(std::nullopt);
+    const AwayTime away = *awayTime_;
+    const TimeEntry ended = *running_;
+    TimeEntry next{std::nullopt, ended.projectId, away.to, std::nullopt, 0, QString()};
+    try {
+        next.id = db_.write([&](SQLite::Database& c) {
+            if (updateRecord(c, "timeEntry", *ended.id,
+                             {{"endedAt", away.from}, {"seconds", wholeSeconds(ended.startedAt, away.from)}}) != 1)
+                throw std::runtime_error("the entry is gone");
+            return insertRunning(c, next);
+        });
+    } catch (const std::exception& error) {
+        // Nothing changed; the question stays for another try.
+        SystemLog::write(QStringLiteral("Projects away time failed: ") + QString::fromUtf8(error.what()));
+        return;
+    }
+    setAwayTime(std::nullopt);
+    setRunning(next, wholeSeconds(next.startedAt, clock_.now()));
+    refresh();
+}
+
+void ProjectsStore::answer(const QString& actionId, const QVariantMap& userInfo)
+{
+    // Only the question still standing; an old notification answers nothing.
+    if (!awayTime_ || userInfo.value(QStringLiteral("entry")).toLongLong() != awayTime_->entryId
+        || userInfo.value(QStringLiteral("from")).toLongLong() != awayTime_->from.toMSecsSinceEpoch())
+        return;
+    if (actionId == QLatin1String(keepAction))
+        keepAwayTime();
+    else if (actionId == QLatin1String(dropAction))
+        dropAwayTime();
+}
+
+} // namespace vantrel

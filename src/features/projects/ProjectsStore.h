@@ -1,0 +1,221 @@
+#pragma once
+
+#include "panel/DailyValues.h"
+#include "platform/Clock.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vantrel {
+
+class Database;
+class DayClock;
+class Defaults;
+class IdleMonitor;
+class Notifier;
+class SessionState;
+
+// Time per project: one running entry at a time, started and stopped from
+// the list, or minutes logged by hand; totals per project and per day over
+// a rolling range. While an entry runs it watches for the person being
+// away, and afterwards asks whether that time counts.
+class ProjectsStore : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the hours tab")
+    // [{id, name, color}] of the active projects, oldest first.
+    Q_PROPERTY(QVariantList projects READ projectList NOTIFY projectsChanged)
+    // The running entry's project id; 0 when none runs.
+    Q_PROPERTY(double runningProject READ runningProjectValue NOTIFY runningChanged)
+    Q_PROPERTY(double runningSeconds READ runningSecondsValue NOTIFY runningSecondsChanged)
+    Q_PROPERTY(Range range READ range WRITE setRange NOTIFY rangeChanged)
+    // Restricts the days to one project; 0 for all.
+    Q_PROPERTY(double selectedProject READ selectedProjectValue WRITE setSelectedProjectValue NOTIFY
+                   selectedProjectChanged)
+    // [{id, name, color, seconds}], largest first.
+    Q_PROPERTY(QVariantList totals READ totalList NOTIFY totalsChanged)
+    // [{id, label, seconds}], first day of the range first.
+    Q_PROPERTY(QVariantList days READ dayList NOTIFY totalsChanged)
+    Q_PROPERTY(double totalSeconds READ totalSecondsValue NOTIFY totalsChanged)
+    // "You were away 47 min while «Client work» ran" while that question
+    // stands; empty otherwise.
+    Q_PROPERTY(QString awayQuestion READ awayQuestion NOTIFY awayQuestionChanged)
+    // Minutes of absence before the question is asked; 0 never asks.
+    Q_PROPERTY(int awayThreshold READ awayThreshold WRITE setAwayThreshold NOTIFY awayThresholdChanged)
+
+public:
+    enum Range { Today, Week, Month };
+    Q_ENUM(Range)
+
+    struct Project {
+        std::optional<qint64> id;
+        QString name;
+        QString color;
+        QDateTime createdAt;
+        bool archived = false;
+        bool operator==(const Project&) const = default;
+    };
+    struct TimeEntry {
+        std::optional<qint64> id;
+        qint64 projectId = 0;
+        QDateTime startedAt;
+        std::optional<QDateTime> endedAt;
+        qint64 seconds = 0;
+        QString note;
+        bool operator==(const TimeEntry&) const = default;
+    };
+    struct Total {
+        qint64 id = 0;
+        QString name;
+        QString color;
+        qint64 seconds = 0;
+        bool operator==(const Total&) const = default;
+    };
+    struct DayBucket {
+        int id = 0; // position in the range, 0 = its first day
+        QString label;
+        qint64 seconds = 0;
+        bool operator==(const DayBucket&) const = default;
+    };
+    // An absence the person has not answered yet.
+    struct AwayTime {
+        qint64 entryId = 0;
+        QDateTime from; // the last input, or when the session went away
+        QDateTime to;   // when they came back
+    };
+
+    static const QStringList palette;
+    static constexpr const char* awayThresholdKey = "projects.awayThreshold";
+    static constexpr int defaultAwayThreshold = 10;
+    static const QList<int> awayThresholds; // off, 5, 10, 15, 30
+    static constexpr int maxManualMinutes = 1440;
+    static constexpr Clock::Duration tickInterval{1000};
+    static constexpr Clock::Duration idleSampleInterval{30'000};
+
+    static constexpr const char* awayCategory = "PROJECTS_AWAY";
+    static constexpr const char* keepAction = "PROJECTS_KEEP";
+    static constexpr const char* dropAction = "PROJECTS_DROP_AWAY";
+
+    ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults& defaults, Notifier& notifier,
+                  IdleMonitor& idle, SessionState& session, QObject* parent = nullptr);
+
+    const QList<Project>& projects() const { return projects_; }
+    const std::optional<TimeEntry>& running() const { return running_; }
+    qint64 runningSeconds() const { return runningSeconds_; }
+    Range range() const { return range_; }
+    void setRange(Range range);
+    std::optional<qint64> selectedProject() const { return selectedProject_; }
+    void setSelectedProject(std::optional<qint64> id);
+    const QList<Total>& totals() const { return totals_; }
+    const QList<DayBucket>& days() const { return days_; }
+    qint64 totalSeconds() const { return totalSeconds_; }
+    const std::optional<AwayTime>& awayTime() const { return awayTime_; }
+    QString awayQuestion() const;
+    int awayThreshold() const { return awayThreshold_; }
+    void setAwayThreshold(int minutes);
+
+    void addProject(const QString& name);
+    void rename(const Project& project, const QString& name);
+    void archive(const Project& project);
+    void start(const Project& project);
+    // False when the entry could not be ended; it then keeps running.
+    bool stop();
+    void addManual(const Project& project, qint64 minutes, const QDateTime& day, const QString& note);
+
+    // The tray's line: "Client work 1h 05m"; empty when nothing runs.
+    QString statusText() const;
+
+    // The away question's answers; either settles it.
+    Q_INVOKABLE void keepAwayTime();
+    Q_INVOKABLE void dropAwayTime();
+    // A press on the away notification's buttons.
+    void answer(const QString& actionId, const QVariantMap& userInfo);
+
+    // Minutes per local day of the entries a project ended, by their start.
+    std::optional<QMap<QDate, qint64>> minutesPerDay(qint64 projectId, QDate first, QDate last);
+    // Every project, archived ones included.
+    QList<DailySubject> allProjects();
+
+    // For the view, by project id.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void addProjectNamed(const QString& name) { addProject(name); }
+    Q_INVOKABLE void renameProject(double id, const QString& name);
+    Q_INVOKABLE void archiveProject(double id);
+    Q_INVOKABLE void startProject(double id);
+    Q_INVOKABLE void stopRunning() { stop(); }
+    // Today or yesterday, as the view offers.
+    Q_INVOKABLE void addMinutes(double id, double minutes, bool yesterday);
+    // 45s, 12m, 2h 05m
+    Q_INVOKABLE static QString duration(double seconds);
+
+    QVariantList projectList() const;
+    double runningProjectValue() const { return running_ ? double(running_->projectId) : 0; }
+    double runningSecondsValue() const { return double(runningSeconds_); }
+    double selectedProjectValue() const { return selectedProject_ ? double(*selectedProject_) : 0; }
+    void setSelectedProjectValue(double id);
+    QVariantList totalList() const;
+    QVariantList dayList() const;
+    double totalSecondsValue() const { return double(totalSeconds_); }
+
+Q_SIGNALS:
+    void projectsChanged();
+    void runningChanged();
+    void runningSecondsChanged();
+    void rangeChanged();
+    void selectedProjectChanged();
+    void totalsChanged();
+    void awayQuestionChanged();
+    void awayThresholdChanged();
+    // The tray line may read differently (a new minute, another entry).
+    void statusChanged();
+
+private:
+    void loadProjects();
+    void loadRunning();
+    std::optional<Project> project(qint64 id) const;
+    void setRunning(std::optional<TimeEntry> entry, qint64 seconds);
+    void setRunningSeconds(qint64 seconds);
+    void startTicker();
+    void tick();
+    QDateTime rangeStart() const;
+
+    // Time away.
+    void sampleIdle();
+    void sessionAwayChanged(bool away);
+    void cameBack(const QDateTime& at);
+    void setAwayTime(std::optional<AwayTime> away);
+    void postAwayQuestion();
+
+    Database& db_;
+    Clock& clock_;
+    Defaults& defaults_;
+    Notifier& notifier_;
+    IdleMonitor& idle_;
+    SessionState& session_;
+
+    QList<Project> projects_;
+    std::optional<TimeEntry> running_;
+    QString runningName_;
+    qint64 runningSeconds_ = 0;
+    Range range_ = Week;
+    std::optional<qint64> selectedProject_;
+    QList<Total> totals_;
+    QList<DayBucket> days_;
+    qint64 totalSeconds_ = 0;
+
+    TimerHandle ticker_;
+    TimerHandle idleSampler_;
+    int awayThreshold_;
+    // Since when the person is gone, while they are.
+    std::optional<QDateTime> awaySince_;
+    // When they last came back; an absence never reaches back past it.
+    QDateTime presentSince_;
+    std::optional<AwayTime> awayTime_;
+};
+
+} // namespace vantrel

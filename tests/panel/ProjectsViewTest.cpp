@@ -1,0 +1,183 @@
+#include "Eventually.h"
+#include "FakeIdleMonitor.h"
+#include "FakeNotifier.h"
+#include "PanelHarness.h"
+#include "features/projects/ProjectsFeature.h"
+#include "features/projects/ProjectsStore.h"
+#include "app/KeyRouter.h"
+#include "panel/NotchTab.h"
+#include "platform/DayClock.h"
+#include "platform/SessionState.h"
+#include "shared/DateTimeText.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using vantrel::ProjectsStore;
+
+namespace {
+
+class ProjectsViewTest : public vantrel::test::PanelHarness {
+protected:
+    void SetUp() override
+    {
+        clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(15, 0), Qt::LocalTime));
+        day = std::make_unique<vantrel::DayClock>(clock);
+        store = std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
+    }
+    void show()
+    {
+        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::projectsFeature(), store.get()));
+        showPanel({tab.get()}, "projects");
+        openAndWaitFor("categoryList");
+    }
+    QString text(const QString& name, QQuickItem* from = nullptr)
+    {
+        return find(name, from)->property("text").toString();
+    }
+    bool shown(const QString& name) { return find(name)->isVisible(); }
+    void type(const QString& field, const QString& text) { typeInto(find(field), text); }
+    QList<QQuickItem*> slices() { return findVisible("donutSlice"); }
+
+    std::unique_ptr<vantrel::DayClock> day;
+    vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeIdleMonitor idle;
+    vantrel::SessionState session;
+    std::unique_ptr<ProjectsStore> store;
+    std::unique_ptr<vantrel::NotchTab> tab;
+};
+
+TEST_F(ProjectsViewTest, FromNoCategoriesToAManualEntryForYesterday)
+{
+    show();
+    EXPECT_TRUE(shown("emptyCategories"));
+    EXPECT_EQ(text("emptyCategories"), "No categories yet. Add one to start logging.");
+    EXPECT_FALSE(find("manualAdd")->isEnabled());
+    EXPECT_TRUE(shown("donutEmpty"));
+    EXPECT_EQ(text("donutEmpty"), "no time\nyet");
+
+    click(find("addCategory"));
+    ASSERT_EVENTUALLY(shown("newCategoryName"));
+    EXPECT_FALSE(find("commitCategory")->isEnabled());
+    type("newCategoryName", "  ");
+    EXPECT_FALSE(find("commitCategory")->isEnabled()) << "only spaces";
+    type("newCategoryName", "Client work");
+    click(find("commitCategory"));
+    ASSERT_EQ(store->projects().size(), 1);
+    EXPECT_EQ(store->projects()[0].name, "Client work");
+    EXPECT_EVENTUALLY(!shown("newCategoryName"));
+    EXPECT_FALSE(shown("emptyCategories"));
+    EXPECT_EQ(find("manualPicker")->property("displayText").toString(), "Client work")
+        << "the first category is picked for manual entries";
+
+    type("manualMinutes", "abc");
+    EXPECT_FALSE(find("manualAdd")->isEnabled());
+    type("manualMinutes", "90");
+    EXPECT_TRUE(find("manualAdd")->isEnabled());
+    click(find("manualYesterday"));
+    click(find("manualAdd"));
+    EXPECT_EQ(text("manualMinutes"), "");
+    EXPECT_EQ(store->days().at(5).seconds, 90 * 60) << "yesterday's bucket";
+    EXPECT_EQ(store->totals().at(0).seconds, 90 * 60);
+    EXPECT_EVENTUALLY(!shown("donutEmpty"));
+    EXPECT_EQ(text("rangeTotal"), "1h 30m");
+    EXPECT_TRUE(find("manualYesterday")->property("checked").toBool()) << "kept for the next entry";
+
+    // A bar for each of the 30 days, the 9th and the 10th of both months
+    // among them; every fifth day is labelled.
+    click(findIf([](QQuickItem* item) { return item->property("text").toString() == "Month"; }, find("rangePicker")));
+    ASSERT_EQ(store->range(), ProjectsStore::Month);
+    EXPECT_EVENTUALLY(findVisible("dayLabel").size() == 6);
+    QObject* bars = nullptr;
+    QMetaObject::invokeMethod(find("dayChart"), "barSet", Q_RETURN_ARG(QObject*, bars), Q_ARG(QString, "minutes"));
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->property("count").toInt(), 30);
+    qreal yesterday = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(bars, "at", Q_RETURN_ARG(qreal, yesterday), Q_ARG(int, 28)));
+    EXPECT_EQ(yesterday, 90.0);
+}
+
+TEST_F(ProjectsViewTest, EightCategoriesMakeFiveSlicesAndOtherAndSelectionFadesTheRest)
+{
+    for (int i = 0; i < 8; ++i) {
+        store->addProject(QStringLiteral("P%1").arg(i));
+        clock.advance(1ms);
+    }
+    for (int i = 0; i < 8; ++i)
+        store->addManual(store->projects()[i], 10 * (8 - i), clock.now(), {});
+    show();
+
+    ASSERT_EVENTUALLY(slices().size() == 6);
+    EXPECT_EQ(slices().last()->property("sliceName").toString(), "Other");
+    EXPECT_EQ(findVisible("totalRow").size(), 6);
+    for (QQuickItem* slice : slices())
+        EXPECT_EQ(slice->opacity(), 1.0);
+
+    // Clicking a category selects it: the others fade and the days follow.
+    QQuickItem* second = findVisible("categoryRow").at(1);
+    click(second);
+    ASSERT_EQ(store->selectedProject(), store->projects()[1].id);
+    EXPECT_EVENTUALLY(slices().at(0)->opacity() == 0.3);
+    EXPECT_EQ(slices().at(1)->opacity(), 1.0);
+    EXPECT_EQ(slices().at(5)->opacity(), 0.3);
+    EXPECT_EQ(store->days().at(6).seconds, 70 * 60);
+    EXPECT_EQ(text("rangeTotal"), "6h 00m") << "the total stays";
+    click(second);
+    EXPECT_FALSE(store->selectedProject());
+    EXPECT_EVENTUALLY(slices().at(0)->opacity() == 1.0);
+}
+
+TEST_F(ProjectsViewTest, PlayStopAndTheAwayQuestionInTheTab)
+{
+    store->addProject("Client work");
+    show();
+    EXPECT_FALSE(shown("awayQuestion"));
+    click(find("playButton"));
+    ASSERT_TRUE(store->running());
+    clock.advance(20min);
+    EXPECT_EVENTUALLY_EQ(text("categoryDuration"), "20m");
+
+    session.setLocked(true);
+    clock.advance(15min);
+    session.setLocked(false);
+    ASSERT_EVENTUALLY(shown("awayQuestion"));
+    EXPECT_EQ(text("awayText"), "You were away 15 min while «Client work» ran");
+    renderFrames(2); // laid out where it now shows
+    click(find("dropAway"));
+    EXPECT_EVENTUALLY(!shown("awayQuestion"));
+    ASSERT_TRUE(store->running());
+    EXPECT_EQ(store->runningSeconds(), 0);
+    EXPECT_EQ(store->totals().at(0).seconds, 20 * 60) << "the away time is gone";
+
+    click(find("playButton"));
+    EXPECT_FALSE(store->running());
+}
+
+TEST_F(ProjectsViewTest, DoubleClickRenamesAndEscapeLeavesTheNameAlone)
+{
+    store->addProject("Client work");
+    show();
+    vantrel::KeyRouter router(*coordinator);
+    QQuickItem* name = find("categoryName");
+    QTest::mouseDClick(panel.get(), Qt::LeftButton, {}, name->mapToScene(QPointF(5, name->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(shown("renameField"));
+    typeInto(find("renameField"), "Other work");
+    const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(router.route(escape));
+    EXPECT_TRUE(coordinator->isOpen());
+    ASSERT_EVENTUALLY(!shown("renameField"));
+    EXPECT_EQ(store->projects()[0].name, "Client work");
+
+    QTest::mouseDClick(panel.get(), Qt::LeftButton, {}, name->mapToScene(QPointF(5, name->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(shown("renameField"));
+    typeInto(find("renameField"), "Other work");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_EQ(store->projects()[0].name, "Other work");
+    EXPECT_EVENTUALLY(!shown("renameField"));
+}
+
+} // namespace
