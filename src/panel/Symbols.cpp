@@ -29,6 +29,7 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("arrow.uturn.backward"), 0xe166},       // undo
         {QStringLiteral("flame.fill"), 0xef55},                 // local_fire_department
         {QStringLiteral("chevron.up.chevron.down"), 0xe5d7},    // unfold_more
+        {QStringLiteral("app"), 0xe5c3},                        // apps
     };
     return glyphs;
 }

@@ -10,6 +10,7 @@
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
 #include "platform/IdleMonitor.h"
+#include "FakeWorkspace.h"
 #include "platform/LoginItem.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
@@ -56,7 +57,7 @@ protected:
     {
         delegate.reset();
         delegate = std::make_unique<vantrel::AppDelegate>(
-            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle},
+            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle, workspace},
             std::move(features));
         delegate->applicationDidFinishLaunching();
     }
@@ -69,6 +70,7 @@ protected:
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
     FixedIdleMonitor idle;
+    vantrel::test::FakeWorkspace workspace;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::AppDelegate> delegate;

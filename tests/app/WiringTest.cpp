@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
+#include "FakeWorkspace.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "TestNotificationServer.h"
@@ -42,7 +43,7 @@ class Wired {
 public:
     explicit Wired(const QString& folder, vantrel::test::ManualClock& clock)
         : db(vantrel::test::openDatabase(folder, clock)),
-          delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idle})
+          delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idle, workspace})
     {
         delegate.applicationDidFinishLaunching();
     }
@@ -55,6 +56,7 @@ public:
     NotifierType notifier;
     vantrel::test::FakeSound sound;
     SetIdle idle;
+    vantrel::test::FakeWorkspace workspace;
     std::unique_ptr<vantrel::Database> db;
     vantrel::AppDelegate delegate;
 };

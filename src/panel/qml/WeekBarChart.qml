@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Shapes
 import QtCharts
 
-// One bar per day with a dashed goal rule across. A day's bar is coloured
-// by the band it is in: each band is a stacked set that is zero on every
-// other day, so a day carries exactly one colour.
+// One bar per day (or per hour) with a dashed goal rule across when there
+// is a goal. A day's bar is coloured by the band it is in: each band is a
+// stacked set that is zero on every other day, so a day carries exactly one
+// colour.
 ChartView {
     id: chart
     // Day names along the bottom, in order.
@@ -34,7 +35,7 @@ ChartView {
                 total += band.values[day] || 0
             top = Math.max(top, total)
         }
-        const step = [100, 200, 250, 500, 1000, 2000, 2500, 5000].find(s => top / s <= 4)
+        const step = [1, 2, 5, 10, 15, 20, 30, 50, 100, 200, 250, 500, 1000, 2000, 2500, 5000].find(s => top / s <= 4)
                      || Math.ceil(top / 40000) * 10000
         return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1 }
     }
@@ -96,6 +97,7 @@ ChartView {
 
     Shape {
         objectName: "goalRule"
+        visible: chart.goal > 0
         x: chart.plotArea.x
         y: Math.round(chart.plotArea.y + chart.plotArea.height * (1 - chart.goal / chart.yScale.max))
         width: chart.plotArea.width
