@@ -49,7 +49,7 @@ protected:
         insert.bind(2, name.toStdString());
         insert.bind(3, vantrel::DateTimeText::format(start).toStdString());
         insert.bind(4, vantrel::DateTimeText::format(start.addSecs(seconds)).toStdString());
-        insert.bind(5, seconds);
+        insert.bind(5, static_cast<int64_t>(seconds));
         insert.exec();
     }
     QString text(const QString& name, QQuickItem* from = nullptr) { return find(name, from)->property("text").toString(); }

@@ -43,7 +43,7 @@ TEST(DesktopEntriesTest, OnlyTheMainGroupCountsAndBrokenEntriesAreNone)
     EXPECT_EQ(entry->icon, "/opt/ed/ed.png");
     EXPECT_EQ(entry->startupWMClass, "Gedit");
 
-    for (const QByteArray text : {QByteArray(""), QByteArray("\xff\xfe\x00garbage", 10),
+    for (const QByteArray& text : {QByteArray(""), QByteArray("\xff\xfe\x00garbage", 10),
                                   QByteArray("Name=No group\n"), QByteArray("[Desktop Entry]\nIcon=x\n"),
                                   QByteArray("[Desktop Entry]\nName=Gone\nHidden=true\n")})
         EXPECT_FALSE(DesktopEntries::parse(text, "x", "en_US")) << text.toStdString();
