@@ -127,17 +127,17 @@ TEST_F(X11WorkspaceTest, ActivatedWindowsAreTimedUnderTheirApplications)
     clock.advance(5s);
     activate(otherWindow);
     ASSERT_EVENTUALLY(tracker.current() && tracker.current()->bundleID == "VantrelTestOther");
-    clock.advance(2s);
+    clock.advance(4s);
     tracker.end(clock.now());
 
     using Row = std::tuple<QString, QString, qint64>;
     EXPECT_EQ(rows(), (std::vector<Row>{{"VantrelTestOther", "VantrelTestOther", 3},
                                         {"vantrel-test-notes", "Test Notes", 5},
-                                        {"VantrelTestOther", "VantrelTestOther", 2}}));
+                                        {"VantrelTestOther", "VantrelTestOther", 4}}));
     store.refresh();
     ASSERT_EQ(store.totals().size(), 2u);
     EXPECT_EQ(store.totals()[0].id, "VantrelTestOther");
-    EXPECT_EQ(store.totals()[0].seconds, 5);
+    EXPECT_EQ(store.totals()[0].seconds, 7);
     EXPECT_EQ(store.totals()[1].name, "Test Notes");
 }
 

@@ -133,14 +133,13 @@ Item {
                                     color: Theme.text
                                     font.pixelSize: Theme.bodySize
                                 }
-                                Text {
+                                TabularText {
                                     id: seconds
                                     objectName: "appDuration"
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: row.modelData.duration
                                     color: Theme.textSoft
                                     font.pixelSize: Theme.bodySize
-                                    font.features: { "tnum": 1 }
                                 }
                             }
                             TapHandler {
