@@ -44,10 +44,15 @@ void LockMonitor::watchLogind()
         SystemLog::write(QStringLiteral("Screen lock from logind unavailable: no system bus"));
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(logind, QStringLiteral("/org/freedesktop/login1"),
-                                                       QStringLiteral("org.freedesktop.login1.Manager"),
-                                                       QStringLiteral("GetSessionByPID"));
-    call << uint(::getpid());
+    // The session the desktop started us in; else the one this process belongs to.
+    const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        logind, QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+        sessionId.isEmpty() ? QStringLiteral("GetSessionByPID") : QStringLiteral("GetSession"));
+    if (sessionId.isEmpty())
+        call << uint(::getpid());
+    else
+        call << sessionId;
     const QDBusReply<QDBusObjectPath> session = bus.call(call, QDBus::Block, 2000);
     if (!session.isValid()) {
         SystemLog::write(QStringLiteral("Screen lock from logind unavailable: ") + session.error().message());

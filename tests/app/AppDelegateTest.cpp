@@ -91,7 +91,7 @@ TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
     QStringList tabs;
     for (const vantrel::NotchTab* tab : delegate->coordinator().tabs())
         tabs << tab->id();
-    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration"}))
+    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "screentime", "hydration"}))
         << "the features with a view, in the order of the list";
     ASSERT_NE(delegate->statusItem(), nullptr);
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
@@ -188,6 +188,24 @@ TEST_F(AppDelegateTest, QuittingSavesTheNoteThatIsStillWaiting)
     EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "unsaved thought");
 }
 
+TEST_F(AppDelegateTest, ScreenTimeIsTimedFromLaunchToQuitAndStopsWhileLocked)
+{
+    workspace.frontmost = vantrel::RunningApplication{"org.gnome.gedit", "Text Editor", false};
+    launch(vantrel::appFeatures());
+    clock.advance(40s);
+    delegate->session().setLocked(true);
+    clock.advance(300s);
+    delegate->session().setLocked(false);
+    clock.advance(12s);
+    delegate->applicationWillTerminate();
+
+    std::vector<std::pair<std::string, int>> rows;
+    SQLite::Statement q(db->queue(), "SELECT bundleID, seconds FROM appUsage ORDER BY id");
+    while (q.executeStep())
+        rows.emplace_back(q.getColumn(0).getString(), q.getColumn(1).getInt());
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{{"org.gnome.gedit", 40}, {"org.gnome.gedit", 12}}));
+}
+
 TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBesideTheTray)
 {
     QString status;
@@ -211,7 +229,7 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
         categories << category.id;
     EXPECT_EQ(categories, QStringList({"HYDRATION", "TALLY"})) << "added to one another, none replaced";
     EXPECT_NE(delegate->store("tally"), nullptr);
-    EXPECT_EQ(delegate->coordinator().tabs().size(), 4) << "no view, no tab";
+    EXPECT_EQ(delegate->coordinator().tabs().size(), 5) << "no view, no tab";
 
     Q_EMIT notifier.answered({"t", "TALLY_ADD", {}, "TALLY"});
     Q_EMIT notifier.answered({"h", "HYDRATION_LOG", {}, "HYDRATION"});

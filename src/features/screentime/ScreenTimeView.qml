@@ -110,7 +110,8 @@ Item {
                                         objectName: "appIcon"
                                         anchors.fill: parent
                                         source: row.modelData.icon
-                                        sourceSize: Qt.size(36, 36)
+                                        sourceSize.width: 36
+                                        sourceSize.height: 36
                                         fillMode: Image.PreserveAspectFit
                                         smooth: true
                                     }
