@@ -12,6 +12,7 @@
 #include "platform/IdleMonitor.h"
 #include "FakeWorkspace.h"
 #include "platform/LoginItem.h"
+#include "platform/SessionState.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
