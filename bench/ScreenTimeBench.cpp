@@ -1,3 +1,4 @@
+#include "FixedIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
@@ -15,11 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class NeverIdle : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return 0; }
-};
 
 constexpr int days = 365;
 constexpr int rowsPerDay = 410; // about eight and a half hours in pieces of 75 s
@@ -57,7 +53,7 @@ struct Year {
     QTemporaryDir dir;
     vantrel::test::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(18, 0), Qt::UTC)};
     vantrel::test::FakeWorkspace workspace;
-    NeverIdle idle;
+    vantrel::test::FixedIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::UsageTracker> tracker;

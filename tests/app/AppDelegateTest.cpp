@@ -1,3 +1,4 @@
+#include "FixedIdleMonitor.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
 #include "FakeNotifier.h"
@@ -40,12 +41,6 @@ public:
     bool enabled = false;
 };
 
-class FixedIdleMonitor : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return seconds; }
-    double seconds = 0;
-};
-
 class AppDelegateTest : public testing::Test {
 protected:
     void SetUp() override
@@ -70,7 +65,7 @@ protected:
     vantrel::test::FakePasteboard pasteboard;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
-    FixedIdleMonitor idle;
+    vantrel::test::FixedIdleMonitor idle;
     vantrel::test::FakeWorkspace workspace;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;

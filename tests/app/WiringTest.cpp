@@ -1,3 +1,4 @@
+#include "FixedIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
@@ -32,12 +33,6 @@ public:
     void disable() override {}
 };
 
-class SetIdle : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return seconds; }
-    double seconds = 0;
-};
-
 template <class NotifierType>
 class Wired {
 public:
@@ -55,7 +50,7 @@ public:
     vantrel::test::FakePasteboard pasteboard;
     NotifierType notifier;
     vantrel::test::FakeSound sound;
-    SetIdle idle;
+    vantrel::test::FixedIdleMonitor idle;
     vantrel::test::FakeWorkspace workspace;
     std::unique_ptr<vantrel::Database> db;
     vantrel::AppDelegate delegate;

@@ -1,3 +1,4 @@
+#include "FixedIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
@@ -18,11 +19,6 @@ using namespace std::chrono_literals;
 using vantrel::ScreenTimeStore;
 
 namespace {
-
-class NeverIdle : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return 0; }
-};
 
 QDateTime local(int y, int mo, int d, int h, int mi = 0)
 {
@@ -60,7 +56,7 @@ protected:
     QTemporaryDir dir;
     vantrel::test::ManualClock clock;
     vantrel::test::FakeWorkspace workspace;
-    NeverIdle idle;
+    vantrel::test::FixedIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::UsageTracker> tracker;

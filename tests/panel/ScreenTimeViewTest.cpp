@@ -1,3 +1,4 @@
+#include "FixedIdleMonitor.h"
 #include "Eventually.h"
 #include "FakeWorkspace.h"
 #include "PanelHarness.h"
@@ -18,11 +19,6 @@ using namespace std::chrono_literals;
 using vantrel::ScreenTimeStore;
 
 namespace {
-
-class NeverIdle : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return 0; }
-};
 
 // 15:30 in New York on a Wednesday; Terminal is in front and has been for 90 s.
 class ScreenTimeViewTest : public vantrel::test::PanelHarness {
@@ -56,7 +52,7 @@ protected:
     QStringList chartLabels() { return find("usageChart")->property("labels").toStringList(); }
 
     vantrel::test::FakeWorkspace workspace;
-    NeverIdle idle;
+    vantrel::test::FixedIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::UsageTracker> tracker;
     std::unique_ptr<ScreenTimeStore> store;

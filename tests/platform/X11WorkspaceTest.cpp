@@ -1,3 +1,4 @@
+#include "FixedIdleMonitor.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "IsolatedHome.h"
@@ -26,11 +27,6 @@ using vantrel::test::xdotool;
 // The frontmost application on a real X display with a window manager,
 // two xterms of different classes, and a desktop entry for one of them.
 namespace {
-
-class Busy : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return 0; }
-};
 
 class X11WorkspaceTest : public testing::Test {
 protected:
@@ -101,7 +97,7 @@ protected:
     QProcess windowManager, notes, other;
     QString notesWindow, otherWindow;
     vantrel::test::ManualClock clock;
-    Busy idle;
+    vantrel::test::FixedIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
 };
