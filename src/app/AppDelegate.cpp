@@ -8,6 +8,7 @@
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
 #include "platform/DayClock.h"
+#include "platform/LockMonitor.h"
 #include "platform/Notifier.h"
 #include "platform/SessionState.h"
 #include "platform/SleepMonitor.h"
@@ -43,6 +44,7 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
                                           notifier_,
                                           services.sound,
                                           services.idleMonitor,
+                                          services.workspace,
                                           services.pasteboard,
                                           *dayClock_,
                                           *session_,
@@ -59,6 +61,8 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
             dailyValues_.add(value, store);
         if (feature.hasTab())
             tabs << makeTab(feature, store, this);
+        if (feature.imageProvider)
+            engine_->addImageProvider(feature.id, feature.imageProvider(store));
     }
     coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
 }
@@ -93,6 +97,10 @@ QObject* AppDelegate::store(const QString& id) const
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    observeSession();
+    for (const Feature& feature : features_)
+        if (QObject* owner = store(feature.id); owner && feature.start)
+            feature.start(owner);
     wireFeatures();
     setUpStatusItem();
     showNotchPanel();
@@ -142,6 +150,10 @@ void AppDelegate::applicationWillTerminate()
 {
     if (std::exchange(terminated_, true))
         return;
+    const QDateTime now = clock_.now();
+    for (const Feature& feature : features_)
+        if (QObject* owner = store(feature.id); owner && feature.stop)
+            feature.stop(owner, now);
     flushAll();
 }
 
@@ -228,10 +240,16 @@ void AppDelegate::observeScreenChanges()
     connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::repositionPanel, Qt::QueuedConnection);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::repositionPanel);
 
-    sleepMonitor_ = new SleepMonitor(this);
     connect(sleepMonitor_, &SleepMonitor::woke, this, &AppDelegate::repositionPanel);
+}
+
+void AppDelegate::observeSession()
+{
+    sleepMonitor_ = new SleepMonitor(this);
     connect(sleepMonitor_, &SleepMonitor::goingToSleep, session_, [this] { session_->setAsleep(true); });
     connect(sleepMonitor_, &SleepMonitor::woke, session_, [this] { session_->setAsleep(false); });
+    lockMonitor_ = new LockMonitor(this);
+    connect(lockMonitor_, &LockMonitor::lockedChanged, session_, &SessionState::setLocked);
 }
 
 void AppDelegate::observeDayChanges()

@@ -28,6 +28,8 @@ class Pasteboard;
 class Notifier;
 class Sound;
 class IdleMonitor;
+class LockMonitor;
+class Workspace;
 class NotchCoordinator;
 class SessionState;
 class SleepMonitor;
@@ -50,6 +52,7 @@ public:
         Notifier& notifier;
         Sound& sound;
         IdleMonitor& idleMonitor;
+        Workspace& workspace;
         // Where text that cannot be saved at quit is set aside (none: nowhere).
         QStringList unsavedFolders = {};
     };
@@ -93,6 +96,7 @@ private:
     void updateStatusText();
     void showNotchPanel();
     void observeScreenChanges();
+    void observeSession();
     void observeDayChanges();
     void observeEscapeKey();
     void watchScreen(QScreen* screen);
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<QMenu> statusMenu_;
     KeyRouter* keyMonitor_ = nullptr;
     SleepMonitor* sleepMonitor_ = nullptr;
+    LockMonitor* lockMonitor_ = nullptr;
     TimeZoneMonitor* timeZoneMonitor_ = nullptr;
     bool terminated_ = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/SystemClock.h"
 #include "platform/SystemLog.h"
 #include "platform/X11IdleMonitor.h"
+#include "platform/X11Workspace.h"
 #include "platform/XdgAutostartLoginItem.h"
 #include "storage/Database.h"
 
@@ -74,7 +75,8 @@ int main(int argc, char* argv[])
     DBusNotifier notifier;
     CanberraSound sound;
     X11IdleMonitor idleMonitor;
-    AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor,
+    X11Workspace workspace;
+    AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor, workspace,
                                 PrivateFiles::setAsideFolders()});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);

@@ -10,7 +10,9 @@
 
 #include <functional>
 
+class QDateTime;
 class QObject;
+class QQmlImageProviderBase;
 
 namespace vantrel {
 
@@ -24,6 +26,7 @@ class NotchTab;
 class Pasteboard;
 class SessionState;
 class Sound;
+class Workspace;
 
 // What a feature's store may be built from.
 struct FeatureServices {
@@ -33,6 +36,8 @@ struct FeatureServices {
     Notifier& notifier;
     Sound& sound;
     IdleMonitor& idleMonitor;
+    // The frontmost application and application icons.
+    Workspace& workspace;
     Pasteboard& pasteboard;
     DayClock& dayClock;
     // Asleep or locked: the person cannot be at the machine.
@@ -59,6 +64,13 @@ struct Feature {
     std::function<QObject*(const FeatureServices&, QObject* parent)> makeStore;
     // Writes unsaved state without waiting (at quit).
     std::function<void(QObject* store)> flush;
+    // Runs early in the launch, before the panel is shown.
+    std::function<void(QObject* store)> start;
+    // Runs once at termination with the current moment, before any flush.
+    std::function<void(QObject* store, const QDateTime& now)> stop;
+    // Images its views load from image://<feature id>/...; the view engine
+    // takes ownership.
+    std::function<QQmlImageProviderBase*(QObject* store)> imageProvider;
     // Button sets its notifications carry, and what a press on one does.
     QList<NotificationCategory> categories;
     std::function<void(QObject* store, const NotificationAnswer&)> answered;

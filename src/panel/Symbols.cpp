@@ -55,6 +55,7 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("bicycle"), 0xe52f},                    // directions_bike
         {QStringLiteral("sparkles"), 0xe65f},                   // auto_awesome
         {QStringLiteral("star"), 0xe838},                       // star
+        {QStringLiteral("app"), 0xe5c3},                        // apps
     };
     return glyphs;
 }

@@ -1,3 +1,4 @@
+#include "FixedIdleMonitor.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
 #include "FakeNotifier.h"
@@ -10,7 +11,9 @@
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
 #include "platform/IdleMonitor.h"
+#include "FakeWorkspace.h"
 #include "platform/LoginItem.h"
+#include "platform/SessionState.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
@@ -40,12 +43,6 @@ public:
     bool enabled = false;
 };
 
-class FixedIdleMonitor : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return seconds; }
-    double seconds = 0;
-};
-
 class AppDelegateTest : public testing::Test {
 protected:
     void SetUp() override
@@ -58,7 +55,7 @@ protected:
     {
         delegate.reset();
         delegate = std::make_unique<vantrel::AppDelegate>(
-            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle},
+            *db, vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle, workspace},
             std::move(features));
         delegate->applicationDidFinishLaunching();
     }
@@ -70,7 +67,8 @@ protected:
     vantrel::test::FakePasteboard pasteboard;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
-    FixedIdleMonitor idle;
+    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeWorkspace workspace;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::AppDelegate> delegate;
@@ -190,6 +188,24 @@ TEST_F(AppDelegateTest, QuittingSavesTheNoteThatIsStillWaiting)
     clock.advance(100ms);
     delegate->applicationWillTerminate();
     EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "unsaved thought");
+}
+
+TEST_F(AppDelegateTest, ScreenTimeIsTimedFromLaunchToQuitAndStopsWhileLocked)
+{
+    workspace.frontmost = vantrel::RunningApplication{"org.gnome.gedit", "Text Editor", false};
+    launch(vantrel::appFeatures());
+    clock.advance(40s);
+    delegate->session().setLocked(true);
+    clock.advance(300s);
+    delegate->session().setLocked(false);
+    clock.advance(12s);
+    delegate->applicationWillTerminate();
+
+    std::vector<std::pair<std::string, int>> rows;
+    SQLite::Statement q(db->queue(), "SELECT bundleID, seconds FROM appUsage ORDER BY id");
+    while (q.executeStep())
+        rows.emplace_back(q.getColumn(0).getString(), q.getColumn(1).getInt());
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{{"org.gnome.gedit", 40}, {"org.gnome.gedit", 12}}));
 }
 
 TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBesideTheTray)

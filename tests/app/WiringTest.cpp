@@ -1,6 +1,8 @@
+#include "FixedIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
+#include "FakeWorkspace.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "TestNotificationServer.h"
@@ -34,18 +36,12 @@ public:
     void disable() override {}
 };
 
-class SetIdle : public vantrel::IdleMonitor {
-public:
-    double secondsSinceLastInput() override { return seconds; }
-    double seconds = 0;
-};
-
 template <class NotifierType>
 class Wired {
 public:
     explicit Wired(const QString& folder, vantrel::test::ManualClock& clock)
         : db(vantrel::test::openDatabase(folder, clock)),
-          delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idle})
+          delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idle, workspace})
     {
         delegate.applicationDidFinishLaunching();
     }
@@ -58,7 +54,8 @@ public:
     vantrel::test::FakePasteboard pasteboard;
     NotifierType notifier;
     vantrel::test::FakeSound sound;
-    SetIdle idle;
+    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeWorkspace workspace;
     std::unique_ptr<vantrel::Database> db;
     vantrel::AppDelegate delegate;
 };

@@ -19,37 +19,6 @@ namespace {
 
 using vantrel::test::xdotool;
 
-// The window a _NET_SUPPORTING_WM_CHECK property names, or none.
-xcb_window_t checkWindow(xcb_connection_t* c, xcb_window_t on, xcb_atom_t atom)
-{
-    xcb_get_property_reply_t* property =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, on, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    xcb_window_t window = XCB_NONE;
-    if (property && xcb_get_property_value_length(property) == 4)
-        window = *static_cast<xcb_window_t*>(xcb_get_property_value(property));
-    free(property);
-    return window;
-}
-
-// A window manager has announced itself on the root window. The root
-// keeps the announcement of one that was killed, so the window it names
-// must exist and name itself, as a running manager's does.
-bool windowManagerRunning()
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-    bool running = false;
-    if (atom && atom->atom != XCB_ATOM_NONE) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const xcb_window_t check = checkWindow(c, root, atom->atom);
-        running = check != XCB_NONE && checkWindow(c, check, atom->atom) == check;
-    }
-    free(atom);
-    xcb_disconnect(c);
-    return running;
-}
-
 class FocusTest : public testing::Test {
 protected:
     void SetUp() override
@@ -64,7 +33,7 @@ protected:
         windowManager.start("openbox", {"--sm-disable"});
         ASSERT_TRUE(windowManager.waitForStarted());
         // A window mapped while the manager is still starting may never be managed.
-        ASSERT_EVENTUALLY(windowManagerRunning());
+        ASSERT_EVENTUALLY(vantrel::test::windowManagerRunning());
         screen = vantrel::test::screenSize();
         ASSERT_TRUE(screen.isValid());
     }

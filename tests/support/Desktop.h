@@ -29,6 +29,8 @@ QString waitForWindow(const QString& namePattern, int timeoutMs = 30000);
 // Where a window is on the screen, or an invalid rectangle.
 QRect windowFrame(const QString& window);
 QSize screenSize();
+// A window manager (openbox in the tests) is running on the display.
+bool windowManagerRunning();
 
 // The application's visible window (the panel or an alert), or "".
 inline QString vantrelWindow()

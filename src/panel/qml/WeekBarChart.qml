@@ -3,12 +3,12 @@ import QtQuick
 import QtQuick.Shapes
 import QtCharts
 
-// One bar per day with a dashed goal rule across (none without a goal). A
-// day's bar is coloured by the band it is in: each band is a stacked set
-// that is zero on every other day, so a day carries exactly one colour.
-// Bars are keyed by position, so days that share a label (the 9th of two
-// months) stay apart: Qt Charts merges categories of equal text, so the
-// axis counts positions and the labels are drawn here.
+// One bar per day (or per hour) with a dashed goal rule across when there
+// is a goal. A day's bar is coloured by the band it is in: each band is a
+// stacked set that is zero on every other day, so a day carries exactly one
+// colour. Bars are keyed by position, so days that share a label (the 9th
+// of two months) stay apart: Qt Charts merges categories of equal text, so
+// the axis counts positions and the labels are drawn here.
 ChartView {
     id: chart
     // Day names along the bottom, in order.
@@ -17,7 +17,7 @@ ChartView {
     property var bands: []
     property real goal: 0
     // Round steps the value axis may use, smallest first.
-    property var steps: [100, 200, 250, 500, 1000, 2000, 2500, 5000]
+    property var steps: [1, 2, 5, 10, 15, 20, 30, 50, 100, 200, 250, 500, 1000, 2000, 2500, 5000]
     // Every how many days a label is shown, from the first.
     property int labelEvery: 1
 

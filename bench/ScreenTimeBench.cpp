@@ -1,0 +1,96 @@
+#include "FixedIdleMonitor.h"
+#include "TestDatabase.h"
+#include "FakeWorkspace.h"
+#include "ManualClock.h"
+#include "features/screentime/ScreenTimeStore.h"
+#include "features/screentime/UsageTracker.h"
+#include "platform/IdleMonitor.h"
+#include "platform/SessionState.h"
+#include "platform/SystemLog.h"
+#include "shared/DateTimeText.h"
+#include "storage/Database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int days = 365;
+constexpr int rowsPerDay = 410; // about eight and a half hours in pieces of 75 s
+constexpr int apps = 25;
+
+// A year of use of 25 applications, made once for every case, with a
+// stretch running now.
+struct Year {
+    Year()
+    {
+        db = vantrel::test::openDatabase(dir.path(), clock);
+        db->write([&](SQLite::Database& c) {
+            SQLite::Statement insert(c, "INSERT INTO appUsage (bundleID, appName, startedAt, endedAt, seconds) "
+                                        "VALUES (?, ?, ?, ?, 75)");
+            const QDateTime firstMorning = clock.now().addDays(-days + 1).addSecs(-6 * 3600);
+            for (int day = 0; day < days; ++day)
+                for (int piece = 0; piece < rowsPerDay; ++piece) {
+                    const QDateTime start = firstMorning.addDays(day).addSecs(piece * 75);
+                    const std::string app = "org.example.App" + std::to_string((day + piece / 7) % apps);
+                    insert.reset();
+                    insert.bind(1, app);
+                    insert.bind(2, app);
+                    insert.bind(3, vantrel::DateTimeText::format(start).toStdString());
+                    insert.bind(4, vantrel::DateTimeText::format(start.addSecs(75)).toStdString());
+                    insert.exec();
+                }
+        });
+        workspace.frontmost = vantrel::RunningApplication{"org.example.App3", "App 3", false};
+        tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idle, session);
+        tracker->start();
+        clock.advance(std::chrono::seconds(20));
+    }
+
+    vantrel::SystemLog::Capture quiet;
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(18, 0), Qt::UTC)};
+    vantrel::test::FakeWorkspace workspace;
+    vantrel::test::FixedIdleMonitor idle;
+    vantrel::SessionState session;
+    std::unique_ptr<vantrel::Database> db;
+    std::unique_ptr<vantrel::UsageTracker> tracker;
+};
+
+Year& year()
+{
+    static Year y;
+    return y;
+}
+
+// refresh() over the year for today or the week, for every application or
+// one selected.
+void BM_Refresh(benchmark::State& state, const char* range, const char* selected)
+{
+    Year& y = year();
+    vantrel::ScreenTimeStore store(*y.db, y.clock, *y.tracker, y.workspace);
+    store.setRange(QString::fromLatin1(range));
+    store.setSelectedApp(QString::fromLatin1(selected));
+    for (auto _ : state)
+        store.refresh();
+    state.counters["rows"] = days * rowsPerDay;
+    state.counters["listed"] = double(store.totals().size());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Refresh, today, "today", "")->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Refresh, week, "week", "")->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Refresh, weekOneApp, "week", "org.example.App3")
+    ->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace vantrel {
+
+class Database;
+class UsageTracker;
+class Workspace;
+
+// Where the time went today or over the last seven days: the twelve
+// applications with the most time (and the one in front now) and minutes
+// per hour or per day, for every application or the selected one.
+class ScreenTimeStore : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the screen time tab")
+    // "today" or "week"; assigning it, even the same value, refreshes.
+    Q_PROPERTY(QString range READ range WRITE setRange NOTIFY rangeChanged)
+    // The application the chart is restricted to; "" for none.
+    Q_PROPERTY(QString selectedApp READ selectedApp WRITE setSelectedApp NOTIFY selectedAppChanged)
+    // Derived by refresh().
+    Q_PROPERTY(QVariantList totals READ totalsList NOTIFY refreshed) // [{id, name, seconds, duration, icon}]
+    Q_PROPERTY(QVariantList buckets READ bucketsList NOTIFY refreshed) // [{id, label, seconds, minutes}]
+    Q_PROPERTY(double totalSeconds READ totalSecondsValue NOTIFY refreshed)
+    // The selected application's name while it is listed, else "".
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY refreshed)
+
+public:
+    struct AppTotal {
+        QString id; // the application's identifier
+        QString name;
+        qint64 seconds = 0;
+        bool operator==(const AppTotal&) const = default;
+    };
+    struct Bucket {
+        int id = 0;
+        QString label;
+        qint64 seconds = 0;
+        bool operator==(const Bucket&) const = default;
+    };
+
+    static constexpr int listedApps = 12;
+    static constexpr Clock::Duration viewRefreshInterval{15'000};
+    // Icons are drawn at 18 points; this is enough for a scale of 2.
+    static constexpr int iconPixels = 36;
+
+    ScreenTimeStore(Database& db, Clock& clock, UsageTracker& tracker, Workspace& workspace,
+                    QObject* parent = nullptr);
+
+    const QString& range() const { return range_; }
+    void setRange(const QString& range);
+    const QString& selectedApp() const { return selectedApp_; }
+    void setSelectedApp(const QString& id);
+
+    UsageTracker& tracker() const { return tracker_; }
+    const std::vector<AppTotal>& totals() const { return totals_; }
+    const std::vector<Bucket>& buckets() const { return buckets_; }
+    qint64 totalSeconds() const { return totalSeconds_; }
+    QVariantList totalsList() const;
+    QVariantList bucketsList() const;
+    double totalSecondsValue() const { return double(totalSeconds_); }
+    QString selectedName() const;
+
+    Q_INVOKABLE void refresh();
+    // Clicking a row: selects its application, or clears it when it was selected.
+    Q_INVOKABLE void toggleSelected(const QString& id);
+    // The view calls these as it appears and goes: while one is shown the
+    // figures are refreshed every 15 seconds.
+    Q_INVOKABLE void viewShown();
+    Q_INVOKABLE void viewHidden();
+
+    // "45s", "12m", "2h 5m".
+    Q_INVOKABLE static QString duration(qint64 seconds);
+    // The application's icon, looked up once per identifier.
+    QImage icon(const QString& id);
+    // Where a view loads it from: the screentime image provider.
+    static QString iconSource(const QString& id);
+
+Q_SIGNALS:
+    void rangeChanged();
+    void selectedAppChanged();
+    void refreshed();
+
+private:
+    Database& db_;
+    Clock& clock_;
+    UsageTracker& tracker_;
+    Workspace& workspace_;
+    QString range_ = QStringLiteral("today");
+    QString selectedApp_;
+    std::vector<AppTotal> totals_;
+    std::vector<Bucket> buckets_;
+    qint64 totalSeconds_ = 0;
+    QHash<QString, QImage> iconCache_;
+    int viewsShown_ = 0;
+    TimerHandle viewRefresh_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,191 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantrel
+import Vantrel.Features
+
+// The applications with the most time on the left, each with its share of
+// the total; minutes per hour (today) or per day (week) on the right, for
+// every application or the one clicked.
+Item {
+    id: view
+    property ScreenTimeStore store
+    property NotchCoordinator coordinator
+
+    readonly property var totals: store ? store.totals : []
+    readonly property real totalSeconds: store ? store.totalSeconds : 0
+
+    // Figures move on every 15 seconds while the view is up, and only then.
+    Component.onCompleted: if (store) store.viewShown()
+    Component.onDestruction: if (store) store.viewHidden()
+
+    Row {
+        anchors.fill: parent
+        spacing: Theme.spacingSection
+
+        Column {
+            id: list
+            width: 300
+            height: parent.height
+            spacing: Theme.spacing
+
+            Item {
+                width: parent.width
+                height: rangeTitle.implicitHeight
+
+                Text {
+                    id: rangeTitle
+                    objectName: "rangeTitle"
+                    text: view.store && view.store.range === "week" ? "This week" : "Today"
+                    color: Theme.textTertiary
+                    font.pixelSize: Theme.bodySize
+                }
+                Text {
+                    objectName: "totalDuration"
+                    anchors.right: parent.right
+                    text: view.store ? view.store.duration(view.totalSeconds) : ""
+                    color: Theme.text
+                    font.pixelSize: Theme.bodySize
+                    font.bold: true
+                }
+            }
+
+            Text {
+                objectName: "emptyNote"
+                visible: view.totals.length === 0
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: "Nothing tracked yet. Use your computer and come back."
+                color: Theme.textFaint
+                font.pixelSize: Theme.captionSize
+            }
+
+            Flickable {
+                objectName: "appList"
+                width: parent.width
+                height: parent.height - y
+                contentHeight: rows.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: rows
+                    width: parent.width
+                    spacing: 3
+
+                    Repeater {
+                        model: view.totals
+                        delegate: Item {
+                            id: row
+                            required property var modelData
+                            readonly property bool selected: view.store && view.store.selectedApp === modelData.id
+                            objectName: "app-" + modelData.id
+                            width: rows.width
+                            height: content.implicitHeight + 10
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Theme.radiusRow
+                                color: row.selected ? Theme.fillControl : Theme.fillListRow
+                            }
+                            Rectangle {
+                                objectName: "shareBar"
+                                width: view.totalSeconds >= 1 ? parent.width * row.modelData.seconds / view.totalSeconds : 0
+                                height: parent.height
+                                radius: Theme.radiusRow
+                                color: Theme.fillHover
+                            }
+                            Row {
+                                id: content
+                                x: 8
+                                width: parent.width - 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: Theme.spacingMedium
+
+                                Item {
+                                    width: 18
+                                    height: 18
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Image {
+                                        id: icon
+                                        objectName: "appIcon"
+                                        anchors.fill: parent
+                                        source: row.modelData.icon
+                                        sourceSize.width: 36
+                                        sourceSize.height: 36
+                                        fillMode: Image.PreserveAspectFit
+                                        smooth: true
+                                    }
+                                    // Not even a generic icon on this desktop.
+                                    SymbolIcon {
+                                        anchors.centerIn: parent
+                                        visible: icon.status !== Image.Ready
+                                        name: "app"
+                                        size: 13
+                                        color: Theme.textSecondary
+                                    }
+                                }
+                                Text {
+                                    objectName: "appName"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: content.width - 18 - seconds.implicitWidth - 2 * content.spacing
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    text: row.modelData.name
+                                    color: Theme.text
+                                    font.pixelSize: Theme.bodySize
+                                }
+                                TabularText {
+                                    id: seconds
+                                    objectName: "appDuration"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.modelData.duration
+                                    color: Theme.textSoft
+                                    font.pixelSize: Theme.bodySize
+                                }
+                            }
+                            TapHandler {
+                                onTapped: view.store.toggleSelected(row.modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Column {
+            width: parent.width - list.width - parent.spacing
+            height: parent.height
+            spacing: Theme.spacingMedium
+
+            NotchSegmentedPicker {
+                objectName: "rangePicker"
+                anchors.right: parent.right
+                options: [{ value: "today", label: "Today" }, { value: "week", label: "Week" }]
+                selection: view.store ? view.store.range : ""
+                onActivated: (value) => view.store.range = value
+            }
+
+            WeekBarChart {
+                objectName: "usageChart"
+                width: parent.width
+                height: Math.max(60, parent.height - y - (showing.visible ? showing.height + parent.spacing : 0))
+                readonly property var buckets: view.store ? view.store.buckets : []
+                labels: buckets.map(b => b.label)
+                // About eight hour marks for today; every day of the week.
+                labelEvery: buckets.length > 7 ? 3 : 1
+                bands: [{ label: "minutes", color: Theme.tint(Theme.text, 0.85),
+                          values: buckets.map(b => b.minutes) }]
+            }
+
+            Text {
+                id: showing
+                objectName: "showing"
+                anchors.right: parent.right
+                visible: text !== ""
+                text: view.store && view.store.selectedName !== "" ? "Showing " + view.store.selectedName : ""
+                color: Theme.textTertiary
+                font.pixelSize: Theme.captionSize
+            }
+        }
+    }
+}

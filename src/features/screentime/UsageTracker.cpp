@@ -1,0 +1,123 @@
+#include "features/screentime/UsageTracker.h"
+
+#include "platform/IdleMonitor.h"
+#include "platform/SessionState.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+#include "storage/SqlValue.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace vantrel {
+
+UsageTracker::UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleMonitor& idle, SessionState& session,
+                           QObject* parent)
+    : QObject(parent), db_(db), clock_(clock), workspace_(workspace), idle_(idle), session_(session)
+{
+}
+
+void UsageTracker::start()
+{
+    if (std::exchange(started_, true))
+        return;
+    connect(&workspace_, &Workspace::applicationActivated, this, &UsageTracker::appActivated);
+    // Asleep or locked counts as one absence: waking behind a lock screen
+    // does not start timing.
+    connect(&session_, &SessionState::awayChanged, this, [this](bool away) { away ? pause() : resume(); });
+    if (!session_.away())
+        begin(workspace_.frontmostApplication());
+    QPointer<UsageTracker> self(this);
+    housekeeping_ = clock_.every(housekeepingInterval, [self] {
+        if (self)
+            self->tick();
+    });
+}
+
+void UsageTracker::begin(const std::optional<RunningApplication>& application)
+{
+    if (!application || application->identifier.isEmpty() || application->own)
+        return;
+    const QString name = application->name.isEmpty() ? application->identifier : application->name;
+    current_ = Stretch{application->identifier, name, clock_.now()};
+}
+
+void UsageTracker::end(const QDateTime& at)
+{
+    if (!current_)
+        return;
+    const Stretch stretch = *std::exchange(current_, std::nullopt);
+    const qint64 seconds = stretch.start.msecsTo(at) / 1000; // whole seconds, truncated
+    if (seconds <= 0)
+        return;
+    try {
+        db_.write([&](SQLite::Database& c) {
+            SQLite::Statement insert(
+                c, "INSERT INTO appUsage (bundleID, appName, startedAt, endedAt, seconds) VALUES (?, ?, ?, ?, ?)");
+            bindAll(insert, {stretch.bundleID, stretch.name, stretch.start, at, seconds});
+            insert.exec();
+        });
+    } catch (const std::exception& error) {
+        SystemLog::write(QStringLiteral("Screen time write failed: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+std::optional<UsageTracker::Live> UsageTracker::live() const
+{
+    if (!current_)
+        return std::nullopt;
+    return Live{current_->bundleID, current_->name, std::max<qint64>(0, current_->start.msecsTo(clock_.now()) / 1000)};
+}
+
+void UsageTracker::appActivated(const RunningApplication& application)
+{
+    // Whatever shows while the screen is locked is not the person's use.
+    if (session_.away())
+        return;
+    end(clock_.now());
+    begin(application);
+}
+
+void UsageTracker::pause()
+{
+    end(clock_.now());
+}
+
+void UsageTracker::resume()
+{
+    pausedForIdle_ = false;
+    begin(workspace_.frontmostApplication());
+}
+
+void UsageTracker::tick()
+{
+    const QDateTime now = clock_.now();
+    const double idle = std::max(0.0, idle_.secondsSinceLastInput());
+    const QDateTime lastInput = now.addMSecs(-qint64(idle * 1000));
+    if (idle >= idleThreshold) {
+        if (pausedForIdle_)
+            return;
+        // The stretch ends at the last input: idle time is not counted.
+        end(lastInput);
+        pausedForIdle_ = true;
+        return;
+    }
+    if (pausedForIdle_) {
+        pausedForIdle_ = false;
+        if (!session_.away())
+            begin(workspace_.frontmostApplication());
+        return;
+    }
+    if (current_ && current_->start.msecsTo(now) >= qint64(checkpointEvery * 1000)) {
+        // Cut at the last input rather than now, so that the first minutes
+        // of an idle stretch are not written before the idle rule sees them.
+        const QDateTime cut = std::max(current_->start, lastInput);
+        Stretch next = *current_;
+        next.start = cut;
+        end(cut);
+        current_ = std::move(next);
+    }
+}
+
+} // namespace vantrel

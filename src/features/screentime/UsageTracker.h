@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Workspace.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace vantrel {
+
+class Database;
+class IdleMonitor;
+class SessionState;
+
+// How long each application is frontmost, written to appUsage as one row
+// per uninterrupted stretch, cut about every minute so that a process that
+// dies loses little. Timing stops while the machine sleeps, the screen is
+// locked or the person is idle; Vantrel's own windows are never timed.
+class UsageTracker : public QObject {
+    Q_OBJECT
+
+public:
+    struct Stretch {
+        QString bundleID;
+        QString name;
+        QDateTime start;
+    };
+    struct Live {
+        QString bundleID;
+        QString name;
+        qint64 seconds = 0;
+    };
+
+    static constexpr Clock::Duration housekeepingInterval{30'000};
+    static constexpr double idleThreshold = 180.0;  // seconds without input
+    static constexpr double checkpointEvery = 60.0; // seconds
+
+    UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleMonitor& idle, SessionState& session,
+                 QObject* parent = nullptr);
+
+    // Follows the workspace and the session, times the frontmost
+    // application and starts the 30-second check. Once.
+    void start();
+    // Closes the running stretch as ending at `at` and writes it.
+    void end(const QDateTime& at);
+
+    // The stretch in progress, with its whole seconds so far.
+    std::optional<Live> live() const;
+    const std::optional<Stretch>& current() const { return current_; }
+    bool pausedForIdle() const { return pausedForIdle_; }
+
+    void appActivated(const RunningApplication& application);
+    void pause();
+    void resume();
+    void tick();
+
+private:
+    void begin(const std::optional<RunningApplication>& application);
+
+    Database& db_;
+    Clock& clock_;
+    Workspace& workspace_;
+    IdleMonitor& idle_;
+    SessionState& session_;
+    std::optional<Stretch> current_;
+    bool pausedForIdle_ = false;
+    bool started_ = false;
+    TimerHandle housekeeping_;
+};
+
+} // namespace vantrel
