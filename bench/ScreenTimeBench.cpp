@@ -1,4 +1,4 @@
-#include "FixedIdleMonitor.h"
+#include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
@@ -53,7 +53,7 @@ struct Year {
     QTemporaryDir dir;
     vantrel::test::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(18, 0), Qt::UTC)};
     vantrel::test::FakeWorkspace workspace;
-    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::UsageTracker> tracker;

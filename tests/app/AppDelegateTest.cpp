@@ -1,4 +1,4 @@
-#include "FixedIdleMonitor.h"
+#include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
 #include "FakeNotifier.h"
@@ -67,7 +67,7 @@ protected:
     vantrel::test::FakePasteboard pasteboard;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
-    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeIdleMonitor idle;
     vantrel::test::FakeWorkspace workspace;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;

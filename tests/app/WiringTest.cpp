@@ -1,4 +1,4 @@
-#include "FixedIdleMonitor.h"
+#include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
@@ -54,7 +54,7 @@ public:
     vantrel::test::FakePasteboard pasteboard;
     NotifierType notifier;
     vantrel::test::FakeSound sound;
-    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeIdleMonitor idle;
     vantrel::test::FakeWorkspace workspace;
     std::unique_ptr<vantrel::Database> db;
     vantrel::AppDelegate delegate;

@@ -1,4 +1,4 @@
-#include "FixedIdleMonitor.h"
+#include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
@@ -56,7 +56,7 @@ protected:
     QTemporaryDir dir;
     vantrel::test::ManualClock clock;
     vantrel::test::FakeWorkspace workspace;
-    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::UsageTracker> tracker;

@@ -1,4 +1,4 @@
-#include "FixedIdleMonitor.h"
+#include "FakeIdleMonitor.h"
 #include "Eventually.h"
 #include "FakeWorkspace.h"
 #include "PanelHarness.h"
@@ -52,7 +52,7 @@ protected:
     QStringList chartLabels() { return find("usageChart")->property("labels").toStringList(); }
 
     vantrel::test::FakeWorkspace workspace;
-    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::UsageTracker> tracker;
     std::unique_ptr<ScreenTimeStore> store;

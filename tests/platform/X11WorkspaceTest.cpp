@@ -1,4 +1,4 @@
-#include "FixedIdleMonitor.h"
+#include "FakeIdleMonitor.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "IsolatedHome.h"
@@ -97,7 +97,7 @@ protected:
     QProcess windowManager, notes, other;
     QString notesWindow, otherWindow;
     vantrel::test::ManualClock clock;
-    vantrel::test::FixedIdleMonitor idle;
+    vantrel::test::FakeIdleMonitor idle;
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
 };
