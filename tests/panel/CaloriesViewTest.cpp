@@ -120,7 +120,7 @@ TEST_F(CaloriesViewTest, NavigatingDaysAndEditingAMeal)
 
     ASSERT_EVENTUALLY(find("meal-Toast") != nullptr);
     click(find("meal-Toast"));
-    ASSERT_EVENTUALLY(find("editName") != nullptr && find("editName")->hasActiveFocus());
+    ASSERT_EVENTUALLY(find("editName")->isVisible() && find("editName")->hasActiveFocus());
     QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
     keys("Jam toast");
     QTest::keyClick(panel.get(), Qt::Key_Return);
@@ -131,7 +131,7 @@ TEST_F(CaloriesViewTest, NavigatingDaysAndEditingAMeal)
     ASSERT_EQ(store->dayMeals().size(), 1u);
     EXPECT_EQ(store->dayMeals()[0].name, "Jam toast");
     EXPECT_EQ(store->dayMeals()[0].kcal, 260);
-    EXPECT_EVENTUALLY(find("editName") == nullptr);
+    EXPECT_EVENTUALLY(!find("editName")->isVisible());
 }
 
 TEST_F(CaloriesViewTest, SetupRejectsBadInputWithAHint)

@@ -327,51 +327,49 @@ Item {
                                     onClicked: day.store.deleteMeal(row.modelData.id)
                                 }
                             }
-                            Loader {
+                            onEditingChanged: if (editing) editNameField.forceActiveFocus()
+                            RowLayout {
                                 anchors.fill: parent
                                 anchors.leftMargin: 8
                                 anchors.rightMargin: 8
-                                active: row.editing
-                                sourceComponent: RowLayout {
-                                    spacing: Theme.spacing
-                                    Component.onCompleted: editNameField.forceActiveFocus()
-                                    TextField {
-                                        id: editNameField
-                                        objectName: "editName"
-                                        Layout.fillWidth: true
-                                        padding: 0
-                                        color: Theme.text
-                                        font.pixelSize: Theme.bodySize
-                                        background: null
-                                        text: day.editName
-                                        onTextEdited: day.editName = text
-                                        onAccepted: editKcalField.forceActiveFocus()
-                                    }
-                                    TextField {
-                                        id: editKcalField
-                                        objectName: "editKcal"
-                                        Layout.preferredWidth: 44
-                                        padding: 0
-                                        color: Theme.text
-                                        font.pixelSize: Theme.bodySize
-                                        horizontalAlignment: TextInput.AlignRight
-                                        background: null
-                                        text: day.editKcal
-                                        onTextEdited: day.editKcal = text
-                                        onAccepted: day.saveEdit()
-                                    }
-                                    IconButton {
-                                        objectName: "saveEdit"
-                                        symbol: "checkmark"
-                                        tint: Theme.green
-                                        enabled: day.wholeKcal(day.editKcal) > 0
-                                        onClicked: day.saveEdit()
-                                    }
-                                    IconButton {
-                                        objectName: "cancelEdit"
-                                        symbol: "xmark"
-                                        onClicked: day.editID = -1
-                                    }
+                                visible: row.editing
+                                spacing: Theme.spacing
+                                TextField {
+                                    id: editNameField
+                                    objectName: "editName"
+                                    Layout.fillWidth: true
+                                    padding: 0
+                                    color: Theme.text
+                                    font.pixelSize: Theme.bodySize
+                                    background: null
+                                    text: day.editName
+                                    onTextEdited: day.editName = text
+                                    onAccepted: editKcalField.forceActiveFocus()
+                                }
+                                TextField {
+                                    id: editKcalField
+                                    objectName: "editKcal"
+                                    Layout.preferredWidth: 44
+                                    padding: 0
+                                    color: Theme.text
+                                    font.pixelSize: Theme.bodySize
+                                    horizontalAlignment: TextInput.AlignRight
+                                    background: null
+                                    text: day.editKcal
+                                    onTextEdited: day.editKcal = text
+                                    onAccepted: day.saveEdit()
+                                }
+                                IconButton {
+                                    objectName: "saveEdit"
+                                    symbol: "checkmark"
+                                    tint: Theme.green
+                                    enabled: day.wholeKcal(day.editKcal) > 0
+                                    onClicked: day.saveEdit()
+                                }
+                                IconButton {
+                                    objectName: "cancelEdit"
+                                    symbol: "xmark"
+                                    onClicked: day.editID = -1
                                 }
                             }
                         }
@@ -397,7 +395,7 @@ Item {
                 labels: week.map(d => d.label)
                 goal: day.budget
                 goalColor: Theme.textTertiary
-                top: 1.25 * Math.max(day.budget, highest)
+                axisTop: 1.25 * Math.max(day.budget, highest)
                 // Grey for a past day too sparse to count; otherwise green
                 // within the budget and orange over it. A day is in one band.
                 readonly property var grey: week.map(d => d.logged && !d.complete && d.id < 6)

@@ -265,6 +265,23 @@ QVariantList ProfileForm::activityOptions()
     return list;
 }
 
+void ProfileForm::reload()
+{
+    const ProfileForm defaults;
+    imperial_ = defaults.imperial_;
+    sex_ = defaults.sex_;
+    age_ = defaults.age_;
+    heightCm_ = defaults.heightCm_;
+    heightFt_ = defaults.heightFt_;
+    heightIn_ = defaults.heightIn_;
+    weight_ = defaults.weight_;
+    goal_ = defaults.goal_;
+    activity_ = defaults.activity_;
+    pace_ = defaults.pace_;
+    loadProfile();
+    Q_EMIT changed();
+}
+
 bool ProfileForm::save()
 {
     const auto p = preview();

@@ -91,6 +91,9 @@ public:
 
     // Stores the preview; false when there is none.
     Q_INVOKABLE bool save();
+    // Starts again from the store's profile, or from the defaults when it
+    // has none (after a reset).
+    Q_INVOKABLE void reload();
 
 Q_SIGNALS:
     void storeChanged();

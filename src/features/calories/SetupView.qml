@@ -205,6 +205,8 @@ Column {
                     return
                 }
                 setup.store.resetAll()
+                setup.confirmReset = false
+                form.reload()
                 setup.done()
             }
         }

@@ -15,7 +15,7 @@ ChartView {
     property color goalColor: Theme.goalLine
     // The top of the axis when the caller sets it; marks then fall on a
     // round step, about four of them. 0: a round top chosen here.
-    property real top: 0
+    property real axisTop: 0
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -31,11 +31,11 @@ ChartView {
 
     // A round top above the goal and the biggest day, in at most four steps.
     readonly property var yScale: {
-        if (chart.top > 0) {
-            const rough = chart.top / 4
+        if (chart.axisTop > 0) {
+            const rough = chart.axisTop / 4
             const power = Math.pow(10, Math.floor(Math.log10(rough)))
             const step = [1, 2, 2.5, 5, 10].map(m => m * power).find(s => s >= rough)
-            return { max: chart.top, ticks: 0, step: step }
+            return { max: chart.axisTop, ticks: 0, step: step }
         }
         let top = Math.max(goal, 1)
         for (let day = 0; day < labels.length; ++day) {
