@@ -10,9 +10,12 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace vantrel {
 
@@ -36,6 +39,43 @@ void exec(SQLite::Database& c, const char* sql, std::initializer_list<SqlValue> 
     bindAll(statement, values);
     statement.exec();
 }
+
+// "2025-03-09" → its Julian day.
+std::optional<qint64> julianDayOfKey(const char* key)
+{
+    int y = 0, m = 0, d = 0;
+    if (!key || std::sscanf(key, "%4d-%2d-%2d", &y, &m, &d) != 3)
+        return std::nullopt;
+    const QDate date(y, m, d);
+    return date.isValid() ? std::optional(date.toJulianDay()) : std::nullopt;
+}
+
+// The local calendar day of instants (seconds since the epoch) met in time
+// order. The zone's offset changes only at its transitions, found once for
+// the whole span, so no instant needs a look-up of its own.
+class LocalDays {
+public:
+    LocalDays(const QDateTime& from, const QDateTime& to)
+    {
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        offsets_.push_back({std::numeric_limits<qint64>::min(), zone.offsetFromUtc(from)});
+        for (const QTimeZone::OffsetData& t : zone.transitions(from, to))
+            offsets_.push_back({t.atUtc.toSecsSinceEpoch(), t.offsetFromUtc});
+    }
+    qint64 julianDay(qint64 secs)
+    {
+        while (current_ + 1 < offsets_.size() && offsets_[current_ + 1].first <= secs)
+            ++current_;
+        const qint64 local = secs + offsets_[current_].second;
+        const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+        return days + epochJulianDay;
+    }
+
+private:
+    static constexpr qint64 epochJulianDay = 2440588; // 1970-01-01
+    std::vector<std::pair<qint64, int>> offsets_; // from when, seconds east of UTC
+    std::size_t current_ = 0;
+};
 
 } // namespace
 
@@ -108,29 +148,42 @@ void CaloriesStore::refresh()
 
     // Grouped by exact name in SQL, then by name in any case here: SQLite's
     // lower() folds only ASCII, so "Çorba" and "çorba" would stay apart.
+    // Each exact name brings its newest meal (the bare columns of MAX).
     struct Group {
         Chip chip;
-        QString newest; // loggedAt and id, comparable as text
+        QString newest;
+        qint64 newestId = 0;
         qint64 count = 0;
+        bool newerThan(const Group& other) const
+        {
+            return newest != other.newest ? newest > other.newest : newestId > other.newestId;
+        }
     };
     QHash<QString, Group> groups;
     try {
         db_.read([&](SQLite::Database& c) {
-            SQLite::Statement read(c, "SELECT name, kcal, MAX(loggedAt || printf(' %020d', id)) AS newest,\n"
-                                      "       COUNT(*) AS n\n"
+            SQLite::Statement read(c, "SELECT name, kcal, MAX(loggedAt) AS newest, id, COUNT(*) AS n\n"
                                       "FROM meal GROUP BY name");
             while (read.executeStep()) {
                 const QString name = QString::fromStdString(read.getColumn(0).getString());
                 const QString key = name.toCaseFolded();
                 if (key == QLatin1String("meal"))
                     continue;
-                const QString newest = QString::fromStdString(read.getColumn(2).getString());
-                Group& g = groups[key];
-                if (g.count == 0 || newest > g.newest) {
-                    g.chip = {name, read.getColumn(1).getInt64()};
-                    g.newest = newest;
+                Group found{{name, read.getColumn(1).getInt64()},
+                            QString::fromStdString(read.getColumn(2).getString()),
+                            read.getColumn(3).getInt64(),
+                            read.getColumn(4).getInt64()};
+                auto it = groups.find(key);
+                if (it == groups.end()) {
+                    groups.insert(key, found);
+                    continue;
                 }
-                g.count += read.getColumn(3).getInt64();
+                found.count += it->count;
+                if (!found.newerThan(*it)) {
+                    it->count = found.count;
+                    continue;
+                }
+                *it = found;
             }
         });
     } catch (const std::exception&) {
@@ -138,7 +191,7 @@ void CaloriesStore::refresh()
     }
     std::vector<Group> ranked(groups.cbegin(), groups.cend());
     std::sort(ranked.begin(), ranked.end(), [](const Group& a, const Group& b) {
-        return a.count != b.count ? a.count > b.count : a.newest > b.newest;
+        return a.count != b.count ? a.count > b.count : a.newerThan(b);
     });
     chips_.clear();
     for (std::size_t i = 0; i < ranked.size() && i < 6; ++i)
@@ -162,63 +215,79 @@ void CaloriesStore::refresh()
         return;
     }
     const qint64 currentBudget = profile_->budget();
-    const QString todayKey = dayKey(today);
-    try {
-        db_.write([&](SQLite::Database& c) {
-            exec(c, "INSERT INTO calorieBudget (day, budget) VALUES (?, ?) "
-                    "ON CONFLICT(day) DO UPDATE SET budget = excluded.budget",
-                 {todayKey, currentBudget});
-        });
-    } catch (const std::exception&) {
-    }
-    QHash<QString, qint64> budgets;
+    const qint64 todayJd = today.toJulianDay();
+    QHash<qint64, qint64> budgets; // by Julian day
     try {
         db_.read([&](SQLite::Database& c) {
             SQLite::Statement read(c, "SELECT day, budget FROM calorieBudget");
             while (read.executeStep())
-                budgets.insert(QString::fromStdString(read.getColumn(0).getString()), read.getColumn(1).getInt64());
+                if (const auto jd = julianDayOfKey(read.getColumn(0).getText()))
+                    budgets.insert(*jd, read.getColumn(1).getInt64());
         });
     } catch (const std::exception&) {
         budgets.clear();
     }
-    QHash<QString, qint64> totals;
+    // Today's snapshot follows the profile; written only when it changes,
+    // so that looking at the tab does not write to the disk.
+    if (budgets.value(todayJd, -1) != currentBudget) {
+        try {
+            db_.write([&](SQLite::Database& c) {
+                exec(c, "INSERT INTO calorieBudget (day, budget) VALUES (?, ?) "
+                        "ON CONFLICT(day) DO UPDATE SET budget = excluded.budget",
+                     {dayKey(today), currentBudget});
+            });
+            budgets.insert(todayJd, currentBudget);
+        } catch (const std::exception&) {
+        }
+    }
+
+    // Meals in time order, summed per local day as they come. Asking SQLite
+    // for each meal's local date and grouping by it costs a time-zone lookup
+    // and a sort of every meal ever logged.
+    QHash<qint64, qint64> totals; // by Julian day
     try {
         db_.read([&](SQLite::Database& c) {
-            SQLite::Statement read(c, "SELECT date(loggedAt, 'localtime') AS d, SUM(kcal) AS k FROM meal\n"
-                                      "WHERE loggedAt >= ? GROUP BY d");
+            SQLite::Statement read(c, "SELECT unixepoch(loggedAt), kcal FROM meal WHERE loggedAt >= ? ORDER BY loggedAt");
             bindAll(read, {profile_->startedAt});
-            while (read.executeStep())
-                totals.insert(QString::fromStdString(read.getColumn(0).getString()), read.getColumn(1).getInt64());
+            LocalDays local(profile_->startedAt, clock_.now().addDays(1));
+            std::optional<qint64> day;
+            qint64 sum = 0;
+            while (read.executeStep()) {
+                const qint64 jd = local.julianDay(read.getColumn(0).getInt64());
+                if (jd != day) {
+                    if (day)
+                        totals[*day] += sum;
+                    day = jd;
+                    sum = 0;
+                }
+                sum += read.getColumn(1).getInt64();
+            }
+            if (day)
+                totals[*day] += sum;
         });
     } catch (const std::exception&) {
         totals.clear();
     }
-    auto budgetOf = [&](const QString& key) { return budgets.value(key, currentBudget); };
-    auto complete = [&](const QString& key, qint64 kcal) {
-        return double(budgetOf(key)) * completeShare <= double(kcal);
-    };
+    auto budgetOf = [&](qint64 jd) { return budgets.value(jd, currentBudget); };
+    auto complete = [&](qint64 jd, qint64 kcal) { return double(budgetOf(jd)) * completeShare <= double(kcal); };
 
     const QLocale locale;
     week_.clear();
-    QStringList weekKeys;
     for (int i = 0; i < 7; ++i) {
         const QDate date = today.addDays(i - 6);
-        const QString key = dayKey(date);
         DayBar bar{i, locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)};
-        if (const auto it = totals.constFind(key); it != totals.cend()) {
+        if (const auto it = totals.constFind(date.toJulianDay()); it != totals.cend()) {
             bar.kcal = *it;
             bar.logged = true;
-            bar.complete = complete(key, *it);
+            bar.complete = complete(it.key(), *it);
         }
         week_.push_back(bar);
-        if (i < 6)
-            weekKeys.append(key);
     }
 
-    std::vector<std::pair<QString, qint64>> completeDays; // key, budget − kcal
+    std::vector<std::pair<qint64, qint64>> completeDays; // Julian day, budget − kcal
     loggedDays_ = 0;
     for (auto it = totals.cbegin(); it != totals.cend(); ++it) {
-        if (it.key() == todayKey)
+        if (it.key() == todayJd)
             continue; // an unfinished day says nothing yet
         ++loggedDays_;
         if (complete(it.key(), it.value()))
@@ -227,9 +296,9 @@ void CaloriesStore::refresh()
     incompleteDays_ = loggedDays_ - int(completeDays.size());
     weekDeficit_ = 0;
     allTimeDeficit_ = 0;
-    for (const auto& [key, deficit] : completeDays) {
+    for (const auto& [jd, deficit] : completeDays) {
         allTimeDeficit_ += deficit;
-        if (weekKeys.contains(key))
+        if (jd >= todayJd - 6 && jd < todayJd)
             weekDeficit_ += deficit;
     }
     std::sort(completeDays.begin(), completeDays.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

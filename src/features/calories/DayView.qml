@@ -148,11 +148,10 @@ Item {
                         AbstractButton {
                             objectName: "dayLabel"
                             anchors.verticalCenter: parent.verticalCenter
-                            implicitWidth: Math.max(84, label.implicitWidth)
-                            implicitHeight: label.implicitHeight
+                            implicitWidth: Math.max(84, implicitContentWidth)
+                            implicitHeight: implicitContentHeight
                             onClicked: day.store.showToday()
                             contentItem: Text {
-                                id: label
                                 text: day.store ? day.store.dayLabel : ""
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Theme.text
@@ -507,7 +506,8 @@ Item {
                     visible: day.store !== null && day.store.weights.length >= 2
                     width: 120
                     height: 34
-                    points: day.store ? day.store.weights.map(w => ({ x: w.date, y: day.imperial ? w.kg * day.poundsPerKilogram : w.kg })) : []
+                    readonly property var weights: day.store ? day.store.weights : []
+                    points: weights.map(w => ({ x: w.date, y: day.imperial ? w.kg * day.poundsPerKilogram : w.kg }))
                 }
                 IconButton {
                     objectName: "removeWeight"

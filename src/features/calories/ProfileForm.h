@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/calories/CalorieRecords.h"
+#include "features/calories/CaloriesStore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,15 +13,13 @@
 
 namespace vantrel {
 
-class CaloriesStore;
-
 // The profile form's fields as typed, what they mean in metric units, the
 // live preview and the hint that says why nothing can be saved yet.
 // Numbers are read in the user's language ("72,5") or with a "." point.
 class ProfileForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CaloriesStore* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(vantrel::CaloriesStore* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(bool existing READ existing NOTIFY changed)
     Q_PROPERTY(bool imperial READ imperial WRITE setImperial NOTIFY changed)
     Q_PROPERTY(QString sex READ sex WRITE setSex NOTIFY changed)

@@ -189,13 +189,14 @@ Column {
     Row {
         spacing: Theme.spacingMedium
         NotchButton {
+            id: startOver
             objectName: "startOver"
             visible: form.existing
             role: "secondary"
             text: setup.confirmReset ? "Delete all calorie data" : "Start over"
             contentItem: Text {
-                text: parent.text
-                font: parent.font
+                text: startOver.text
+                font: startOver.font
                 color: setup.confirmReset ? Theme.orange : Theme.text
                 verticalAlignment: Text.AlignVCenter
             }
