@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "CalorieProfiles.h"
 #include "ManualClock.h"
 #include "features/calories/CaloriesStore.h"
 #include "platform/DayClock.h"
@@ -47,16 +48,7 @@ static void BM_RefreshTenYears(benchmark::State& state)
     });
     vantrel::DayClock day(clock);
     vantrel::CaloriesStore store(*db, clock, day);
-    vantrel::calories::Profile profile;
-    profile.sex = "male";
-    profile.age = 30;
-    profile.heightCm = 175;
-    profile.weightKg = 80;
-    profile.goalKg = 70;
-    profile.activity = 1.375;
-    profile.paceKgPerWeek = -0.5;
-    profile.startedAt = start;
-    store.saveProfile(profile);
+    store.saveProfile(vantrel::test::exampleProfile(80, 70, -0.5, start));
     for (auto _ : state)
         store.refresh();
     state.counters["meals"] = days * 5;

@@ -12,34 +12,37 @@ QLocale strict(QLocale locale)
     return locale;
 }
 
-} // namespace
-
-std::optional<double> parseDecimal(QStringView text, const QLocale& locale)
+// The first of the user's locale and the C locale that reads the text.
+template <class T, class Read>
+std::optional<T> firstReading(QStringView text, const QLocale& locale, Read read)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
     for (const QLocale& l : {strict(locale), strict(QLocale::c())}) {
         bool ok = false;
-        const double value = l.toDouble(trimmed, &ok);
-        if (ok && std::isfinite(value))
+        const T value = read(l, trimmed, &ok);
+        if (ok)
             return value;
     }
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<double> parseDecimal(QStringView text, const QLocale& locale)
+{
+    const auto value = firstReading<double>(text, locale, [](const QLocale& l, QStringView t, bool* ok) {
+        return l.toDouble(t, ok);
+    });
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 std::optional<qint64> parseWhole(QStringView text, const QLocale& locale)
 {
-    const QStringView trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    for (const QLocale& l : {strict(locale), strict(QLocale::c())}) {
-        bool ok = false;
-        const qint64 value = l.toLongLong(trimmed, &ok);
-        if (ok)
-            return value;
-    }
-    return std::nullopt;
+    return firstReading<qint64>(text, locale, [](const QLocale& l, QStringView t, bool* ok) {
+        return l.toLongLong(t, ok);
+    });
 }
 
 } // namespace vantrel::NumberText

@@ -89,7 +89,7 @@ TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
     QStringList tabs;
     for (const vantrel::NotchTab* tab : delegate->coordinator().tabs())
         tabs << tab->id();
-    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration"}))
+    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration", "calories"}))
         << "the features with a view, in the order of the list";
     ASSERT_NE(delegate->statusItem(), nullptr);
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
@@ -209,7 +209,7 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
         categories << category.id;
     EXPECT_EQ(categories, QStringList({"HYDRATION", "TALLY"})) << "added to one another, none replaced";
     EXPECT_NE(delegate->store("tally"), nullptr);
-    EXPECT_EQ(delegate->coordinator().tabs().size(), 4) << "no view, no tab";
+    EXPECT_EQ(delegate->coordinator().tabs().size(), 5) << "no view, no tab";
 
     Q_EMIT notifier.answered({"t", "TALLY_ADD", {}, "TALLY"});
     Q_EMIT notifier.answered({"h", "HYDRATION_LOG", {}, "HYDRATION"});

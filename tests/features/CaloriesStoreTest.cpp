@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "CalorieProfiles.h"
 #include "ManualClock.h"
 #include "features/calories/CaloriesStore.h"
 #include "features/calories/ProfileForm.h"
@@ -27,16 +28,7 @@ QDateTime local(int y, int mo, int d, int h, int mi = 0)
 // week gives a budget of 1855.
 Profile man(double weightKg = 80, double goalKg = 70, double pace = -0.5)
 {
-    Profile p;
-    p.sex = "male";
-    p.age = 30;
-    p.heightCm = 175;
-    p.weightKg = weightKg;
-    p.goalKg = goalKg;
-    p.activity = 1.375;
-    p.paceKgPerWeek = pace;
-    p.startedAt = local(2025, 1, 1, 8);
-    return p;
+    return vantrel::test::exampleProfile(weightKg, goalKg, pace, local(2025, 1, 1, 8));
 }
 
 // Today is Wednesday 12 March 2025, 15:00 in New York, three days after the

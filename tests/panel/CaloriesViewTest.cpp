@@ -1,3 +1,4 @@
+#include "CalorieProfiles.h"
 #include "Eventually.h"
 #include "PanelHarness.h"
 #include "features/calories/CaloriesFeature.h"
@@ -29,19 +30,8 @@ protected:
         showPanel({tab.get()}, "calories");
         openAndWaitFor(waitFor);
     }
-    void saveProfile(double budgetPace = -0.5)
-    {
-        CaloriesStore::Profile p;
-        p.sex = "male";
-        p.age = 30;
-        p.heightCm = 175;
-        p.weightKg = 80;
-        p.goalKg = 70;
-        p.activity = 1.375;
-        p.paceKgPerWeek = budgetPace;
-        p.startedAt = clock.now().addDays(-30);
-        store->saveProfile(p);
-    }
+    // A budget of 1855.
+    void saveProfile() { store->saveProfile(vantrel::test::exampleProfile(80, 70, -0.5, clock.now().addDays(-30))); }
     QString text(const QString& name) { return find(name)->property("text").toString(); }
     // Replaces what the field holds by typing into it.
     void type(const QString& field, const QString& text)

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantrel
 import Vantrel.Features
@@ -19,19 +18,21 @@ Item {
         sourceComponent: view.showDay ? dayComponent : setupComponent
     }
 
+    // The Loader makes these in the view's context, where `view` is known,
+    // which the linter cannot follow.
     Component {
         id: dayComponent
         DayView {
-            store: view.store
-            coordinator: view.coordinator
-            onEdit: view.editing = true
+            store: view.store // qmllint disable unqualified
+            coordinator: view.coordinator // qmllint disable unqualified
+            onEdit: view.editing = true // qmllint disable unqualified
         }
     }
     Component {
         id: setupComponent
         SetupView {
-            store: view.store
-            onDone: view.editing = false
+            store: view.store // qmllint disable unqualified
+            onDone: view.editing = false // qmllint disable unqualified
         }
     }
 }

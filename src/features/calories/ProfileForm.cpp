@@ -99,32 +99,27 @@ void ProfileForm::setImperial(bool on)
 
 void ProfileForm::setSex(const QString& sex)
 {
-    sex_ = sex;
-    Q_EMIT changed();
+    assign(sex_, sex);
 }
 
 void ProfileForm::setAge(const QString& text)
 {
-    age_ = text;
-    Q_EMIT changed();
+    assign(age_, text);
 }
 
 void ProfileForm::setHeightCm(const QString& text)
 {
-    heightCm_ = text;
-    Q_EMIT changed();
+    assign(heightCm_, text);
 }
 
 void ProfileForm::setHeightFt(const QString& text)
 {
-    heightFt_ = text;
-    Q_EMIT changed();
+    assign(heightFt_, text);
 }
 
 void ProfileForm::setHeightIn(const QString& text)
 {
-    heightIn_ = text;
-    Q_EMIT changed();
+    assign(heightIn_, text);
 }
 
 void ProfileForm::setWeight(const QString& text)
@@ -141,14 +136,12 @@ void ProfileForm::setGoal(const QString& text)
 
 void ProfileForm::setActivity(double multiplier)
 {
-    activity_ = multiplier;
-    Q_EMIT changed();
+    assign(activity_, multiplier);
 }
 
 void ProfileForm::setPace(double kgPerWeek)
 {
-    pace_ = kgPerWeek;
-    Q_EMIT changed();
+    assign(pace_, kgPerWeek);
 }
 
 // --- derived ------------------------------------------------------------------

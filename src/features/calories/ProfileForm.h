@@ -108,6 +108,12 @@ private:
         QString typed;              // the text last typed or loaded
         bool typedImperial = false; // the units it was typed in
     };
+    template <class T>
+    void assign(T& field, const T& value)
+    {
+        field = value;
+        Q_EMIT changed();
+    }
     void type(WeightField& field, const QString& text);
     void load(WeightField& field, double kg);
     void convert(WeightField& field);
