@@ -29,6 +29,8 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("arrow.uturn.backward"), 0xe166},       // undo
         {QStringLiteral("flame.fill"), 0xef55},                 // local_fire_department
         {QStringLiteral("chevron.up.chevron.down"), 0xe5d7},    // unfold_more
+        {QStringLiteral("chevron.left"), 0xe5cb},               // chevron_left
+        {QStringLiteral("chevron.right"), 0xe5cc},              // chevron_right
     };
     return glyphs;
 }

@@ -549,13 +549,15 @@ QVariantMap CaloriesStore::profileMap() const
 QVariantList CaloriesStore::dayMealsList() const
 {
     const QLocale locale;
+    // The short time without seconds, which some locales' short form keeps.
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QStringLiteral(":ss"));
     QVariantList list;
     for (const Meal& m : dayMeals_)
         list.append(QVariantMap{{QStringLiteral("id"), double(m.id.value_or(0))},
                                 {QStringLiteral("name"), m.name},
                                 {QStringLiteral("kcal"), double(m.kcal)},
-                                {QStringLiteral("time"), locale.toString(m.loggedAt.toLocalTime().time(),
-                                                                         QLocale::ShortFormat)}});
+                                {QStringLiteral("time"), locale.toString(m.loggedAt.toLocalTime().time(), timeFormat)}});
     return list;
 }
 
