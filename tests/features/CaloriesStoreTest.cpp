@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "CalorieProfiles.h"
 #include "ManualClock.h"
+#include "features/calories/CaloriesFeature.h"
 #include "features/calories/CaloriesStore.h"
 #include "features/calories/ProfileForm.h"
 #include "platform/DayClock.h"
@@ -497,6 +498,13 @@ TEST_F(CaloriesStoreTest, UnderBudgetDaysForOtherTools)
     EXPECT_EQ(s->underBudgetDays(QDate(2025, 3, 5), QDate(2025, 3, 12)), expected);
     const QMap<QDate, qint64> one = {{QDate(2025, 3, 11), 1}};
     EXPECT_EQ(s->underBudgetDays(QDate(2025, 3, 11), QDate(2025, 3, 11)), one);
+
+    // Other tools ask through the registry.
+    vantrel::DailyValues values;
+    for (const vantrel::DailyValue& value : vantrel::caloriesFeature().dailyValues)
+        values.add(value, s.get());
+    EXPECT_EQ(values.perDay(vantrel::dailyvalue::underCalorieBudget, QDate(2025, 3, 5), QDate(2025, 3, 12)), expected);
+    EXPECT_EQ(values.on(vantrel::dailyvalue::underCalorieBudget, QDate(2025, 3, 10)), 0);
 }
 
 TEST(NumberText, ReadsTheUsersLanguageAndThePoint)
