@@ -56,6 +56,8 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("sparkles"), 0xe65f},                   // auto_awesome
         {QStringLiteral("star"), 0xe838},                       // star
         {QStringLiteral("app"), 0xe5c3},                        // apps
+        {QStringLiteral("chevron.left"), 0xe5cb},               // chevron_left
+        {QStringLiteral("chevron.right"), 0xe5cc},              // chevron_right
     };
     return glyphs;
 }

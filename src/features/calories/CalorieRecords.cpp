@@ -1,8 +1,31 @@
 #include "features/calories/CalorieRecords.h"
 
+#include "shared/Units.h"
+
 #include <SQLiteCpp/Database.h>
 
+#include <cmath>
+
 namespace vantrel::calories {
+
+qint64 Profile::maintenance() const
+{
+    const double s = sex == QLatin1String("male") ? 5 : -161;
+    const double resting = 10 * weightKg + 6.25 * heightCm - 5 * double(age) + s;
+    return std::llround(resting * activity); // halves away from zero
+}
+
+qint64 Profile::rawBudget() const
+{
+    const double dailyChange = paceKgPerWeek * units::kcalPerKilogram / 7;
+    return std::llround(dailyChange + double(maintenance()));
+}
+
+qint64 Profile::budget() const
+{
+    const qint64 raw = rawBudget();
+    return raw <= budgetFloor ? budgetFloor : raw;
+}
 
 Profile Profile::fromRow(SQLite::Statement& statement)
 {

@@ -23,6 +23,15 @@ struct Profile {
     bool useImperial = false;   // display only
     QDateTime startedAt;
 
+    // Resting energy (Mifflin-St Jeor) times the activity multiplier, in
+    // kcal a day.
+    qint64 maintenance() const;
+    // Maintenance moved by the planned weekly change, before the floor.
+    qint64 rawBudget() const;
+    // The daily budget; never below the floor, which a crash diet would go under.
+    qint64 budget() const;
+    static constexpr qint64 budgetFloor = 1000;
+
     static Profile fromRow(SQLite::Statement& row);
     // Writes the profile as row 1, inserting it the first time.
     void save(SQLite::Database& db);

@@ -1,17 +1,27 @@
 #include "features/calories/CaloriesFeature.h"
 
 #include "features/calories/CaloriesMigration.h"
+#include "features/calories/CaloriesStore.h"
 
 namespace vantrel {
 
-// Its tables exist; the store and the view come later, and with them the tab.
 Feature caloriesFeature()
 {
     Feature f;
     f.id = QStringLiteral("calories");
     f.title = QStringLiteral("Calories");
     f.systemImage = QStringLiteral("fork.knife");
+    f.view = QStringLiteral("CaloriesView.qml");
     f.migrations = &CaloriesMigration::registerIn;
+    f.makeStore = [](const FeatureServices& s, QObject* parent) {
+        return new CaloriesStore(s.database, s.clock, s.dayClock, parent);
+    };
+    DailyValue underBudget;
+    underBudget.id = dailyvalue::underCalorieBudget;
+    underBudget.perDay = [](QObject* store, QDate first, QDate last, qint64) {
+        return static_cast<CaloriesStore*>(store)->underBudgetDays(first, last);
+    };
+    f.dailyValues = {underBudget};
     return f;
 }
 

@@ -34,6 +34,12 @@ void CaloriesMigration::registerIn(DatabaseMigrator& migrator)
             "day" TEXT NOT NULL PRIMARY KEY,
             "budget" INTEGER NOT NULL))",
     });
+    // Years of meals stay quick to sum per day and to rank by name: both
+    // read the index alone, in the order they need.
+    migrator.registerMigration("v013_meal_indexes", {
+        R"(CREATE INDEX "meal_loggedAt_kcal" ON "meal"("loggedAt", "kcal"))",
+        R"(CREATE INDEX "meal_name" ON "meal"("name", "loggedAt", "kcal"))",
+    });
 }
 
 } // namespace vantrel

@@ -20,6 +20,10 @@ ChartView {
     property var steps: [1, 2, 5, 10, 15, 20, 30, 50, 100, 200, 250, 500, 1000, 2000, 2500, 5000]
     // Every how many days a label is shown, from the first.
     property int labelEvery: 1
+    property color goalColor: Theme.goalLine
+    // The top of the axis when the caller sets it; marks then fall on a
+    // round step, about four of them. 0: a round top chosen here.
+    property real axisTop: 0
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -35,6 +39,12 @@ ChartView {
 
     // A round top above the goal and the biggest day, in at most four steps.
     readonly property var yScale: {
+        if (chart.axisTop > 0) {
+            const rough = chart.axisTop / 4
+            const power = Math.pow(10, Math.floor(Math.log10(rough)))
+            const step = [1, 2, 2.5, 5, 10].map(m => m * power).find(s => s >= rough)
+            return { max: chart.axisTop, ticks: 0, step: step }
+        }
         let top = Math.max(goal, 1)
         for (let day = 0; day < labels.length; ++day) {
             let total = 0
@@ -44,7 +54,7 @@ ChartView {
         }
         const largest = steps[steps.length - 1]
         const step = steps.find(s => top / s <= 4) || Math.ceil(top / (4 * largest)) * largest
-        return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1 }
+        return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1, step: 0 }
     }
 
     // The stacked set drawn for the band of this label, or null.
@@ -90,7 +100,10 @@ ChartView {
         axisYRight: ValueAxis {
             min: 0
             max: chart.yScale.max
-            tickCount: chart.yScale.ticks
+            tickType: chart.yScale.step > 0 ? ValueAxis.TicksDynamic : ValueAxis.TicksFixed
+            tickAnchor: 0
+            tickInterval: chart.yScale.step > 0 ? chart.yScale.step : 1
+            tickCount: chart.yScale.step > 0 ? 5 : chart.yScale.ticks
             labelFormat: "%d"
             labelsColor: Theme.textTertiary
             labelsFont.pixelSize: Theme.chartLabelSize
@@ -109,7 +122,7 @@ ChartView {
         width: chart.plotArea.width
         height: 1
         ShapePath {
-            strokeColor: Theme.goalLine
+            strokeColor: chart.goalColor
             strokeWidth: 1
             strokeStyle: ShapePath.DashLine
             dashPattern: [4, 3]

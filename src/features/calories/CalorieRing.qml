@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Shapes
+import Vantrel
+
+// Today's energy against the budget: a track, and an arc from the top,
+// clockwise, for the share eaten; orange once over the budget.
+Item {
+    id: ring
+    property int kcal: 0
+    property int budget: 1
+    property bool animated: true
+    readonly property bool over: kcal > budget
+    readonly property real fraction: Math.min(kcal / Math.max(budget, 1), 1)
+    property real shown: fraction
+    Behavior on shown {
+        enabled: ring.animated
+        NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
+    }
+
+    implicitWidth: 92
+    implicitHeight: 92
+
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: Theme.fillTrack
+            strokeWidth: 7
+            fillColor: Theme.fillNone
+            PathAngleArc {
+                centerX: ring.width / 2; centerY: ring.height / 2
+                radiusX: ring.width / 2 - 3.5; radiusY: ring.height / 2 - 3.5
+                startAngle: 0; sweepAngle: 360
+            }
+        }
+        ShapePath {
+            objectName: "arc"
+            strokeColor: ring.over ? Theme.orange : Theme.green
+            strokeWidth: ring.shown > 0 ? 7 : 0
+            capStyle: ShapePath.RoundCap
+            fillColor: Theme.fillNone
+            PathAngleArc {
+                centerX: ring.width / 2; centerY: ring.height / 2
+                radiusX: ring.width / 2 - 3.5; radiusY: ring.height / 2 - 3.5
+                startAngle: -90; sweepAngle: 360 * ring.shown
+            }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        TabularText {
+            objectName: "ringFigure"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: String(Math.abs(ring.budget - ring.kcal))
+            font: Qt.font({ pixelSize: 22, weight: Font.DemiBold })
+        }
+        Text {
+            objectName: "ringWord"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: ring.over ? "over" : "left"
+            color: Theme.textTertiary
+            font.pixelSize: 10
+        }
+    }
+}

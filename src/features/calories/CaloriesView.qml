@@ -1,0 +1,38 @@
+import QtQuick
+import Vantrel
+import Vantrel.Features
+
+// The profile form until there is a profile (or while it is being edited),
+// otherwise the day with its meals, the week and the weigh-ins.
+Item {
+    id: view
+    property CaloriesStore store
+    property NotchCoordinator coordinator
+    property bool editing: false
+    readonly property bool showDay: store !== null && store.hasProfile && !editing
+
+    Component.onCompleted: if (store) store.refresh()
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: view.showDay ? dayComponent : setupComponent
+    }
+
+    // The Loader makes these in the view's context, where `view` is known,
+    // which the linter cannot follow.
+    Component {
+        id: dayComponent
+        DayView {
+            store: view.store // qmllint disable unqualified
+            coordinator: view.coordinator // qmllint disable unqualified
+            onEdit: view.editing = true // qmllint disable unqualified
+        }
+    }
+    Component {
+        id: setupComponent
+        SetupView {
+            store: view.store // qmllint disable unqualified
+            onDone: view.editing = false // qmllint disable unqualified
+        }
+    }
+}

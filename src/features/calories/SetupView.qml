@@ -1,0 +1,237 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vantrel
+import Vantrel.Features
+
+// The profile: body data, activity, goal and pace, with a live preview of
+// the budget, a hint whenever something cannot be saved, and a reset that
+// asks twice.
+Column {
+    id: setup
+    property CaloriesStore store
+    // Back to the day; after saving, cancelling or a reset.
+    signal done()
+    property bool confirmReset: false
+
+    spacing: 10
+
+    ProfileForm {
+        id: form
+        store: setup.store
+    }
+
+    component Field: TextField {
+        id: field
+        horizontalAlignment: TextInput.AlignHCenter
+        topPadding: 4
+        bottomPadding: 4
+        leftPadding: 4
+        rightPadding: 4
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        selectByMouse: true
+        background: Rectangle { radius: Theme.radiusSegment; color: Theme.fillField }
+    }
+    component RowLabel: Text {
+        Layout.preferredWidth: 52
+        color: Theme.textSecondary
+        font.pixelSize: Theme.bodySize
+    }
+    component Unit: Text {
+        anchors.verticalCenter: parent.verticalCenter
+        color: Theme.textTertiary
+        font.pixelSize: Theme.bodySize
+    }
+    component Stat: Column {
+        property string title
+        property string value
+        property string name
+        Text {
+            text: parent.title
+            color: Theme.textTertiary
+            font.pixelSize: 10
+        }
+        TabularText {
+            objectName: parent.name
+            text: parent.value
+            font: Qt.font({ pixelSize: 14, weight: Font.DemiBold })
+        }
+    }
+
+    RowLayout {
+        width: parent.width
+        Text {
+            objectName: "setupTitle"
+            text: form.existing ? "Edit your profile" : "Set up your calorie budget"
+            color: Theme.text
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+        }
+        Item { Layout.fillWidth: true }
+        NotchSegmentedPicker {
+            objectName: "unitPicker"
+            options: [{ value: false, label: "kg · cm" }, { value: true, label: "lb · ft" }]
+            selection: form.imperial
+            onActivated: (value) => form.imperial = value
+        }
+    }
+
+    GridLayout {
+        columns: 4
+        columnSpacing: 10
+        rowSpacing: 8
+
+        RowLabel { text: "Sex" }
+        NotchSegmentedPicker {
+            objectName: "sexPicker"
+            options: [{ value: "male", label: "Male" }, { value: "female", label: "Female" }]
+            selection: form.sex
+            onActivated: (value) => form.sex = value
+        }
+        RowLabel { text: "Age" }
+        Field {
+            objectName: "ageField"
+            Layout.preferredWidth: 50
+            text: form.age
+            onTextEdited: form.age = text
+        }
+
+        RowLabel { text: "Height" }
+        Row {
+            spacing: 4
+            Field {
+                objectName: "heightFtField"
+                visible: form.imperial
+                width: 40
+                text: form.heightFt
+                onTextEdited: form.heightFt = text
+            }
+            Unit { visible: form.imperial; text: "ft" }
+            Field {
+                objectName: "heightInField"
+                visible: form.imperial
+                width: 40
+                text: form.heightIn
+                onTextEdited: form.heightIn = text
+            }
+            Unit { visible: form.imperial; text: "in" }
+            Field {
+                objectName: "heightCmField"
+                visible: !form.imperial
+                width: 56
+                text: form.heightCm
+                onTextEdited: form.heightCm = text
+            }
+            Unit { visible: !form.imperial; text: "cm" }
+        }
+        RowLabel { text: "Activity" }
+        NotchMenuPicker {
+            objectName: "activityPicker"
+            Layout.preferredWidth: 130
+            options: form.activityOptions
+            selection: form.activity
+            onPicked: (value) => form.activity = value
+        }
+
+        RowLabel { text: "Weight" }
+        Row {
+            spacing: 4
+            Field {
+                objectName: "weightField"
+                width: 56
+                text: form.weight
+                onTextEdited: form.weight = text
+            }
+            Unit { text: form.imperial ? "lb" : "kg" }
+        }
+        RowLabel { text: "Goal" }
+        Row {
+            spacing: 4
+            Field {
+                objectName: "goalField"
+                width: 56
+                text: form.goal
+                onTextEdited: form.goal = text
+            }
+            Unit { text: form.imperial ? "lb" : "kg" }
+        }
+
+        RowLabel { text: "Pace" }
+        NotchMenuPicker {
+            objectName: "pacePicker"
+            Layout.preferredWidth: 150
+            options: form.paceOptions
+            selection: form.pace
+            onPicked: (value) => form.pace = value
+        }
+    }
+
+    Row {
+        visible: form.canSave
+        spacing: 16
+        Stat { title: "Maintenance"; name: "maintenance"; value: form.maintenance + " kcal" }
+        Stat { title: "Daily budget"; name: "budget"; value: form.budget + " kcal" }
+        Stat { title: "To goal"; name: "toGoal"; value: form.toGoal }
+    }
+
+    Text {
+        objectName: "hint"
+        visible: text !== ""
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: form.hint
+        color: Theme.tint(Theme.orange, 0.9)
+        font.pixelSize: Theme.captionSize
+    }
+
+    Row {
+        spacing: Theme.spacingMedium
+        NotchButton {
+            id: startOver
+            objectName: "startOver"
+            visible: form.existing
+            role: "secondary"
+            text: setup.confirmReset ? "Delete all calorie data" : "Start over"
+            contentItem: Text {
+                text: startOver.text
+                font: startOver.font
+                color: setup.confirmReset ? Theme.orange : Theme.text
+                verticalAlignment: Text.AlignVCenter
+            }
+            onClicked: {
+                if (!setup.confirmReset) {
+                    setup.confirmReset = true
+                    return
+                }
+                setup.store.resetAll()
+                setup.confirmReset = false
+                form.reload()
+                setup.done()
+            }
+        }
+        Text {
+            objectName: "confirmNote"
+            visible: form.existing && setup.confirmReset
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Click again to confirm"
+            color: Theme.textTertiary
+            font.pixelSize: Theme.captionSize
+        }
+        NotchButton {
+            objectName: "cancel"
+            visible: form.existing
+            role: "secondary"
+            text: "Cancel"
+            onClicked: setup.done()
+        }
+        NotchButton {
+            objectName: "saveProfile"
+            role: "primary"
+            text: form.existing ? "Save" : "Start tracking"
+            enabled: form.canSave
+            onClicked: if (form.save()) setup.done()
+        }
+    }
+}
