@@ -3,6 +3,7 @@
 #include "app/FeatureList.h"
 #include "app/QuitSignals.h"
 #include "platform/CanberraSound.h"
+#include "platform/QtAudioOutput.h"
 #include "platform/DBusNotifier.h"
 #include "platform/JsonFileDefaults.h"
 #include "platform/PrivateFiles.h"
@@ -74,8 +75,9 @@ int main(int argc, char* argv[])
     DBusNotifier notifier;
     CanberraSound sound;
     X11IdleMonitor idleMonitor;
+    QtAudioOutput audio;
     AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor,
-                                PrivateFiles::setAsideFolders()});
+                                PrivateFiles::setAsideFolders(), &audio});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
 

@@ -39,6 +39,16 @@ public:
     virtual void stopClip() = 0;
 };
 
+// Plays nothing and reports no failure: for a process that makes no sound.
+class NoAudioOutput final : public AudioOutput {
+public:
+    bool startTones(QString*) override { return true; }
+    void queueTone(SharedPcm) override {}
+    void stopTones() override {}
+    bool playClip(SharedPcm, double, QString*) override { return true; }
+    void stopClip() override {}
+};
+
 // The samples of a 16-bit or 32-bit-float WAV file, channels mixed down to
 // one; none when the file is missing or is not such a file.
 std::shared_ptr<PcmBuffer> readWavFile(const QString& path);
