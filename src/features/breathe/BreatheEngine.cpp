@@ -198,7 +198,7 @@ QVariantList BreatheEngine::voices() const
     QVariantList list;
     for (BreatheAudio::Voice v : BreatheAudio::voices())
         list << QVariantMap{{QStringLiteral("value"), BreatheAudio::voiceName(v)},
-                            {QStringLiteral("title"), BreatheAudio::voiceTitle(v)}};
+                            {QStringLiteral("label"), BreatheAudio::voiceTitle(v)}};
     return list;
 }
 

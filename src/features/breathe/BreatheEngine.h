@@ -60,7 +60,7 @@ class BreatheEngine : public QObject {
     Q_PROPERTY(QString statsCaption READ statsCaption NOTIFY statsChanged)
     // [{id, name, benefit, rhythm, moodTitle, color}] in catalogue order
     Q_PROPERTY(QVariantList patterns READ patterns CONSTANT)
-    // [{value, title}]
+    // [{value, label}], as the menu picker takes them
     Q_PROPERTY(QVariantList voices READ voices CONSTANT)
 
 public:

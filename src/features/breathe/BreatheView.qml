@@ -165,7 +165,7 @@ Item {
                     objectName: "voicePicker"
                     width: 150
                     anchors.verticalCenter: parent.verticalCenter
-                    options: view.engine ? view.engine.voices.map(v => ({ value: v.value, label: v.title })) : []
+                    options: view.engine ? view.engine.voices : []
                     selection: view.engine ? view.engine.voice : ""
                     onPicked: (value) => {
                         view.engine.voice = value

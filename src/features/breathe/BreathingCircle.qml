@@ -14,7 +14,7 @@ Item {
     property real scaleDuration: 0
 
     // The preview's slow pulse between 0.6 and 0.9.
-    property real pulseScale: 0.75
+    property real pulseScale
     readonly property real shownScale: preview ? pulseScale : scale
 
     // 0.75 + 0.15 sin(0.8 t): a period of 2π ÷ 0.8 seconds.
