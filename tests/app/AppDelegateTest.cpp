@@ -6,6 +6,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/AppDelegate.h"
+#include "features/breathe/BreatheEngine.h"
 #include "app/FeatureList.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
@@ -89,7 +90,7 @@ TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
     QStringList tabs;
     for (const vantrel::NotchTab* tab : delegate->coordinator().tabs())
         tabs << tab->id();
-    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration"}))
+    EXPECT_EQ(tabs, QStringList({"scratchpad", "clipboard", "timers", "hydration", "breathe"}))
         << "the features with a view, in the order of the list";
     ASSERT_NE(delegate->statusItem(), nullptr);
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
@@ -186,6 +187,17 @@ TEST_F(AppDelegateTest, QuittingSavesTheNoteThatIsStillWaiting)
     EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "unsaved thought");
 }
 
+TEST_F(AppDelegateTest, ABreathingSessionHoldsThePanelOpen)
+{
+    launch(vantrel::appFeatures());
+    auto* breathe = qobject_cast<vantrel::BreatheEngine*>(delegate->store("breathe"));
+    ASSERT_NE(breathe, nullptr);
+    breathe->start();
+    EXPECT_TRUE(delegate->coordinator().holdOpen());
+    breathe->finish();
+    EXPECT_FALSE(delegate->coordinator().holdOpen());
+}
+
 TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBesideTheTray)
 {
     QString status;
@@ -209,7 +221,7 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
         categories << category.id;
     EXPECT_EQ(categories, QStringList({"HYDRATION", "TALLY"})) << "added to one another, none replaced";
     EXPECT_NE(delegate->store("tally"), nullptr);
-    EXPECT_EQ(delegate->coordinator().tabs().size(), 4) << "no view, no tab";
+    EXPECT_EQ(delegate->coordinator().tabs().size(), 5) << "no view, no tab";
 
     Q_EMIT notifier.answered({"t", "TALLY_ADD", {}, "TALLY"});
     Q_EMIT notifier.answered({"h", "HYDRATION_LOG", {}, "HYDRATION"});

@@ -52,7 +52,7 @@ class BreatheEngine : public QObject {
     Q_PROPERTY(QColor moodColor READ moodColor NOTIFY patternIDChanged)
     Q_PROPERTY(QString patternName READ patternName NOTIFY patternIDChanged)
     // "2 min 6 s · 14 breaths"
-    Q_PROPERTY(QString summary READ summary NOTIFY phaseChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY progressChanged)
     // Recorded time.
     Q_PROPERTY(int todaySeconds READ todaySeconds NOTIFY statsChanged)
     Q_PROPERTY(int weekSeconds READ weekSeconds NOTIFY statsChanged)
