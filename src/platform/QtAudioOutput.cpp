@@ -183,6 +183,11 @@ bool QtAudioOutput::playClip(SharedPcm clip, double volume, QString* error)
     return true;
 }
 
+bool QtAudioOutput::clipPlaying() const
+{
+    return !clipSink_.isNull();
+}
+
 void QtAudioOutput::stopClip()
 {
     if (clipSink_) {

@@ -49,6 +49,10 @@ public:
     bool playClip(SharedPcm clip, double volume, QString* error) override;
     void stopClip() override;
 
+    // Tone samples queued and not yet taken by the device.
+    qint64 pendingToneSamples() const { return tones_->pendingSamples(); }
+    bool clipPlaying() const;
+
 private:
     ToneQueue* tones_;
     QPointer<QAudioSink> toneSink_;
