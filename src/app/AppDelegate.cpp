@@ -49,7 +49,8 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
                                           *dayClock_,
                                           *session_,
                                           dailyValues_,
-                                          std::move(services.unsavedFolders)};
+                                          std::move(services.unsavedFolders),
+                                          services.audio ? *services.audio : noAudio_};
     // Every store now: the panel is built at launch anyway.
     QList<NotchTab*> tabs;
     for (const Feature& feature : features_) {
@@ -65,6 +66,12 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
             engine_->addImageProvider(feature.id, feature.imageProvider(store));
     }
     coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
+    for (const Feature& feature : features_)
+        if (QObject* owner = store(feature.id); owner && feature.watchHoldOpen)
+            feature.watchHoldOpen(owner, [coordinator = QPointer<NotchCoordinator>(coordinator_.get())](bool hold) {
+                if (coordinator)
+                    coordinator->setHoldOpen(hold);
+            });
 }
 
 AppDelegate::~AppDelegate()

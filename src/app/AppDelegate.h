@@ -3,6 +3,7 @@
 #include "app/NotchPanel.h"
 #include "panel/Feature.h"
 #include "panel/NotchGeometry.h"
+#include "platform/AudioOutput.h"
 
 #include <QObject>
 #include <QPointer>
@@ -55,6 +56,8 @@ public:
         Workspace& workspace;
         // Where text that cannot be saved at quit is set aside (none: nowhere).
         QStringList unsavedFolders = {};
+        // Chimes and spoken cues (none: the application stays silent).
+        AudioOutput* audio = nullptr;
     };
 
     // With the application's features.
@@ -110,6 +113,7 @@ private:
     DayClock* dayClock_ = nullptr;
     SessionState* session_ = nullptr;
     DailyValues dailyValues_;
+    NoAudioOutput noAudio_;
     std::map<QString, QObject*> stores_; // by feature id
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<NotchCoordinator> coordinator_;

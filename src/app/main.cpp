@@ -3,6 +3,7 @@
 #include "app/FeatureList.h"
 #include "app/QuitSignals.h"
 #include "platform/CanberraSound.h"
+#include "platform/QtAudioOutput.h"
 #include "platform/DBusNotifier.h"
 #include "platform/JsonFileDefaults.h"
 #include "platform/PrivateFiles.h"
@@ -76,8 +77,9 @@ int main(int argc, char* argv[])
     CanberraSound sound;
     X11IdleMonitor idleMonitor;
     X11Workspace workspace;
+    QtAudioOutput audio;
     AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor, workspace,
-                                PrivateFiles::setAsideFolders()});
+                                PrivateFiles::setAsideFolders(), &audio});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
 

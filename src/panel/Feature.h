@@ -16,6 +16,7 @@ class QQmlImageProviderBase;
 
 namespace vantrel {
 
+class AudioOutput;
 class Clock;
 class Database;
 class DatabaseMigrator;
@@ -47,6 +48,8 @@ struct FeatureServices {
     const DailyValues& dailyValues;
     // Where text that cannot be saved at quit is set aside (none: nowhere).
     QStringList unsavedFolders;
+    // Sound output for chimes and spoken cues.
+    AudioOutput& audio;
 };
 
 // Everything the application needs to know about one tool. Hooks that take
@@ -78,6 +81,9 @@ struct Feature {
     // may differ. Empty text: nothing to show.
     std::function<QString(QObject* store)> statusText;
     std::function<void(QObject* store, std::function<void()> changed)> watchStatus;
+    // Whether the tool needs the panel kept open when the pointer leaves (a
+    // breathing session runs); `hold` is told every change.
+    std::function<void(QObject* store, std::function<void(bool)> hold)> watchHoldOpen;
     // What this tool counts per day for others to follow.
     QList<DailyValue> dailyValues;
 

@@ -18,6 +18,7 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("fork.knife"), 0xe56c},                 // restaurant
         {QStringLiteral("wind"), 0xefd8},                       // air
         {QStringLiteral("checkmark.circle"), 0xe86c},           // check_circle
+        {QStringLiteral("speaker.wave.2"), 0xe050},             // volume_up
         {QStringLiteral("checkmark"), 0xe5ca},                  // check
         {QStringLiteral("gearshape"), 0xe8b8},                  // settings
         {QStringLiteral("xmark"), 0xe5cd},                      // close

@@ -7,6 +7,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/AppDelegate.h"
+#include "features/breathe/BreatheEngine.h"
 #include "app/FeatureList.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
@@ -206,6 +207,17 @@ TEST_F(AppDelegateTest, ScreenTimeIsTimedFromLaunchToQuitAndStopsWhileLocked)
     while (q.executeStep())
         rows.emplace_back(q.getColumn(0).getString(), q.getColumn(1).getInt());
     EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{{"org.gnome.gedit", 40}, {"org.gnome.gedit", 12}}));
+}
+
+TEST_F(AppDelegateTest, ABreathingSessionHoldsThePanelOpen)
+{
+    launch(vantrel::appFeatures());
+    auto* breathe = qobject_cast<vantrel::BreatheEngine*>(delegate->store("breathe"));
+    ASSERT_NE(breathe, nullptr);
+    breathe->start();
+    EXPECT_TRUE(delegate->coordinator().holdOpen());
+    breathe->finish();
+    EXPECT_FALSE(delegate->coordinator().holdOpen());
 }
 
 TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBesideTheTray)

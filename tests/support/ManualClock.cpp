@@ -54,6 +54,15 @@ void ManualClock::advance(Duration by)
     state_->now = target;
 }
 
+void ManualClock::sleep(Duration by)
+{
+    const QDateTime waking = state_->now.addMSecs(by.count());
+    for (auto& [id, item] : state_->items)
+        if (item.due < waking)
+            item.due = waking;
+    advance(by);
+}
+
 void ManualClock::advanceSeconds(double seconds)
 {
     advance(Duration(std::llround(seconds * 1000.0)));

@@ -21,6 +21,9 @@ public:
 
     void advance(Duration by);
     void advanceSeconds(double seconds);
+    // The machine sleeps: time moves on by `by` and whatever fell due meanwhile
+    // runs once, late, on waking, as a real timer does after a suspend.
+    void sleep(Duration by);
     void setNow(const QDateTime& instant) { state_->now = instant.toUTC(); }
     // Items still scheduled.
     std::size_t pending() const { return state_->items.size(); }

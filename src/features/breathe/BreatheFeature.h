@@ -5,5 +5,7 @@
 namespace vantrel {
 
 Feature breatheFeature();
+// Where the voice clips are looked for, first to last.
+QStringList breatheVoiceFolders();
 
 } // namespace vantrel

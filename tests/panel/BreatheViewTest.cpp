@@ -1,0 +1,143 @@
+#include "Eventually.h"
+#include "FakeTab.h"
+#include "PanelHarness.h"
+#include "RecordingAudio.h"
+#include "app/KeyRouter.h"
+#include "features/breathe/BreatheEngine.h"
+#include "features/breathe/BreatheFeature.h"
+#include "panel/NotchCoordinator.h"
+#include "panel/NotchTab.h"
+#include "platform/DayClock.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using vantrel::BreatheEngine;
+using State = vantrel::BreatheEngine::State;
+
+namespace {
+
+class BreatheViewTest : public vantrel::test::PanelHarness {
+protected:
+    void SetUp() override
+    {
+        engine = std::make_unique<BreatheEngine>(*db, defaults, clock, day, audio,
+                                                 QStringList{QStringLiteral(VOICE_SOURCE_DIR)});
+        const vantrel::Feature feature = vantrel::breatheFeature();
+        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(feature, engine.get()));
+        showPanel({tab.get(), &other}, "breathe");
+        // As the application does it.
+        feature.watchHoldOpen(engine.get(), [this](bool hold) { coordinator->setHoldOpen(hold); });
+        openAndWaitFor("startButton");
+    }
+    QString text(const QString& name) { return find(name)->property("text").toString(); }
+    bool route(Qt::Key key)
+    {
+        vantrel::KeyRouter router(*coordinator);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        return router.route(event);
+    }
+
+    vantrel::DayClock day{clock};
+    vantrel::test::RecordingAudio audio{clock};
+    std::unique_ptr<BreatheEngine> engine;
+    std::unique_ptr<vantrel::NotchTab> tab;
+    vantrel::test::FakeTab other{QStringLiteral("other")};
+};
+
+TEST_F(BreatheViewTest, TheVoiceRowShowsOnlyForVoiceAndPickingAVoiceSpeaks)
+{
+    EXPECT_FALSE(find("voiceRow")->isVisible());
+    QMetaObject::invokeMethod(find("audioPicker"), "activated", Q_ARG(QVariant, QStringLiteral("voice")));
+    ASSERT_EVENTUALLY(find("voiceRow")->isVisible());
+    EXPECT_TRUE(audio.clips.empty());
+
+    QMetaObject::invokeMethod(find("voicePicker"), "picked", Q_ARG(QVariant, QStringLiteral("amy")));
+    EXPECT_EQ(engine->voiceName(), "amy");
+    ASSERT_EQ(audio.clips.size(), 1u);
+    EXPECT_EQ(log.lines().filter("Breathe").size(), 0);
+    click(find("hearVoice"));
+    EXPECT_EVENTUALLY_EQ(audio.clips.size(), 2u);
+}
+
+TEST_F(BreatheViewTest, ASessionTakesSpaceAndEscapeAndHoldsThePanelOpen)
+{
+    EXPECT_FALSE(route(Qt::Key_Space)); // nothing to pause on the chooser
+    click(find("pattern_box"));
+    EXPECT_EQ(engine->patternID(), "box");
+    click(find("minutes_1"));
+    EXPECT_EQ(engine->minutes(), 1);
+    click(find("startButton"));
+    ASSERT_EVENTUALLY(find("sessionCircle")->isVisible());
+    EXPECT_TRUE(coordinator->holdOpen());
+    EXPECT_EQ(text("breathCaption"), "Breath 1 of 4");
+
+    // The pointer leaves during the session: the panel stays.
+    coordinator->hoverChanged(true);
+    coordinator->hoverChanged(false);
+    clock.advanceSeconds(5);
+    EXPECT_TRUE(coordinator->isOpen());
+
+    EXPECT_TRUE(route(Qt::Key_Space));
+    EXPECT_EQ(engine->state(), State::Paused);
+    ASSERT_EVENTUALLY_EQ(find("sessionCircle")->property("label").toString(), QString("Paused"));
+    EXPECT_EQ(find("sessionCircle")->property("sub").toString(), "");
+
+    EXPECT_TRUE(route(Qt::Key_Escape)); // ends the session, not the panel
+    EXPECT_EQ(engine->state(), State::Finished);
+    EXPECT_TRUE(coordinator->isOpen());
+    EXPECT_FALSE(coordinator->holdOpen());
+    ASSERT_EVENTUALLY(find("summary")->isVisible());
+    EXPECT_NEAR(engine->elapsed(), 5, 0.1);
+    EXPECT_EQ(text("summaryLine"), engine->summary());
+
+    // Once it is over, leaving closes the panel as usual.
+    coordinator->hoverChanged(true);
+    coordinator->hoverChanged(false);
+    clock.advanceSeconds(1);
+    EXPECT_FALSE(coordinator->isOpen());
+}
+
+TEST_F(BreatheViewTest, TheCircleFollowsThePhasesAndLeavingTheSummaryResets)
+{
+    engine->start(QStringLiteral("box"), 1);
+    QQuickItem* circle = find("sessionCircle");
+    ASSERT_EVENTUALLY(circle->isVisible());
+    EXPECT_EQ(circle->property("label").toString(), "Breathe in");
+    EXPECT_EQ(circle->property("sub").toString(), "4");
+    EXPECT_DOUBLE_EQ(circle->property("scale").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(circle->property("scaleDuration").toDouble(), 0); // reduced motion
+    coordinator->setReduceMotion(false);
+    EXPECT_DOUBLE_EQ(circle->property("scaleDuration").toDouble(), 4);
+    clock.advanceSeconds(8.5);
+    EXPECT_EQ(circle->property("label").toString(), "Breathe out");
+    EXPECT_DOUBLE_EQ(circle->property("scale").toDouble(), 0.55);
+
+    clock.advanceSeconds(90); // finished at 64 s; the line is full
+    EXPECT_EQ(engine->state(), State::Finished);
+    ASSERT_EVENTUALLY(find("summary")->isVisible());
+    EXPECT_EQ(text("summaryLine"), "1 min 4 s · 4 breaths");
+
+    coordinator->setActiveTabID(QStringLiteral("other"));
+    EXPECT_EVENTUALLY(engine->state() == State::Idle);
+    coordinator->setActiveTabID(QStringLiteral("breathe"));
+    ASSERT_EVENTUALLY(find("startButton") && find("startButton")->isVisible());
+    EXPECT_EQ(text("statsCaption"), "today 1 min · this week 1 min");
+}
+
+TEST_F(BreatheViewTest, DoneEndsTheSummaryAndClosesThePanel)
+{
+    engine->start();
+    clock.advanceSeconds(3);
+    click(find("endButton"));
+    ASSERT_EVENTUALLY(find("doneButton") && find("doneButton")->isVisible());
+    click(find("doneButton"));
+    EXPECT_EQ(engine->state(), State::Idle);
+    EXPECT_FALSE(coordinator->isOpen());
+}
+
+} // namespace
