@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 // refresh() over ten years of five meals a day and a weigh-in every day,
@@ -55,12 +54,3 @@ static void BM_RefreshTenYears(benchmark::State& state)
     state.counters["weighIns"] = days;
 }
 BENCHMARK(BM_RefreshTenYears)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 // refresh() over ten years of eight glasses a day.
@@ -39,12 +38,3 @@ static void BM_RefreshTenYears(benchmark::State& state)
     state.counters["rows"] = 3650 * 8;
 }
 BENCHMARK(BM_RefreshTenYears)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -77,12 +76,3 @@ BENCHMARK(BM_Refresh)
     ->ArgNames({"range", "project"})
     ->ArgsProduct({{vantrel::ProjectsStore::Today, vantrel::ProjectsStore::Week, vantrel::ProjectsStore::Month}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,6 +7,7 @@
 #include "MemoryDefaults.h"
 #include "TestNotificationServer.h"
 #include "app/AppDelegate.h"
+#include "features/habits/HabitsStore.h"
 #include "features/hydration/HydrationStore.h"
 #include "features/projects/ProjectsStore.h"
 #include "features/timers/TimerEngine.h"
@@ -48,6 +49,7 @@ public:
     vantrel::HydrationStore& water() { return *qobject_cast<vantrel::HydrationStore*>(delegate.store("hydration")); }
     TimerEngine& timers() { return *qobject_cast<TimerEngine*>(delegate.store("timers")); }
     vantrel::ProjectsStore& hours() { return *qobject_cast<vantrel::ProjectsStore*>(delegate.store("projects")); }
+    vantrel::HabitsStore& habits() { return *qobject_cast<vantrel::HabitsStore*>(delegate.store("habits")); }
 
     vantrel::test::MemoryDefaults defaults;
     NoLoginItem loginItem;
@@ -178,6 +180,49 @@ TEST_F(WiringTest, TheRunningProjectIsInTheTrayTooltipAndItsAwayQuestionIsAnswer
 
     hours.stop();
     EXPECT_EQ(app.delegate.statusItem()->toolTip(), "Vantrel");
+}
+
+TEST_F(WiringTest, LinkedHabitsTickThemselvesFromTheOtherTools)
+{
+    Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
+    app.hours().addProject("Thesis");
+    ASSERT_EQ(app.hours().projects().size(), 1);
+    const vantrel::ProjectsStore::Project thesis = app.hours().projects().front();
+
+    using Habit = vantrel::Habit;
+    Habit writing;
+    writing.name = "Write";
+    writing.kind = Habit::Kind::Linked;
+    writing.source = Habit::Source::Category;
+    writing.sourceCategoryId = thesis.id;
+    writing.target = 45;
+    Habit water = writing;
+    water.name = "Drink";
+    water.source = Habit::Source::Hydration;
+    water.sourceCategoryId.reset();
+    ASSERT_TRUE(app.habits().save(writing));
+    ASSERT_TRUE(app.habits().save(water));
+    app.habits().refresh();
+    ASSERT_EQ(app.habits().categories().size(), 1) << "the projects come from the Hours tab";
+    EXPECT_EQ(app.habits().categories().front().name, "Thesis");
+
+    const auto done = [&](const QString& name) {
+        for (const Habit& habit : app.habits().habits())
+            if (habit.name == name)
+                return app.habits().todayProgress().value(*habit.id).done;
+        return false;
+    };
+    app.hours().addManual(thesis, 30, clock.now(), {});
+    app.water().log(2000);
+    app.habits().refresh();
+    EXPECT_FALSE(done("Write"));
+    EXPECT_FALSE(done("Drink"));
+
+    app.hours().addManual(thesis, 15, clock.now(), {});
+    app.water().log(500);
+    app.habits().refresh();
+    EXPECT_TRUE(done("Write")) << "45 minutes on the project";
+    EXPECT_TRUE(done("Drink")) << "the water goal of the Hydration tab";
 }
 
 TEST_F(WiringTest, ThroughARealNotificationServer)
