@@ -44,6 +44,12 @@ NotchPanel::NotchPanel(NotchCoordinator& coordinator, QQmlEngine& engine)
             && coordinator_.isOpen())
             takeKeyboardFocus();
     });
+    // A session started in the panel (breathing) answers Space and Escape,
+    // so it needs the keyboard while it runs.
+    connect(&coordinator, &NotchCoordinator::holdOpenChanged, this, [this] {
+        if (coordinator_.holdOpen() && coordinator_.isOpen() && isVisible() && !isActive())
+            takeKeyboardFocus();
+    });
     // What is typed next belongs to the window the person was in before.
     connect(&coordinator, &NotchCoordinator::isOpenChanged, this, [this] {
         if (!coordinator_.isOpen())

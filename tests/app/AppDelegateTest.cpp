@@ -214,8 +214,10 @@ TEST_F(AppDelegateTest, ABreathingSessionHoldsThePanelOpen)
     launch(vantrel::appFeatures());
     auto* breathe = qobject_cast<vantrel::BreatheEngine*>(delegate->store("breathe"));
     ASSERT_NE(breathe, nullptr);
+    delegate->coordinator().setOpen(true);
     breathe->start();
     EXPECT_TRUE(delegate->coordinator().holdOpen());
+    EXPECT_EVENTUALLY(delegate->panel()->isActive()) << "Space and Escape reach the session";
     breathe->finish();
     EXPECT_FALSE(delegate->coordinator().holdOpen());
 }

@@ -204,10 +204,12 @@ Item {
         BreathingCircle {
             objectName: "sessionCircle"
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: breathCaption.top
-            anchors.bottomMargin: Theme.spacingWide
-            width: 250
-            height: 250
+            // 250 where there is room; the full halo (1.18 of it) always fits
+            // above the caption of the panel's short pane.
+            readonly property real room: breathCaption.y - Theme.spacingWide
+            width: Math.min(250, room / 1.18)
+            height: width
+            y: (room - height) / 2
             scale: view.engine ? view.engine.circleScale : 1
             color: view.engine ? view.engine.moodColor : "white"
             label: view.state === BreatheEngine.Paused ? "Paused" : (view.engine ? view.engine.phaseLabel : "")

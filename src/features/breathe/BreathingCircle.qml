@@ -58,6 +58,10 @@ Item {
         Text {
             objectName: "circleLabel"
             anchors.horizontalCenter: parent.horizontalCenter
+            // Long pattern names wrap inside the smallest disc.
+            width: Math.min(implicitWidth, Math.min(circle.width, circle.height) * 0.6)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
             text: circle.label
             font.pixelSize: circle.preview ? 13 : 18
             font.weight: Font.Medium

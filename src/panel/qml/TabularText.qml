@@ -9,6 +9,8 @@ Row {
     property string text
     property font font
     property color color: Theme.text
+    // So the line can sit on another text's baseline.
+    baselineOffset: metrics.ascent
 
     readonly property real digitWidth: {
         metrics.font // measured again when the font changes
