@@ -25,15 +25,9 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs an X display";
-        for (const char* program : {"openbox", "xterm", "xdotool"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(program).isEmpty()) << program << " is not installed";
+        ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
         env = vantrel::test::isolatedEnvironment(home);
-
-        windowManager.setProcessEnvironment(env);
-        windowManager.start("openbox", {"--sm-disable"});
-        ASSERT_TRUE(windowManager.waitForStarted());
-        // A window mapped while the manager is still starting may never be managed.
-        ASSERT_EVENTUALLY(vantrel::test::windowManagerRunning());
+        ASSERT_NO_FATAL_FAILURE(vantrel::test::startWindowManager(windowManager, env));
         screen = vantrel::test::screenSize();
         ASSERT_TRUE(screen.isValid());
     }

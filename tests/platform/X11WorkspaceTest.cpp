@@ -34,8 +34,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs an X display";
-        for (const char* program : {"openbox", "xterm", "xdotool"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(program).isEmpty()) << program << " is not installed";
+        ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
         env = vantrel::test::isolatedEnvironment(home);
         // An entry in a sub-folder, so its id is "vantrel-test-notes".
         QDir().mkpath(home.filePath("data/applications/vantrel"));
@@ -45,10 +44,7 @@ protected:
                     "Exec=xterm\nStartupWMClass=VantrelTestNotes\n");
         entry.close();
 
-        windowManager.setProcessEnvironment(env);
-        windowManager.start("openbox", {"--sm-disable"});
-        ASSERT_TRUE(windowManager.waitForStarted());
-        ASSERT_EVENTUALLY(vantrel::test::windowManagerRunning());
+        ASSERT_NO_FATAL_FAILURE(vantrel::test::startWindowManager(windowManager, env));
 
         notesWindow = startXterm(notes, "VantrelTestNotes", "st-notes-xterm");
         otherWindow = startXterm(other, "VantrelTestOther", "st-other-xterm");

@@ -1,10 +1,15 @@
 #include "Desktop.h"
 
+#include "Eventually.h"
+
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <SQLiteCpp/Database.h>
+
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
@@ -45,6 +50,20 @@ bool windowManagerRunning()
     free(atom);
     xcb_disconnect(c);
     return running;
+}
+
+void requireDesktopPrograms()
+{
+    for (const char* program : {"openbox", "xterm", "xdotool"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(program).isEmpty()) << program << " is not installed";
+}
+
+void startWindowManager(QProcess& windowManager, const QProcessEnvironment& env)
+{
+    windowManager.setProcessEnvironment(env);
+    windowManager.start("openbox", {"--sm-disable"});
+    ASSERT_TRUE(windowManager.waitForStarted());
+    ASSERT_EVENTUALLY(windowManagerRunning());
 }
 
 Command run(const QString& program, const QStringList& args, int timeoutMs)

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,11 @@ QRect windowFrame(const QString& window);
 QSize screenSize();
 // A window manager (openbox in the tests) is running on the display.
 bool windowManagerRunning();
+// Fails the test where openbox, xterm or xdotool is missing.
+void requireDesktopPrograms();
+// Starts openbox with `env` and waits until it manages windows: a window
+// mapped while the manager is still starting may never be managed.
+void startWindowManager(QProcess& windowManager, const QProcessEnvironment& env);
 
 // The application's visible window (the panel or an alert), or "".
 inline QString vantrelWindow()
