@@ -102,8 +102,9 @@ TEST_F(HabitsViewTest, MidnightPassesWithTheViewOpen)
 
     clock.advance(15min);
     EXPECT_EVENTUALLY_EQ(text("todayText"), "Today · 0 of 1");
+    // Rows are laid out with the next frame.
+    ASSERT_EVENTUALLY(find("habitRow-Floss"));
     QQuickItem* row = find("habitRow-Floss");
-    ASSERT_TRUE(row);
     EXPECT_TRUE(find("streak", row)->isVisible()) << "yesterday's check-off keeps the streak";
 }
 

@@ -71,7 +71,41 @@ Item {
         }
     }
 
-    Component.onCompleted: if (store) store.refresh()
+    // Today's rows by habit id: a change of order moves rows (animated)
+    // rather than rebuilding the list.
+    ListModel { id: todayRows }
+    function syncTodayRows() {
+        const habits = store ? store.todaysHabits : []
+        for (let i = todayRows.count - 1; i >= 0; --i) {
+            const id = todayRows.get(i).id
+            if (!habits.some(h => h.id === id))
+                todayRows.remove(i)
+        }
+        for (let i = 0; i < habits.length; ++i) {
+            let at = -1
+            for (let j = i; j < todayRows.count && at < 0; ++j)
+                if (todayRows.get(j).id === habits[i].id)
+                    at = j
+            if (at < 0) {
+                todayRows.insert(i, habits[i])
+                continue
+            }
+            if (at !== i)
+                todayRows.move(at, i, 1)
+            todayRows.set(i, habits[i])
+        }
+    }
+    onStoreChanged: syncTodayRows()
+    Connections {
+        target: view.store
+        function onChanged() { view.syncTodayRows() }
+    }
+
+    Component.onCompleted: {
+        if (store)
+            store.refresh()
+        syncTodayRows()
+    }
 
     // A circle with an arc from the top, clockwise over `fraction` of it.
     component Arc: Canvas {
@@ -176,13 +210,21 @@ Item {
                 height: parent.height - y
                 clip: true
                 spacing: 3
-                model: view.store ? view.store.todaysHabits : []
+                model: todayRows
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                move: Transition {
+                    enabled: !view.reduceMotion
+                    NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
+                }
+                moveDisplaced: Transition {
+                    enabled: !view.reduceMotion
+                    NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
+                }
 
                 delegate: Rectangle {
                     id: row
-                    required property var modelData
-                    readonly property var habit: modelData
+                    required property var model
+                    readonly property var habit: model
                     readonly property bool linked: habit.kind === "linked"
                     readonly property color tint: HexColor.parse(habit.color)
                     readonly property bool selected: view.store !== null && view.store.selectedHabitId === habit.id
