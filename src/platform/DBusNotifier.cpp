@@ -64,6 +64,8 @@ void DBusNotifier::post(const NotificationRequest& request, PostAnswer answer)
             answer(false, error);
         return;
     }
+    // Posted again: the earlier one in flight is replaced, not withdrawn.
+    withdrawing_.remove(request.identifier);
     queue_.append(Pending{request, std::move(answer)});
     sendNext();
 }
@@ -170,6 +172,8 @@ void DBusNotifier::notifyAnswered(QDBusPendingCallWatcher* watcher, const Pendin
             idByIdentifier_.insert(request.identifier, id);
         }
         shown_.insert(id, Shown{request.identifier, request.userInfo, request.category});
+        if (withdrawing_.remove(request.identifier))
+            close(id);
     }
     if (post.answer)
         post.answer(!reply.isError(), error);
@@ -191,6 +195,32 @@ void DBusNotifier::notificationClosed(uint id, uint, const QDBusMessage& message
 {
     if (owner_.isEmpty() || message.service() != owner_)
         return;
+    forget(id);
+}
+
+void DBusNotifier::withdraw(const QString& identifier)
+{
+    if (identifier.isEmpty())
+        return;
+    // Not sent yet: never shown.
+    for (qsizetype i = queue_.size() - 1; i >= 0; --i) {
+        if (queue_[i].request.identifier != identifier)
+            continue;
+        const Pending dropped = queue_.takeAt(i);
+        if (dropped.answer)
+            dropped.answer(false, QStringLiteral("withdrawn before it was shown"));
+    }
+    if (sending_)
+        withdrawing_.insert(identifier);
+    if (const uint id = idByIdentifier_.value(identifier, 0))
+        close(id);
+}
+
+void DBusNotifier::close(uint id)
+{
+    QDBusMessage message = call(QStringLiteral("CloseNotification"));
+    message.setArguments({id});
+    bus_.asyncCall(message);
     forget(id);
 }
 

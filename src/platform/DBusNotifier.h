@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QHash>
+#include <QSet>
 
 class QDBusMessage;
 class QDBusPendingCallWatcher;
@@ -24,6 +25,7 @@ public:
     int authorizationStatus() const override;
     void addCategories(const QList<NotificationCategory>& categories) override;
     void post(const NotificationRequest& request, PostAnswer answer = {}) override;
+    void withdraw(const QString& identifier) override;
 
 private Q_SLOTS:
     void ownerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
@@ -50,6 +52,7 @@ private:
     void sendNext();
     void notifyAnswered(QDBusPendingCallWatcher* call, const Pending& post);
     void forget(uint id);
+    void close(uint id);
 
     QDBusConnection bus_;
     QDBusServiceWatcher watcher_;
@@ -58,6 +61,8 @@ private:
     int capabilityQuery_ = 0; // only the latest query's answer counts
     QHash<QString, QList<NotificationAction>> categories_;
     QList<Pending> queue_;
+    // Withdrawn while their Notify was on its way: closed once numbered.
+    QSet<QString> withdrawing_;
     bool sending_ = false;
     QHash<QString, uint> idByIdentifier_;
     QHash<uint, Shown> shown_; // by server id; userInfo never leaves the process

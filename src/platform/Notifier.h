@@ -63,6 +63,9 @@ public:
     // Fails quietly (with a log line) when nothing can show it. The answer
     // comes later, once the server has replied.
     virtual void post(const NotificationRequest& request, PostAnswer answer = {}) = 0;
+    // Takes the notification posted with this identifier off the screen, once
+    // what it asked has been settled elsewhere; nothing when none shows.
+    virtual void withdraw(const QString& identifier) = 0;
 
 Q_SIGNALS:
     void answered(const vantrel::NotificationAnswer& answer);

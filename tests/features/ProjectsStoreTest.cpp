@@ -467,6 +467,7 @@ TEST_F(ProjectsAwayTest, KeepingChangesNothing)
     clock.advance(2h);
     session.setAsleep(false);
     EXPECT_EQ(s->awayQuestion(), "You were away 2 h while «Client work» ran");
+    EXPECT_TRUE(notifier.withdrawn.isEmpty());
     s->answer("PROJECTS_KEEP", notifier.posted[0].userInfo);
     EXPECT_TRUE(s->awayQuestion().isEmpty());
     s->dropAwayTime(); // settled: the tab's button does nothing now
@@ -516,6 +517,7 @@ TEST_F(ProjectsAwayTest, StoppingWithdrawsTheQuestion)
     ASSERT_FALSE(s->awayQuestion().isEmpty());
     s->stop();
     EXPECT_TRUE(s->awayQuestion().isEmpty());
+    EXPECT_EQ(notifier.withdrawn, QStringList{notifier.posted[0].identifier}) << "not left on the screen";
     s->answer("PROJECTS_DROP_AWAY", notifier.posted[0].userInfo);
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].seconds, 30 * 60);

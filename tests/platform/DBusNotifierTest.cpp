@@ -120,6 +120,42 @@ TEST_F(DBusNotifierTest, PostsAsVantrelAndAnIdentifierReplacesItsEarlierNotifica
     EXPECT_EQ(server->received[4].replacesId, server->received[3].id);
 }
 
+TEST_F(DBusNotifierTest, AWithdrawnNotificationIsClosedEvenWhileItIsOnItsWay)
+{
+    startServer();
+    DBusNotifier notifier;
+    QList<uint> closed;
+    QObject::connect(server.get(), &NotificationServer::NotificationClosed, [&](uint id, uint) { closed << id; });
+
+    const Received shown = postAndWait(notifier, request("projects.away"));
+    notifier.withdraw("projects.away");
+    ASSERT_EVENTUALLY_EQ(closed, QList<uint>{shown.id});
+    notifier.withdraw("projects.away"); // nothing shows any more
+    bool answered = false;
+    notifier.post(request("projects.away"), [&](bool, const QString&) { answered = true; });
+    ASSERT_EVENTUALLY(answered);
+    EXPECT_EQ(server->received.last().replacesId, 0u);
+
+    // Taken back before the server has numbered it: closed once it has.
+    notifier.post(request("timer-rice"));
+    notifier.withdraw("timer-rice");
+    ASSERT_EVENTUALLY_EQ(closed.size(), 2);
+    EXPECT_EQ(closed[1], server->received.last().id);
+
+    // Still waiting behind another: never sent at all.
+    answered = false;
+    QString why;
+    notifier.post(request("timer-tea"));
+    notifier.post(request("timer-pasta"), [&](bool delivered, const QString& error) {
+        answered = !delivered;
+        why = error;
+    });
+    notifier.withdraw("timer-pasta");
+    ASSERT_EVENTUALLY(answered);
+    EXPECT_EQ(why, "withdrawn before it was shown");
+    ASSERT_EVENTUALLY_EQ(server->received.size(), 4) << "tea only: pasta left the queue";
+}
+
 TEST_F(DBusNotifierTest, ShowsACategorysButtonsOnlyWhereTheServerCanShowThem)
 {
     struct Case {

@@ -29,6 +29,7 @@ public:
         posted << request;
         unanswered << answer;
     }
+    void withdraw(const QString& identifier) override { withdrawn << identifier; }
     // The server's reply to every post still waiting for one.
     void answerPosts(bool delivered, const QString& error = {})
     {
@@ -40,6 +41,7 @@ public:
     int permissionRequests = 0;
     QList<NotificationCategory> categories;
     QList<NotificationRequest> posted;
+    QStringList withdrawn;
     QList<PostAnswer> unanswered;
 };
 

@@ -601,6 +601,9 @@ void ProjectsStore::setAwayTime(std::optional<AwayTime> away)
     awayTime_ = std::move(away);
     if (had || awayTime_)
         Q_EMIT awayQuestionChanged();
+    // Settled in the tab, or no longer standing: not left on the screen.
+    if (had && !awayTime_)
+        notifier_.withdraw(awayNotification);
 }
 
 QString ProjectsStore::awayQuestion() const
@@ -614,7 +617,7 @@ QString ProjectsStore::awayQuestion() const
 void ProjectsStore::postAwayQuestion()
 {
     NotificationRequest request;
-    request.identifier = QStringLiteral("projects.away");
+    request.identifier = awayNotification;
     request.title = QStringLiteral("Hours");
     request.body = awayQuestion();
     request.category = QString::fromLatin1(awayCategory);

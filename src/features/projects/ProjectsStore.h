@@ -98,6 +98,8 @@ public:
     static constexpr Clock::Duration idleSampleInterval{30'000};
 
     static constexpr const char* awayCategory = "PROJECTS_AWAY";
+    // The identifier of the away question's notification.
+    static inline const QString awayNotification = QStringLiteral("projects.away");
     static constexpr const char* keepAction = "PROJECTS_KEEP";
     static constexpr const char* dropAction = "PROJECTS_DROP_AWAY";
 
