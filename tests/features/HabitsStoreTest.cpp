@@ -495,6 +495,9 @@ TEST_F(HabitsStoreTest, ReminderFiresOnceAtTheFirstCheckAtOrAfterItsMinute)
 {
     setNow(local(2025, 3, 12, 8, 58).addSecs(30));
     auto s = make();
+    const std::size_t atRest = clock.pending();
+    add(*s, habit("Stretch"));
+    EXPECT_EQ(clock.pending(), atRest) << "no reminder, nothing wakes the machine";
     Habit h = habit("Vitamins");
     h.reminderMinutes = 9 * 60;
     const qint64 id = add(*s, h);
@@ -502,6 +505,7 @@ TEST_F(HabitsStoreTest, ReminderFiresOnceAtTheFirstCheckAtOrAfterItsMinute)
     weekend.schedule = "0000011";
     weekend.reminderMinutes = 9 * 60;
     add(*s, weekend);
+    EXPECT_EQ(clock.pending(), atRest + 1) << "one minute check for all reminders";
 
     clock.advance(60s); // 8:59:30
     EXPECT_TRUE(notifier.posted.isEmpty());

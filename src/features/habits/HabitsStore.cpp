@@ -78,6 +78,20 @@ HabitsStore::HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& no
 {
     refresh();
     connect(&day, &DayClock::dayChanged, this, &HabitsStore::refresh);
+}
+
+// The minute check runs only while some habit has a reminder, so a machine
+// without any is never woken for it.
+void HabitsStore::armReminders()
+{
+    const bool wanted =
+        std::any_of(habits_.begin(), habits_.end(), [](const Habit& h) { return h.reminderMinutes.has_value(); });
+    if (wanted == static_cast<bool>(reminderTimer_))
+        return;
+    if (!wanted) {
+        reminderTimer_.reset();
+        return;
+    }
     QPointer<HabitsStore> self(this);
     reminderTimer_ = clock_.every(checkInterval, [self] {
         if (self)
@@ -196,6 +210,7 @@ void HabitsStore::refresh()
 {
     const QDate now = today();
     loadHabits();
+    armReminders();
     categories_ = values_.subjects(dailyvalue::projectMinutes);
     evaluateLinked(now);
 

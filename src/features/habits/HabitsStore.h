@@ -159,6 +159,7 @@ Q_SIGNALS:
 private:
     QDate today() const;
     void loadHabits();
+    void armReminders();
     void evaluateLinked(const QDate& today);
     std::optional<Window> readLogs(qint64 habitId, QDate first, QDate last) const;
     QHash<qint64, Window> readRecentLogs(const QDate& first, const QDate& last) const;
