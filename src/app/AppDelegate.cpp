@@ -129,6 +129,20 @@ void AppDelegate::openPanelOnRequest()
         notchPanel_->takeKeyboardFocus();
 }
 
+void AppDelegate::togglePanel(const QString& tabId)
+{
+    NotchCoordinator& c = coordinator();
+    const bool known = std::any_of(c.tabs().cbegin(), c.tabs().cend(),
+                                   [&](const NotchTab* tab) { return tab->id() == tabId; });
+    const bool otherTab = known && tabId != c.activeTabID();
+    if (otherTab)
+        c.setActiveTabID(tabId);
+    if (c.isOpen() && !otherTab)
+        c.setOpen(false);
+    else
+        openPanelOnRequest();
+}
+
 void AppDelegate::wireFeatures()
 {
     vantrel::wireFeatures([this](const QString& id) { return store(id); });
@@ -196,12 +210,8 @@ void AppDelegate::setUpStatusItem()
     statusItem_->setContextMenu(statusMenu_.get());
     // Trays that report a left click: it opens and closes the panel.
     connect(statusItem_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason != QSystemTrayIcon::Trigger)
-            return;
-        if (coordinator().isOpen())
-            coordinator().setOpen(false);
-        else
-            openPanelOnRequest();
+        if (reason == QSystemTrayIcon::Trigger)
+            togglePanel();
     });
     statusItem_->show();
 }

@@ -77,6 +77,10 @@ public:
     // keyboard and stays open until Escape, the close button, or the pointer
     // has come in and gone out again.
     void openPanelOnRequest();
+    // Closes an open panel, else opens it as on request; with a tab id it
+    // opens (or stays open) on that tab. The tray click, the global shortcut
+    // and the command line all come here.
+    void togglePanel(const QString& tabId = {});
 
     NotchCoordinator& coordinator();
     NotchPanel* panel() const { return notchPanel_; }

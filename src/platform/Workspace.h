@@ -34,6 +34,9 @@ public:
     // The application's icon at about size × size pixels; a generic
     // application icon when it has none, a null image when not even that.
     virtual QImage icon(const QString& identifier, int size) = 0;
+    // Why this desktop cannot say which application is frontmost, in one
+    // line that says what to do about it; empty when it can.
+    virtual QString unavailableReason() const { return {}; }
 
 Q_SIGNALS:
     // Another window became active; carries its application.
