@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace vantrel {
+
+// How the running program was put on this machine; decides whether it may
+// update or move itself, and how.
+struct InstalledCopy {
+    enum class Kind {
+        BuildTree, // a developer's build folder: never updated or moved
+        Package,   // installed by the package manager under /usr
+        Portable,  // an unpacked portable archive: a folder that holds everything
+        Other,     // installed some other way (cmake --install into a prefix)
+    };
+
+    // A portable archive carries this file beside its binary.
+    static constexpr const char* portableMarker = "vantrel-portable";
+
+    Kind kind = Kind::Other;
+    // The folder that makes up the copy: the portable folder, the package's
+    // prefix, the build folder.
+    QString folder;
+
+    // For the program at `binaryPath` (the running one by default).
+    static InstalledCopy of(const QString& binaryPath);
+    static InstalledCopy running();
+};
+
+} // namespace vantrel
