@@ -3,26 +3,15 @@
 #include "platform/SystemLog.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QLocale>
 #include <QWindow>
 
 #include <unistd.h>
 
 namespace vantrel {
 
-namespace {
-
-// A newly installed application is found at most this long after its
-// first window shows up unnamed.
-constexpr qint64 entriesRereadMs = 60'000;
-
-} // namespace
-
 X11Workspace::X11Workspace(QStringList dataFolders, QObject* parent)
-    : Workspace(parent), x11_(X11Connection::application()), dataFolders_(std::move(dataFolders))
+    : Workspace(parent), x11_(X11Connection::application()), names_(std::move(dataFolders))
 {
     if (!x11_) {
         SystemLog::write(QStringLiteral("Frontmost application unavailable: not an X11 session"));
@@ -155,61 +144,24 @@ std::optional<RunningApplication> X11Workspace::applicationOf(xcb_window_t windo
         if (stringProperty(window, XCB_ATOM_WM_CLASS).isEmpty())
             return std::nullopt;
     }
-    RunningApplication app;
-    app.own = isOwnWindow(window);
-
-    // An id the toolkit states outright, as a bare id even where it is a path.
-    QString stated = QString::fromUtf8(stringProperty(window, gtkApplicationIdAtom_)).trimmed();
-    if (stated.isEmpty())
-        stated = QString::fromUtf8(stringProperty(window, kdeDesktopFileAtom_)).trimmed();
-    stated = QFileInfo(stated).fileName();
-    if (stated.endsWith(QLatin1String(".desktop")))
-        stated.chop(8);
-    stated.remove(QChar(0));
-
+    // An id the toolkit states outright wins over the window class.
+    QString stated = QString::fromUtf8(stringProperty(window, gtkApplicationIdAtom_));
+    if (stated.trimmed().isEmpty())
+        stated = QString::fromUtf8(stringProperty(window, kdeDesktopFileAtom_));
     const QList<QByteArray> parts = stringProperty(window, XCB_ATOM_WM_CLASS).split('\0');
     const QString instance = parts.size() > 0 ? QString::fromUtf8(parts[0]).trimmed() : QString();
     const QString windowClass = parts.size() > 1 ? QString::fromUtf8(parts[1]).trimmed() : QString();
 
-    if (!stated.isEmpty()) {
-        const DesktopEntry* entry = entries().byId(stated);
-        if (!entry)
-            entry = entries(true).byId(stated);
-        app.identifier = stated;
-        app.name = entry ? entry->name : (windowClass.isEmpty() ? stated : windowClass);
-        return app;
-    }
-    if (instance.isEmpty() && windowClass.isEmpty())
-        return app; // nothing to time it by
-    const DesktopEntry* entry = entries().forWindowClass(instance, windowClass);
-    if (!entry)
-        entry = entries(true).forWindowClass(instance, windowClass);
-    app.identifier = entry ? entry->id : (windowClass.isEmpty() ? instance : windowClass);
-    app.name = entry ? entry->name : app.identifier;
+    RunningApplication app = ApplicationNames::bareId(stated).isEmpty()
+                                 ? names_.fromWindowClass(instance, windowClass)
+                                 : names_.fromStatedId(stated, windowClass);
+    app.own = isOwnWindow(window);
     return app;
-}
-
-const DesktopEntries& X11Workspace::entries(bool stale)
-{
-    if (!entries_ || (stale && entriesRead_.elapsed() >= entriesRereadMs)) {
-        entries_ = DesktopEntries::read(dataFolders_, QLocale().name());
-        entriesRead_.start();
-    }
-    return *entries_;
 }
 
 QImage X11Workspace::icon(const QString& identifier, int size)
 {
-    QIcon icon;
-    const DesktopEntry* entry = entries().byId(identifier);
-    const QString name = entry ? entry->icon : identifier.toLower();
-    if (QFileInfo(name).isAbsolute())
-        icon = QFileInfo::exists(name) ? QIcon(name) : QIcon();
-    else if (!name.isEmpty())
-        icon = QIcon::fromTheme(name);
-    if (icon.isNull())
-        icon = QIcon::fromTheme(QStringLiteral("application-x-executable"));
-    return icon.isNull() ? QImage() : icon.pixmap(size, size).toImage();
+    return names_.icon(identifier, size);
 }
 
 } // namespace vantrel

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/DesktopEntries.h"
+#include "platform/ApplicationNames.h"
 #include "platform/Workspace.h"
 #include "platform/X11Connection.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QElapsedTimer>
 
 namespace vantrel {
 
@@ -32,8 +31,6 @@ private:
     bool isOwnWindow(xcb_window_t window) const;
     void activeWindowChanged();
     void followWindow(xcb_window_t window);
-    // The entries as last read; read again when `stale` and a while has passed.
-    const DesktopEntries& entries(bool stale = false);
 
     X11Connection x11_;
     xcb_atom_t activeWindowAtom_ = XCB_ATOM_NONE;
@@ -42,9 +39,7 @@ private:
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
     xcb_window_t active_ = XCB_NONE;
     std::optional<RunningApplication> reported_; // for the active window
-    QStringList dataFolders_;
-    std::optional<DesktopEntries> entries_;
-    QElapsedTimer entriesRead_;
+    ApplicationNames names_;
 };
 
 } // namespace vantrel
