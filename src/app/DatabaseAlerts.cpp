@@ -1,11 +1,11 @@
 #include "app/DatabaseAlerts.h"
 
+#include "app/Alerts.h"
 #include "platform/SystemLog.h"
 
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 namespace vantrel::DatabaseAlerts {
 
@@ -14,21 +14,7 @@ QUrl downloadPage()
     return QUrl(QStringLiteral("https://vantrel.app/download"));
 }
 
-namespace {
-
-// Brings the alert in front of other applications' windows.
-void runInFront(QMessageBox& box)
-{
-    box.setWindowTitle(QStringLiteral("Vantrel"));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    QTimer::singleShot(0, &box, [&box] {
-        box.raise();
-        box.activateWindow();
-    });
-    box.exec();
-}
-
-} // namespace
+using Alerts::runInFront;
 
 int present(const std::exception& error, const std::function<void(const QUrl&)>& openUrl)
 {

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/DatabaseAlerts.h"
 #include "app/FeatureList.h"
+#include "app/MoveIntoPlace.h"
 #include "app/QuitSignals.h"
 #include "platform/CanberraSound.h"
 #include "platform/QtAudioOutput.h"
@@ -58,6 +59,12 @@ int main(int argc, char* argv[])
         SystemLog::write(QStringLiteral("Vantrel is already running but did not answer: ") + instance.error());
         return 1;
     }
+
+    // A portable copy in Downloads, on the Desktop or on removable media
+    // offers to move itself into place; once moved, the copy there goes on.
+    if (MoveIntoPlace::offerIfNeeded(instance))
+        return 0;
+    MoveIntoPlace::finishMove(&app);
 
     // Nothing else starts on a database that cannot be opened.
     Database* db = nullptr;

@@ -23,6 +23,12 @@ InstalledCopy InstalledCopy::of(const QString& binaryPath)
     return {Kind::Other, prefix.absolutePath()};
 }
 
+QStringList InstalledCopy::resourceFolders(const QString& name)
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return {bin.filePath(name), QDir::cleanPath(bin.filePath(QStringLiteral("../share/vantrel/") + name))};
+}
+
 InstalledCopy InstalledCopy::running()
 {
     return of(QCoreApplication::applicationFilePath());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vantrel {
 
@@ -25,6 +26,11 @@ struct InstalledCopy {
     // For the program at `binaryPath` (the running one by default).
     static InstalledCopy of(const QString& binaryPath);
     static InstalledCopy running();
+
+    // Where the running program finds the resource folder `name` (such as
+    // "Voice"), in the order to look: beside the binary (a build folder, a
+    // portable folder), then share/vantrel/ of an installed prefix.
+    static QStringList resourceFolders(const QString& name);
 };
 
 } // namespace vantrel

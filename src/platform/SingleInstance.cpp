@@ -31,6 +31,22 @@ SingleInstance::Claim SingleInstance::claim()
     return claimLockFile();
 }
 
+void SingleInstance::release()
+{
+    if (ownsBusName_) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.interface()->unregisterService(QString::fromLatin1(serviceName));
+        bus.unregisterObject(QString::fromLatin1(objectPath));
+        ownsBusName_ = false;
+    }
+    if (server_) {
+        server_->close();
+        delete server_;
+        server_ = nullptr;
+    }
+    lock_.reset();
+}
+
 void SingleInstance::OpenPanel()
 {
     Q_EMIT openRequested();
@@ -54,8 +70,10 @@ std::optional<SingleInstance::Claim> SingleInstance::claimBusName()
             bus.unregisterObject(path);
             return std::nullopt;
         }
-        if (reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+            ownsBusName_ = true;
             return Claim::First;
+        }
 
         QDBusMessage call = QDBusMessage::createMethodCall(name, path, name, QStringLiteral("OpenPanel"));
         call.setAutoStartService(false);

@@ -37,6 +37,9 @@ public:
     // Decides once, before anything touches the data.
     Claim claim();
     const QString& error() const { return error_; }
+    // Gives up what claim() took (the bus name, or the lock file and its
+    // socket), so that a process started next can be the first.
+    void release();
 
 public Q_SLOTS:
     // The method a later launch calls on the session bus.
@@ -52,6 +55,7 @@ private:
     QString runtimeFolder_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
+    bool ownsBusName_ = false;
     QString error_;
 };
 

@@ -51,20 +51,24 @@ QString XdgAutostartLoginItem::quoteExecArgument(const QString& path)
     return u'"' + quoted + u'"';
 }
 
+QByteArray XdgAutostartLoginItem::launcherEntry(const QString& program)
+{
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Vantrel\n"
+           "Comment=Everyday tools in a panel at the top of the screen\n"
+           "Exec=" + quoteExecArgument(program).toUtf8() + "\n"
+           "Icon=org.vantrel.Vantrel\n"
+           "Terminal=false\n";
+}
+
 void XdgAutostartLoginItem::enable()
 {
     if (!QDir().mkpath(QFileInfo(entryPath_).absolutePath()))
         throw std::runtime_error("The folder " + QFileInfo(entryPath_).absolutePath().toStdString()
                                  + " could not be created.");
     QSaveFile file(entryPath_);
-    const QByteArray entry = "[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=Vantrel\n"
-                             "Comment=Everyday tools in a panel at the top of the screen\n"
-                             "Exec=" + quoteExecArgument(program_).toUtf8() + "\n"
-                             "Icon=org.vantrel.Vantrel\n"
-                             "Terminal=false\n"
-                             "X-GNOME-Autostart-enabled=true\n";
+    const QByteArray entry = launcherEntry(program_) + "X-GNOME-Autostart-enabled=true\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
         throw std::runtime_error(file.errorString().toStdString());
 }

@@ -20,6 +20,8 @@ public:
 
     // A program path as one argument of a desktop entry's Exec key.
     static QString quoteExecArgument(const QString& path);
+    // The desktop entry that starts `program` (an absolute path) as Vantrel.
+    static QByteArray launcherEntry(const QString& program);
 
 private:
     QString entryPath_;

@@ -3,17 +3,13 @@
 #include "features/breathe/BreatheEngine.h"
 #include "features/breathe/BreatheMigration.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "platform/InstalledCopy.h"
 
 namespace vantrel {
 
 QStringList breatheVoiceFolders()
 {
-    // Beside the program in a build tree; under share/ once installed.
-    const QDir bin(QCoreApplication::applicationDirPath());
-    return {bin.filePath(QStringLiteral("Voice")),
-            QDir::cleanPath(bin.filePath(QStringLiteral("../share/vantrel/Voice")))};
+    return InstalledCopy::resourceFolders(QStringLiteral("Voice"));
 }
 
 Feature breatheFeature()

@@ -1,0 +1,114 @@
+#include "platform/FolderSwap.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vantrel::FolderSwap {
+
+namespace {
+
+Result failed(const QString& error)
+{
+    return {false, error};
+}
+
+// A name beside `destination` that nothing uses yet.
+QString besideName(const QString& destination, const QString& purpose)
+{
+    const QFileInfo info(destination);
+    for (int n = 0;; ++n) {
+        const QString name = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName()
+            + QLatin1Char('.') + purpose + (n ? QString::number(n) : QString());
+        if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink())
+            return name;
+    }
+}
+
+// Deletes a folder even where a sub-folder is read-only.
+void removeFolder(const QString& folder)
+{
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    QFile::setPermissions(folder, QFileInfo(folder).permissions() | QFile::WriteOwner | QFile::ExeOwner);
+    while (it.hasNext()) {
+        const QString sub = it.next();
+        QFile::setPermissions(sub, QFileInfo(sub).permissions() | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QDir(folder).removeRecursively();
+}
+
+} // namespace
+
+Result copyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    if (!source.exists())
+        return failed(QStringLiteral("The folder %1 does not exist.").arg(from));
+    if (!QDir().mkdir(to))
+        return failed(QStringLiteral("The folder %1 could not be created.").arg(to));
+    // Folder modes are set once their contents are in: a read-only folder
+    // would refuse them.
+    QList<std::pair<QString, QFile::Permissions>> folderModes{{to, QFileInfo(from).permissions()}};
+
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
+        if (entry.isSymLink()) {
+            if (!QFile::link(entry.symLinkTarget(), target))
+                return failed(QStringLiteral("The link %1 could not be copied.").arg(entry.filePath()));
+        } else if (entry.isDir()) {
+            if (!QDir().mkdir(target))
+                return failed(QStringLiteral("The folder %1 could not be created.").arg(target));
+            folderModes.append({target, entry.permissions()});
+        } else {
+            QFile file(entry.filePath());
+            if (!file.copy(target))
+                return failed(QStringLiteral("%1 could not be copied: %2").arg(entry.filePath(), file.errorString()));
+        }
+    }
+    for (auto mode = folderModes.crbegin(); mode != folderModes.crend(); ++mode)
+        QFile::setPermissions(mode->first, mode->second);
+    return {true, {}};
+}
+
+Result swapIn(const QString& staged, const QString& destination)
+{
+    QString aside;
+    if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink()) {
+        aside = besideName(destination, QStringLiteral("old"));
+        if (!QDir().rename(destination, aside))
+            return failed(QStringLiteral("The existing %1 could not be moved aside.").arg(destination));
+    }
+    if (!QDir().rename(staged, destination)) {
+        if (!aside.isEmpty())
+            QDir().rename(aside, destination);
+        return failed(QStringLiteral("The new copy could not be put at %1.").arg(destination));
+    }
+    // The old copy is gone from view already; what cannot be deleted stays hidden.
+    if (!aside.isEmpty())
+        removeFolder(aside);
+    return {true, {}};
+}
+
+Result install(const QString& from, const QString& destination)
+{
+    const QString parent = QFileInfo(destination).absolutePath();
+    if (!QDir().mkpath(parent))
+        return failed(QStringLiteral("The folder %1 could not be created.").arg(parent));
+    const QString staged = besideName(destination, QStringLiteral("new"));
+    Result copied = copyFolder(from, staged);
+    if (!copied.ok) {
+        removeFolder(staged);
+        return copied;
+    }
+    Result swapped = swapIn(staged, destination);
+    if (!swapped.ok)
+        removeFolder(staged);
+    return swapped;
+}
+
+} // namespace vantrel::FolderSwap
