@@ -26,6 +26,16 @@ QString besideName(const QString& destination, const QString& purpose)
     }
 }
 
+// A folder's mode as set on its copy. QFileInfo adds the flags of the user
+// running us, which setPermissions would turn into owner bits.
+QFile::Permissions modeOf(const QFileInfo& folder)
+{
+    constexpr QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+        | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+        | QFile::ExeOther;
+    return folder.permissions() & modeBits;
+}
+
 // Deletes a folder even where a sub-folder is read-only.
 void removeFolder(const QString& folder)
 {
@@ -50,7 +60,7 @@ Result copyFolder(const QString& from, const QString& to)
         return failed(QStringLiteral("The folder %1 could not be created.").arg(to));
     // Folder modes are set once their contents are in: a read-only folder
     // would refuse them.
-    QList<std::pair<QString, QFile::Permissions>> folderModes{{to, QFileInfo(from).permissions()}};
+    QList<std::pair<QString, QFile::Permissions>> folderModes{{to, modeOf(QFileInfo(from))}};
 
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -63,7 +73,7 @@ Result copyFolder(const QString& from, const QString& to)
         } else if (entry.isDir()) {
             if (!QDir().mkdir(target))
                 return failed(QStringLiteral("The folder %1 could not be created.").arg(target));
-            folderModes.append({target, entry.permissions()});
+            folderModes.append({target, modeOf(entry)});
         } else {
             QFile file(entry.filePath());
             if (!file.copy(target))

@@ -73,6 +73,7 @@ TEST_F(MoveIntoPlaceE2E, NotNowGoesOnFromDownloadsAndMoveStartsTheCopyInApplicat
 {
     // "Not Now": this copy goes on where it is, and nothing is moved.
     app.start();
+    ASSERT_TRUE(app.waitForStarted());
     answerOffer("Escape");
     ASSERT_EVENTUALLY(QFile::exists(database())) << app.readAllStandardError().toStdString();
     EXPECT_EQ(app.state(), QProcess::Running);
@@ -86,6 +87,7 @@ TEST_F(MoveIntoPlaceE2E, NotNowGoesOnFromDownloadsAndMoveStartsTheCopyInApplicat
     // menu entry and hands over to the moved copy, which becomes the one
     // Vantrel of the session.
     app.start();
+    ASSERT_TRUE(app.waitForStarted());
     answerOffer("Return");
     ASSERT_TRUE(app.waitForFinished(20000));
     const QString err = app.readAllStandardError();
