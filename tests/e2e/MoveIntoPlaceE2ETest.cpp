@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,14 +46,32 @@ protected:
             app.waitForFinished(5000);
         }
         // The moved copy runs on its own.
-        if (const uint pid = namePid())
+        if (const qint64 pid = ownerPid())
             ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
 
-    static uint namePid()
+    // The process that holds the single-instance claim: the bus name, or
+    // without a bus the lock file.
+    qint64 ownerPid() const
     {
+        if (!sessionBus) {
+            qint64 pid = 0;
+            QString host, appName;
+            QLockFile lock(home.filePath("runtime/Vantrel/vantrel.lock"));
+            return lock.getLockInfo(&pid, &host, &appName) && ::kill(static_cast<pid_t>(pid), 0) == 0 ? pid : 0;
+        }
         const auto reply = QDBusConnection::sessionBus().interface()->servicePid("org.vantrel.Vantrel");
         return reply.isValid() ? reply.value() : 0;
+    }
+    void withoutSessionBus()
+    {
+        sessionBus = false;
+        auto env = app.processEnvironment();
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        QDir().mkpath(home.filePath("runtime"));
+        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        app.setProcessEnvironment(env);
     }
     void answerOffer(const QString& key)
     {
@@ -67,9 +86,12 @@ protected:
     const QString portable = home.filePath("Downloads/Vantrel-0.1.0-x86_64");
     const QString installed = home.filePath("Applications/Vantrel");
     QProcess app;
+    bool sessionBus = true;
+
+    void moveAndHandOver();
 };
 
-TEST_F(MoveIntoPlaceE2E, NotNowGoesOnFromDownloadsAndMoveStartsTheCopyInApplications)
+void MoveIntoPlaceE2E::moveAndHandOver()
 {
     // "Not Now": this copy goes on where it is, and nothing is moved.
     app.start();
@@ -79,7 +101,7 @@ TEST_F(MoveIntoPlaceE2E, NotNowGoesOnFromDownloadsAndMoveStartsTheCopyInApplicat
     EXPECT_EQ(app.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(5000));
-    ASSERT_EVENTUALLY_EQ(namePid(), 0u);
+    ASSERT_EVENTUALLY_EQ(ownerPid(), 0);
     EXPECT_FALSE(QFile::exists(installed));
     QFile::remove(database());
 
@@ -98,11 +120,22 @@ TEST_F(MoveIntoPlaceE2E, NotNowGoesOnFromDownloadsAndMoveStartsTheCopyInApplicat
     EXPECT_TRUE(QFile::exists(home.filePath("data/applications/org.vantrel.Vantrel.desktop")));
     EXPECT_TRUE(QFile::exists(home.filePath("data/icons/hicolor/scalable/apps/org.vantrel.Vantrel.svg")));
 
-    ASSERT_EVENTUALLY(namePid() != 0) << err.toStdString();
-    const QString owner = QFileInfo(QString("/proc/%1/exe").arg(namePid())).symLinkTarget();
+    ASSERT_EVENTUALLY(ownerPid() != 0) << err.toStdString();
+    const QString owner = QFileInfo(QString("/proc/%1/exe").arg(ownerPid())).symLinkTarget();
     EXPECT_EQ(owner, installed + "/vantrel");
     // Started from ~/Applications it makes no offer and goes on to open the data.
     EXPECT_EVENTUALLY(QFile::exists(database()));
+}
+
+TEST_F(MoveIntoPlaceE2E, NotNowGoesOnFromDownloadsAndMoveHandsOverOnTheSessionBus)
+{
+    moveAndHandOver();
+}
+
+TEST_F(MoveIntoPlaceE2E, MoveHandsOverWithTheLockFileWhereThereIsNoSessionBus)
+{
+    withoutSessionBus();
+    moveAndHandOver();
 }
 
 } // namespace
