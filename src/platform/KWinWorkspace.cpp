@@ -63,9 +63,9 @@ private:
     KWinWorkspace* workspace_;
 };
 
-QString KWinWorkspace::installedScript()
+QString KWinWorkspace::installedScript(const QString& programFolder)
 {
-    const QDir bin(QCoreApplication::applicationDirPath());
+    const QDir bin(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     const QString script = QStringLiteral("kwin/vantrel-frontmost/contents/code/main.js");
     for (const QString& path : {bin.filePath(script), QDir::cleanPath(bin.filePath(QStringLiteral("../share/vantrel/") + script))})
         if (QFileInfo(path).isFile())

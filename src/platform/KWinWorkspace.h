@@ -24,7 +24,7 @@ public:
 
     // The script's main.js beside the program in a build tree, under
     // share/vantrel once installed; empty when neither has it.
-    static QString installedScript();
+    static QString installedScript(const QString& programFolder = {});
 
     // `scriptPath`: the script's main.js. `bus`: the session bus, on which
     // this process owns (or takes) org.vantrel.Vantrel.
