@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <atomic>
+#include <functional>
 
 using vantrel::BusIdleMonitor;
 using vantrel::test::PrivateBus;

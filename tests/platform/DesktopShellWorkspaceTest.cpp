@@ -11,7 +11,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -275,7 +277,7 @@ TEST_F(ShellWorkspaceTest, GnomeExtensionTellsTheFocusedAppAtStartAndEachChangeF
     EXPECT_EQ(activated(activations, 0), app("org.gnome.Terminal", "Terminal"));
     EXPECT_EQ(workspace.unavailableReason(), "");
 
-    focusChanged(bus.connect(), {"org.kde.konsole.desktop", "konsole", "", 9u}); // not the Shell
+    focusChanged(bus.connect(), {"", "impostor", "", 6u}); // not the Shell
     focusChanged(shell.bus, {"org.kde.konsole.desktop", "konsole", "", 9u});
     ASSERT_EVENTUALLY_EQ(activations.size(), 2);
     EXPECT_EQ(activated(activations, 1), app("org.kde.konsole", "Konsole"));
@@ -288,9 +290,8 @@ TEST_F(ShellWorkspaceTest, GnomeExtensionTellsTheFocusedAppAtStartAndEachChangeF
 
 TEST_F(ShellWorkspaceTest, GnomeWithoutTheExtensionSaysHowToTurnItOnUntilItSpeaks)
 {
-    QObject shellWithoutExtension;
     ServingPeer shell(bus);
-    ASSERT_TRUE(shell.serve(&shellWithoutExtension, "/org/gnome/Shell", "org.gnome.Shell"));
+    ASSERT_TRUE(shell.bus.registerService("org.gnome.Shell"));
     GnomeShellWorkspace workspace(bus.connect(), dataFolders());
     QSignalSpy reasons(&workspace, &vantrel::Workspace::unavailableReasonChanged);
     ASSERT_EVENTUALLY(!workspace.unavailableReason().isEmpty());
