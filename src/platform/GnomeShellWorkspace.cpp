@@ -2,6 +2,8 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDir>
+#include <QFileInfo>
 
 namespace vantrel {
 
@@ -14,13 +16,17 @@ const QString frontmostInterface = QStringLiteral("org.vantrel.Frontmost");
 const QString turnItOn = QStringLiteral(
     "Screen time on GNOME needs the Vantrel Frontmost extension: turn it on in the Extensions app "
     "(or run “gnome-extensions enable vantrel-frontmost@vantrel.org”).");
+const QString installIt = QStringLiteral(
+    "Screen time on GNOME needs the Vantrel Frontmost extension, which is not installed: install Vantrel's "
+    "package, then turn the extension on in the Extensions app.");
 const QString noShell = QStringLiteral(
     "Screen time cannot see which application is in front: GNOME Shell is not running in this session.");
 
 } // namespace
 
 GnomeShellWorkspace::GnomeShellWorkspace(QDBusConnection bus, QStringList dataFolders, QObject* parent)
-    : ReportedWorkspace(std::move(dataFolders), parent), bus_(std::move(bus)), shell_(bus_, shellService)
+    : ReportedWorkspace(dataFolders, parent), bus_(std::move(bus)), shell_(bus_, shellService),
+      dataFolders_(std::move(dataFolders))
 {
     if (!bus_.isConnected()) {
         setUnavailable(noShell, QStringLiteral("no session bus"));
@@ -51,12 +57,21 @@ void GnomeShellWorkspace::askFocusedApp()
             return; // the Shell restarted meanwhile; the new one is asked
         const QDBusMessage reply = w->reply();
         if (reply.type() == QDBusMessage::ErrorMessage)
-            setUnavailable(turnItOn, QStringLiteral("the GNOME Shell extension ") +
+            setUnavailable(extensionInstalled() ? turnItOn : installIt, QStringLiteral("the GNOME Shell extension ") +
                                          QString::fromLatin1(extensionUuid) + QStringLiteral(" does not answer (") +
                                          reply.errorMessage() + QStringLiteral(")"));
         else
             report(reply.arguments());
     });
+}
+
+bool GnomeShellWorkspace::extensionInstalled() const
+{
+    const QString metadata = QStringLiteral("gnome-shell/extensions/%1/metadata.json").arg(QLatin1String(extensionUuid));
+    for (const QString& folder : dataFolders_)
+        if (QFileInfo(QDir(folder).filePath(metadata)).isFile())
+            return true;
+    return false;
 }
 
 void GnomeShellWorkspace::focusChanged(const QDBusMessage& message)

@@ -13,8 +13,9 @@ namespace vantrel {
 // FocusedApp() and a FocusChanged signal, each carrying the focused window's
 // application id, window class, title and process id. Only what comes from
 // the current owner of org.gnome.Shell is believed. Until the extension
-// answers, unavailableReason() says how to turn it on; its first signal
-// clears that, so turning it on works without a restart.
+// answers, unavailableReason() says how to install it (when no data folder
+// has it) or turn it on; its first signal clears that, so turning it on
+// works without a restart.
 class GnomeShellWorkspace final : public ReportedWorkspace {
     Q_OBJECT
 
@@ -31,9 +32,12 @@ private Q_SLOTS:
 private:
     void askFocusedApp();
     void report(const QVariantList& arguments);
+    // In one of the data folders, for this user or for everyone.
+    bool extensionInstalled() const;
 
     QDBusConnection bus_;
     BusNameOwner shell_;
+    QStringList dataFolders_;
 };
 
 } // namespace vantrel

@@ -292,13 +292,20 @@ TEST_F(ShellWorkspaceTest, GnomeWithoutTheExtensionSaysHowToTurnItOnUntilItSpeak
 {
     ServingPeer shell(bus);
     ASSERT_TRUE(shell.bus.registerService("org.gnome.Shell"));
+    GnomeShellWorkspace notInstalled(bus.connect(), dataFolders());
+    ASSERT_EVENTUALLY(!notInstalled.unavailableReason().isEmpty());
+    EXPECT_TRUE(notInstalled.unavailableReason().contains("not installed"));
+
+    const QString extension = "gnome-shell/extensions/vantrel-frontmost@vantrel.org";
+    ASSERT_TRUE(QDir().mkpath(data.filePath(extension)));
+    QFile(data.filePath(extension + "/metadata.json")).open(QIODevice::WriteOnly);
     GnomeShellWorkspace workspace(bus.connect(), dataFolders());
     QSignalSpy reasons(&workspace, &vantrel::Workspace::unavailableReasonChanged);
     ASSERT_EVENTUALLY(!workspace.unavailableReason().isEmpty());
     EXPECT_TRUE(workspace.unavailableReason().contains("gnome-extensions enable vantrel-frontmost@vantrel.org"));
     EXPECT_EQ(log.lines().filter("Frontmost application unavailable: the GNOME Shell extension "
                                  "vantrel-frontmost@vantrel.org does not answer").size(),
-              1);
+              2); // once for each
     EXPECT_EQ(reasons.size(), 1);
 
     // Turned on later: its first signal clears the line.
