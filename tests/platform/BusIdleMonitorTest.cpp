@@ -57,6 +57,8 @@ struct Desktop {
     const char* path;
     std::function<IdleService*()> makeService;
     std::function<std::unique_ptr<BusIdleMonitor>(QDBusConnection)> makeMonitor;
+
+    friend void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
 };
 
 const Desktop desktops[] = {
@@ -75,7 +77,6 @@ protected:
 TEST_P(BusIdleMonitorTest, AnswersInSecondsAndNoneWithoutTheServiceWhichIsLoggedOnce)
 {
     const Desktop& desktop = GetParam();
-    std::unique_ptr<IdleService> service(desktop.makeService());
     auto monitor = desktop.makeMonitor(bus.connect());
     vantrel::SystemLog::Capture log;
 
@@ -86,7 +87,8 @@ TEST_P(BusIdleMonitorTest, AnswersInSecondsAndNoneWithoutTheServiceWhichIsLogged
         << log.lines().join('\n').toStdString();
 
     ServingPeer peer(bus);
-    ASSERT_TRUE(peer.serve(service.get(), desktop.path, desktop.service));
+    IdleService* service = peer.serve(desktop.makeService(), desktop.path, desktop.service);
+    ASSERT_TRUE(service);
     service->milliseconds = 754'250;
     EXPECT_DOUBLE_EQ(monitor->secondsSinceLastInput(), 754.25);
     EXPECT_EQ(log.lines().filter(QStringLiteral("Idle time from %1 answers again").arg(desktop.service)).size(), 1);
@@ -97,9 +99,9 @@ TEST_P(BusIdleMonitorTest, AnswersInSecondsAndNoneWithoutTheServiceWhichIsLogged
 TEST_P(BusIdleMonitorTest, ASlowServiceHoldsTheCallerOnlyBriefly)
 {
     const Desktop& desktop = GetParam();
-    std::unique_ptr<IdleService> service(desktop.makeService());
     ServingPeer peer(bus);
-    ASSERT_TRUE(peer.serve(service.get(), desktop.path, desktop.service));
+    IdleService* service = peer.serve(desktop.makeService(), desktop.path, desktop.service);
+    ASSERT_TRUE(service);
     auto monitor = desktop.makeMonitor(bus.connect());
     service->milliseconds = 600'000;
     service->delayMs = 3000;

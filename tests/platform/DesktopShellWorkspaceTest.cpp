@@ -131,48 +131,47 @@ const QString script = QStringLiteral("/opt/vantrel/share/vantrel/kwin/vantrel-f
 struct Plasma {
     const char* name;
     const char* scriptObject;
+
+    friend void PrintTo(const Plasma& plasma, std::ostream* out) { *out << plasma.name; }
 };
 
 class KWinWorkspaceTest : public ShellWorkspaceTest, public testing::WithParamInterface<Plasma> {};
 
 TEST_P(KWinWorkspaceTest, LoadsAndRunsItsScriptNamesWhatItReportsAndUnloadsIt)
 {
-    FakeKWinScripting kwin;
-    FakeKWinScript loadedScript(kwin.calls, GetParam().scriptObject);
+    ServingPeer kwinPeer(bus);
+    FakeKWinScripting* kwin = kwinPeer.serve(new FakeKWinScripting, "/Scripting", "org.kde.KWin");
+    ASSERT_TRUE(kwin);
+    ASSERT_TRUE(kwinPeer.serve(new FakeKWinScript(kwin->calls, GetParam().scriptObject), GetParam().scriptObject));
     {
-        ServingPeer kwinPeer(bus);
-        ASSERT_TRUE(kwinPeer.serve(&kwin, "/Scripting", "org.kde.KWin"));
-        ASSERT_TRUE(kwinPeer.serve(&loadedScript, GetParam().scriptObject));
-        {
-            KWinWorkspace workspace(script, bus.connect(), dataFolders());
-            QSignalSpy activations(&workspace, &vantrel::Workspace::applicationActivated);
-            ASSERT_EVENTUALLY_EQ(kwin.calls.all().size(), 2);
-            EXPECT_EQ(kwin.calls.all(),
-                      (QStringList{"load " + script + " as vantrel-frontmost", QStringLiteral("run ") + GetParam().scriptObject}));
-            EXPECT_EQ(workspace.unavailableReason(), "");
-            EXPECT_FALSE(workspace.frontmostApplication());
+        KWinWorkspace workspace(script, bus.connect(), dataFolders());
+        QSignalSpy activations(&workspace, &vantrel::Workspace::applicationActivated);
+        ASSERT_EVENTUALLY_EQ(kwin->calls.all().size(), 2);
+        EXPECT_EQ(kwin->calls.all(),
+                  (QStringList{"load " + script + " as vantrel-frontmost", QStringLiteral("run ") + GetParam().scriptObject}));
+        EXPECT_EQ(workspace.unavailableReason(), "");
+        EXPECT_FALSE(workspace.frontmostApplication());
 
-            // The window's desktop file names it; the JS engine may hand the
-            // pid over as a double.
-            EXPECT_EQ(scriptReports(kwinPeer.bus, {"org.kde.konsole", "konsole", "~ : bash", 4242.0}).type(),
-                      QDBusMessage::ReplyMessage);
-            ASSERT_EQ(activations.size(), 1);
-            EXPECT_EQ(activated(activations, 0), app("org.kde.konsole", "Konsole"));
-            EXPECT_EQ(workspace.frontmostApplication(), app("org.kde.konsole", "Konsole"));
-            // Another window of the same application is no new activation.
-            scriptReports(kwinPeer.bus, {"org.kde.konsole", "konsole", "other tab", 4243});
-            EXPECT_EQ(activations.size(), 1);
-            // Without a desktop file: named by its class.
-            scriptReports(kwinPeer.bus, {"", "gimp", "GIMP", 77});
-            ASSERT_EQ(activations.size(), 2);
-            EXPECT_EQ(activated(activations, 1), app("gimp", "gimp"));
-            // Vantrel's own panel.
-            scriptReports(kwinPeer.bus, {"org.vantrel.Vantrel", "vantrel", "Vantrel", int(::getpid())});
-            ASSERT_EQ(activations.size(), 3);
-            EXPECT_TRUE(activated(activations, 2).own);
-        }
-        EXPECT_EQ(kwin.calls.all().last(), "unload vantrel-frontmost");
+        // The window's desktop file names it; the JS engine may hand the
+        // pid over as a double.
+        EXPECT_EQ(scriptReports(kwinPeer.bus, {"org.kde.konsole", "konsole", "~ : bash", 4242.0}).type(),
+                  QDBusMessage::ReplyMessage);
+        ASSERT_EQ(activations.size(), 1);
+        EXPECT_EQ(activated(activations, 0), app("org.kde.konsole", "Konsole"));
+        EXPECT_EQ(workspace.frontmostApplication(), app("org.kde.konsole", "Konsole"));
+        // Another window of the same application is no new activation.
+        scriptReports(kwinPeer.bus, {"org.kde.konsole", "konsole", "other tab", 4243});
+        EXPECT_EQ(activations.size(), 1);
+        // Without a desktop file: named by its class.
+        scriptReports(kwinPeer.bus, {"", "gimp", "GIMP", 77});
+        ASSERT_EQ(activations.size(), 2);
+        EXPECT_EQ(activated(activations, 1), app("gimp", "gimp"));
+        // Vantrel's own panel.
+        scriptReports(kwinPeer.bus, {"org.vantrel.Vantrel", "vantrel", "Vantrel", int(::getpid())});
+        ASSERT_EQ(activations.size(), 3);
+        EXPECT_TRUE(activated(activations, 2).own);
     }
+    EXPECT_EQ(kwin->calls.all().last(), "unload vantrel-frontmost");
 }
 
 INSTANTIATE_TEST_SUITE_P(Plasmas, KWinWorkspaceTest,
@@ -181,14 +180,13 @@ INSTANTIATE_TEST_SUITE_P(Plasmas, KWinWorkspaceTest,
 
 TEST_F(ShellWorkspaceTest, KWinReportsAreBelievedOnlyFromKWin)
 {
-    FakeKWinScripting kwin;
-    FakeKWinScript loadedScript(kwin.calls, "/Scripting/Script0");
     ServingPeer kwinPeer(bus);
-    ASSERT_TRUE(kwinPeer.serve(&kwin, "/Scripting", "org.kde.KWin"));
-    ASSERT_TRUE(kwinPeer.serve(&loadedScript, "/Scripting/Script0"));
+    FakeKWinScripting* kwin = kwinPeer.serve(new FakeKWinScripting, "/Scripting", "org.kde.KWin");
+    ASSERT_TRUE(kwin);
+    ASSERT_TRUE(kwinPeer.serve(new FakeKWinScript(kwin->calls, "/Scripting/Script0"), "/Scripting/Script0"));
     KWinWorkspace workspace(script, bus.connect(), dataFolders());
     QSignalSpy activations(&workspace, &vantrel::Workspace::applicationActivated);
-    ASSERT_EVENTUALLY_EQ(kwin.calls.all().size(), 2);
+    ASSERT_EVENTUALLY_EQ(kwin->calls.all().size(), 2);
 
     const QDBusMessage refused = scriptReports(bus.connect(), {"org.gnome.Terminal", "gnome-terminal", "x", 1});
     EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
@@ -202,15 +200,14 @@ TEST_F(ShellWorkspaceTest, KWinReportsAreBelievedOnlyFromKWin)
 
 TEST_F(ShellWorkspaceTest, KWinScriptLeftLoadedByAnEarlierRunIsReplaced)
 {
-    FakeKWinScripting kwin;
-    kwin.loaded.insert("vantrel-frontmost");
-    FakeKWinScript loadedScript(kwin.calls, "/Scripting/Script0");
     ServingPeer kwinPeer(bus);
-    ASSERT_TRUE(kwinPeer.serve(&kwin, "/Scripting", "org.kde.KWin"));
-    ASSERT_TRUE(kwinPeer.serve(&loadedScript, "/Scripting/Script0"));
+    auto* kwin = new FakeKWinScripting;
+    kwin->loaded.insert("vantrel-frontmost");
+    ASSERT_TRUE(kwinPeer.serve(kwin, "/Scripting", "org.kde.KWin"));
+    ASSERT_TRUE(kwinPeer.serve(new FakeKWinScript(kwin->calls, "/Scripting/Script0"), "/Scripting/Script0"));
     KWinWorkspace workspace(script, bus.connect(), dataFolders());
-    ASSERT_EVENTUALLY_EQ(kwin.calls.all().size(), 4);
-    EXPECT_EQ(kwin.calls.all(), (QStringList{"load " + script + " as vantrel-frontmost", "unload vantrel-frontmost",
+    ASSERT_EVENTUALLY_EQ(kwin->calls.all().size(), 4);
+    EXPECT_EQ(kwin->calls.all(), (QStringList{"load " + script + " as vantrel-frontmost", "unload vantrel-frontmost",
                                              "load " + script + " as vantrel-frontmost", "run /Scripting/Script0"}));
 }
 
@@ -268,9 +265,8 @@ void focusChanged(QDBusConnection from, const QVariantList& window)
 
 TEST_F(ShellWorkspaceTest, GnomeExtensionTellsTheFocusedAppAtStartAndEachChangeFromTheShellOnly)
 {
-    FakeFrontmostExtension extension;
     ServingPeer shell(bus);
-    ASSERT_TRUE(shell.serve(&extension, "/org/vantrel/Frontmost", "org.gnome.Shell"));
+    ASSERT_TRUE(shell.serve(new FakeFrontmostExtension, "/org/vantrel/Frontmost", "org.gnome.Shell"));
     GnomeShellWorkspace workspace(bus.connect(), dataFolders());
     QSignalSpy activations(&workspace, &vantrel::Workspace::applicationActivated);
     ASSERT_EVENTUALLY_EQ(activations.size(), 1);

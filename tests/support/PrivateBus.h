@@ -49,29 +49,55 @@ private:
 };
 
 // A peer on a bus that answers from a thread of its own, so code under test
-// may wait for its answers on the main thread. Objects it serves are moved
-// to that thread; they must outlive it (declare them before the peer).
+// may wait for its answers on the main thread. It owns what it serves and
+// deletes it in that thread when it goes.
 class ServingPeer {
 public:
-    explicit ServingPeer(PrivateBus& bus) : bus(bus.connect()) { thread_.start(); }
+    explicit ServingPeer(PrivateBus& bus) : bus(bus.connect())
+    {
+        anchor_.moveToThread(&thread_);
+        thread_.start();
+    }
     ~ServingPeer()
     {
+        QMetaObject::invokeMethod(
+            &anchor_,
+            [this] {
+                for (auto object = served_.rbegin(); object != served_.rend(); ++object)
+                    delete *object;
+            },
+            Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     }
+    ServingPeer(const ServingPeer&) = delete;
+    ServingPeer& operator=(const ServingPeer&) = delete;
 
-    // Serves `object` at `path`, under the well-known name when one is given.
-    bool serve(QObject* object, const QString& path, const QString& name = {})
+    // Serves `object` at `path`, under the well-known name when one is
+    // given; the object, or null when the bus refused.
+    template <class T>
+    T* serve(T* object, const QString& path, const QString& name = {})
     {
+        served_ << object;
         object->moveToThread(&thread_);
-        return bus.registerObject(path, object, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
-            (name.isEmpty() || bus.registerService(name));
+        // Registered from its thread: the bus gives it helpers of its own.
+        bool registered = false;
+        QMetaObject::invokeMethod(
+            &anchor_,
+            [&] {
+                registered = bus.registerObject(path, object,
+                                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+            },
+            Qt::BlockingQueuedConnection);
+        return registered && (name.isEmpty() || bus.registerService(name)) ? object : nullptr;
     }
 
     QDBusConnection bus;
 
 private:
     QThread thread_;
+    QObject anchor_;
+    QList<QObject*> served_;
 };
 
 } // namespace vantrel::test
