@@ -41,6 +41,8 @@ public:
 Q_SIGNALS:
     // Another window became active; carries its application.
     void applicationActivated(const vantrel::RunningApplication& application);
+    // unavailableReason() now says something else (or nothing).
+    void unavailableReasonChanged();
 };
 
 } // namespace vantrel

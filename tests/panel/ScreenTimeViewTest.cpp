@@ -93,6 +93,28 @@ TEST_F(ScreenTimeViewTest, RowsShowEachApplicationWithItsIconShareAndTime)
     EXPECT_TRUE(workspace.iconLookups.contains("org.gnome.gedit"));
 }
 
+TEST_F(ScreenTimeViewTest, ADesktopThatCannotTellTheFrontmostApplicationSaysWhatToDoInstead)
+{
+    const QString reason = "Screen time on GNOME needs the Vantrel Frontmost extension: turn it on in Extensions.";
+    workspace.setUnavailableReason(reason);
+    show();
+    EXPECT_TRUE(find("unavailableNote")->isVisible());
+    EXPECT_EQ(text("unavailableNote"), reason);
+    EXPECT_FALSE(find("emptyNote")->isVisible()) << "an empty report beside the reason";
+
+    // Turned on while the tab is up: the usual empty report.
+    workspace.setUnavailableReason("");
+    EXPECT_EVENTUALLY(!find("unavailableNote")->isVisible());
+    EXPECT_TRUE(find("emptyNote")->isVisible());
+
+    // What was tracked before still shows under the line.
+    use("org.gnome.gedit", "Text Editor", 9, 600);
+    workspace.setUnavailableReason(reason);
+    store->refresh();
+    EXPECT_EVENTUALLY(find("app-org.gnome.gedit") != nullptr);
+    EXPECT_TRUE(find("unavailableNote")->isVisible());
+}
+
 TEST_F(ScreenTimeViewTest, ClickingARowRestrictsTheChartAndClickingAgainClearsIt)
 {
     use("org.gnome.gedit", "Text Editor", 9, 600);

@@ -1,6 +1,7 @@
 #include "Eventually.h"
 #include "platform/LockMonitor.h"
 #include "platform/SystemLog.h"
+#include "platform/X11Connection.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,9 @@ TEST(LockMonitorTest, ScreenSaversLockAndUnlockButOnlyFromTheirOwners)
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "needs a session bus";
+    // As on GNOME's or Plasma's Wayland session: these tests run on Qt's
+    // offscreen platform, with no X connection at all.
+    ASSERT_FALSE(vantrel::X11Connection::application());
     BusPeer desktopSaver(freedesktop), gnomeSaver(gnome), impostor;
     ASSERT_TRUE(desktopSaver.owned && gnomeSaver.owned);
     vantrel::SystemLog::Capture log;

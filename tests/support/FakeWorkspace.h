@@ -28,8 +28,16 @@ public:
         Q_EMIT applicationActivated(*frontmost);
     }
 
+    QString unavailableReason() const override { return reason; }
+    void setUnavailableReason(const QString& text)
+    {
+        reason = text;
+        Q_EMIT unavailableReasonChanged();
+    }
+
     std::optional<RunningApplication> frontmost;
     QStringList iconLookups;
+    QString reason;
 };
 
 } // namespace vantrel::test

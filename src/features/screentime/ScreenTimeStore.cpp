@@ -25,7 +25,13 @@ ScreenTimeStore::ScreenTimeStore(Database& db, Clock& clock, UsageTracker& track
                                  QObject* parent)
     : QObject(parent), db_(db), clock_(clock), tracker_(tracker), workspace_(workspace)
 {
+    connect(&workspace_, &Workspace::unavailableReasonChanged, this, &ScreenTimeStore::unavailableReasonChanged);
     refresh();
+}
+
+QString ScreenTimeStore::unavailableReason() const
+{
+    return workspace_.unavailableReason();
 }
 
 void ScreenTimeStore::setRange(const QString& range)

@@ -33,6 +33,9 @@ class ScreenTimeStore : public QObject {
     Q_PROPERTY(double totalSeconds READ totalSecondsValue NOTIFY refreshed)
     // The selected application's name while it is listed, else "".
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY refreshed)
+    // Why nothing new can be tracked on this desktop and what to do about
+    // it, in one line; "" when the frontmost application can be followed.
+    Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY unavailableReasonChanged)
 
 public:
     struct AppTotal {
@@ -69,6 +72,7 @@ public:
     QVariantList bucketsList() const;
     double totalSecondsValue() const { return double(totalSeconds_); }
     QString selectedName() const;
+    QString unavailableReason() const;
 
     Q_INVOKABLE void refresh();
     // Clicking a row: selects its application, or clears it when it was selected.
@@ -89,6 +93,7 @@ Q_SIGNALS:
     void rangeChanged();
     void selectedAppChanged();
     void refreshed();
+    void unavailableReasonChanged();
 
 private:
     Database& db_;

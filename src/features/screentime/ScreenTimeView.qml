@@ -49,9 +49,20 @@ Item {
                 }
             }
 
+            // Nothing new can be tracked here: why, and what to do.
+            Text {
+                objectName: "unavailableNote"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: view.store ? view.store.unavailableReason : ""
+                color: Theme.textSecondary
+                font.pixelSize: Theme.captionSize
+            }
+
             Text {
                 objectName: "emptyNote"
-                visible: view.totals.length === 0
+                visible: view.totals.length === 0 && !(view.store && view.store.unavailableReason !== "")
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: "Nothing tracked yet. Use your computer and come back."
