@@ -23,9 +23,9 @@ InstalledCopy InstalledCopy::of(const QString& binaryPath)
     return {Kind::Other, prefix.absolutePath()};
 }
 
-QStringList InstalledCopy::resourceFolders(const QString& name)
+QStringList InstalledCopy::resourceFolders(const QString& name, const QString& programFolder)
 {
-    const QDir bin(QCoreApplication::applicationDirPath());
+    const QDir bin(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     return {bin.filePath(name), QDir::cleanPath(bin.filePath(QStringLiteral("../share/vantrel/") + name))};
 }
 

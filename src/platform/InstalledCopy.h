@@ -30,7 +30,8 @@ struct InstalledCopy {
     // Where the running program finds the resource folder `name` (such as
     // "Voice"), in the order to look: beside the binary (a build folder, a
     // portable folder), then share/vantrel/ of an installed prefix.
-    static QStringList resourceFolders(const QString& name);
+    // `programFolder`: the binary's folder, the running one's by default.
+    static QStringList resourceFolders(const QString& name, const QString& programFolder = {});
 };
 
 } // namespace vantrel

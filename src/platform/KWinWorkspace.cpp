@@ -1,5 +1,6 @@
 #include "platform/KWinWorkspace.h"
 
+#include "platform/InstalledCopy.h"
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,8 @@ private:
 
 QString KWinWorkspace::installedScript(const QString& programFolder)
 {
-    const QDir bin(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     const QString script = QStringLiteral("kwin/vantrel-frontmost/contents/code/main.js");
-    for (const QString& path : {bin.filePath(script), QDir::cleanPath(bin.filePath(QStringLiteral("../share/vantrel/") + script))})
+    for (const QString& path : InstalledCopy::resourceFolders(script, programFolder))
         if (QFileInfo(path).isFile())
             return path;
     return {};
