@@ -41,9 +41,11 @@ class SwayTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* program : {"sway", "swaymsg", "foot", "wtype"})
-            if (QStandardPaths::findExecutable(program).isEmpty())
+        for (const char* program : {"sway", "swaymsg", "foot", "wtype"}) {
+            if (QStandardPaths::findExecutable(program).isEmpty()) {
                 GTEST_SKIP() << program << " is not installed";
+            }
+        }
         ASSERT_TRUE(runtime.isValid() && home.isValid());
         const bool root = ::geteuid() == 0;
         if (root)
