@@ -25,6 +25,17 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "ext-idle-notify-v1-server-protocol.h"
+
+#include <wayland-server.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -48,8 +59,9 @@ protected:
         }
         ASSERT_TRUE(runtime.isValid() && home.isValid());
         const bool root = ::geteuid() == 0;
-        if (root)
+        if (root) {
             ASSERT_EQ(::chown(runtime.path().toLocal8Bit().constData(), 65534, 65534), 0);
+        }
         QFile config(runtime.filePath("config"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write("xwayland disable\noutput * bg #000000 solid_color\n");
@@ -314,6 +326,134 @@ TEST_F(SwayTest, ACompositorThatGoesAwayLeavesTheSourcesQuiet)
     EXPECT_FALSE(workspace.unavailableReason().isEmpty());
     clock.advance(1h);
     EXPECT_EQ(monitor->secondsSinceLastInput(), 0.0);
+}
+
+// A compositor of the test's own, on a thread of its own, that offers a seat
+// and the standard idle notification, and sends "idled" and "resumed" when
+// told: no compositor in this Debian offers that protocol yet.
+class IdleNotifyServer {
+public:
+    explicit IdleNotifyServer(const QString& socketPath) : path(socketPath)
+    {
+        display_ = wl_display_create();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.toLocal8Bit().constData(), sizeof address.sun_path);
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listening, 4) != 0
+            || wl_display_add_socket_fd(display_, listening) != 0)
+            ADD_FAILURE() << "the test compositor cannot listen on " << path.toStdString();
+        wl_global_create(display_, &wl_seat_interface, 1, this, [](wl_client* client, void*, uint32_t version, uint32_t id) {
+            wl_resource_create(client, &wl_seat_interface, int(version), id);
+        });
+        wl_global_create(display_, &ext_idle_notifier_v1_interface, 1, this, &bindNotifier);
+        if (::pipe2(commands_, O_CLOEXEC) != 0)
+            ADD_FAILURE() << "no pipe";
+        wl_event_loop_add_fd(wl_display_get_event_loop(display_), commands_[0], WL_EVENT_READABLE, &onCommand, this);
+        thread_ = std::thread([this] {
+            while (running_) {
+                wl_event_loop_dispatch(wl_display_get_event_loop(display_), -1);
+                wl_display_flush_clients(display_);
+            }
+        });
+    }
+    ~IdleNotifyServer()
+    {
+        send('q');
+        thread_.join();
+        wl_display_destroy_clients(display_);
+        wl_display_destroy(display_);
+        ::close(commands_[0]);
+        ::close(commands_[1]);
+    }
+    // Tells every notification the user went idle ('i') or came back ('r').
+    void send(char command) { ASSERT_EQ(::write(commands_[1], &command, 1), 1); }
+
+    const QString path;
+    std::atomic<int> notifications{0};  // registered and not destroyed
+    std::atomic<uint32_t> lastTimeout{0}; // ms, as the client asked
+
+private:
+    static void bindNotifier(wl_client* client, void* data, uint32_t version, uint32_t id)
+    {
+        static const struct ext_idle_notifier_v1_interface implementation = {
+            [](wl_client*, wl_resource* resource) { wl_resource_destroy(resource); },
+            &getNotification,
+        };
+        wl_resource* notifier = wl_resource_create(client, &ext_idle_notifier_v1_interface, int(version), id);
+        wl_resource_set_implementation(notifier, &implementation, data, nullptr);
+    }
+    static void getNotification(wl_client* client, wl_resource* notifier, uint32_t id, uint32_t timeout, wl_resource*)
+    {
+        static const struct ext_idle_notification_v1_interface implementation = {
+            [](wl_client*, wl_resource* resource) { wl_resource_destroy(resource); },
+        };
+        auto* self = static_cast<IdleNotifyServer*>(wl_resource_get_user_data(notifier));
+        wl_resource* notification = wl_resource_create(client, &ext_idle_notification_v1_interface, 1, id);
+        wl_resource_set_implementation(notification, &implementation, self, [](wl_resource* resource) {
+            auto* self = static_cast<IdleNotifyServer*>(wl_resource_get_user_data(resource));
+            std::erase(self->live_, resource);
+            --self->notifications;
+        });
+        self->live_.push_back(notification);
+        self->lastTimeout = timeout;
+        ++self->notifications;
+    }
+    static int onCommand(int fd, uint32_t, void* data)
+    {
+        auto* self = static_cast<IdleNotifyServer*>(data);
+        char command = 0;
+        if (::read(fd, &command, 1) != 1 || command == 'q') {
+            self->running_ = false;
+            return 0;
+        }
+        for (wl_resource* notification : self->live_) {
+            if (command == 'i')
+                ext_idle_notification_v1_send_idled(notification);
+            else
+                ext_idle_notification_v1_send_resumed(notification);
+        }
+        return 0;
+    }
+
+    wl_display* display_ = nullptr;
+    int commands_[2] = {-1, -1};
+    std::vector<wl_resource*> live_; // on the server's thread only
+    std::atomic<bool> running_{true};
+    std::thread thread_;
+};
+
+TEST(WaylandIdleMonitorTest, TheStandardProtocolTellsIdleAndReturn)
+{
+    QTemporaryDir runtime;
+    IdleNotifyServer server(runtime.filePath("wayland-test"));
+    vantrel::test::ManualClock clock;
+    vantrel::WaylandConnection connection(server.path);
+    ASSERT_TRUE(connection.isConnected()) << connection.error().toStdString();
+    EXPECT_EQ(vantrel::WaylandIdleMonitor::offered(connection), vantrel::WaylandIdleMonitor::Protocol::ExtIdleNotify);
+    auto monitor = vantrel::WaylandIdleMonitor::create(connection, clock, 5s);
+    ASSERT_TRUE(monitor);
+    ASSERT_EVENTUALLY_EQ(server.notifications.load(), 1);
+    EXPECT_EQ(server.lastTimeout.load(), 5000u);
+    QSignalSpy changed(monitor.get(), &vantrel::WaylandIdleMonitor::idleChanged);
+
+    clock.advance(1min);
+    EXPECT_EQ(monitor->secondsSinceLastInput(), 0.0);
+    server.send('i');
+    ASSERT_TRUE(changed.wait(5000));
+    clock.advance(10s);
+    EXPECT_DOUBLE_EQ(monitor->secondsSinceLastInput(), 15.0);
+    server.send('r');
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(changed.size(), 2);
+    clock.advance(2s);
+    EXPECT_DOUBLE_EQ(monitor->secondsSinceLastInput(), 2.0);
+    clock.advance(5s);
+    EXPECT_EQ(monitor->secondsSinceLastInput(), 0.0);
+
+    // Gone with the monitor: the compositor keeps no notification for it.
+    monitor.reset();
+    EXPECT_EVENTUALLY_EQ(server.notifications.load(), 0);
 }
 
 // Which source each kind of session uses, given what its compositor offers.
