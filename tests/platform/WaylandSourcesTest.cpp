@@ -4,6 +4,7 @@
 #include "IsolatedHome.h"
 #include "ManualClock.h"
 #include "TestDatabase.h"
+#include "UsageRows.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/SessionSources.h"
 #include "platform/SessionState.h"
@@ -23,8 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <SQLiteCpp/Statement.h>
-
 #include "ext-idle-notify-v1-server-protocol.h"
 
 #include <wayland-server.h>
@@ -43,7 +42,7 @@ using vantrel::test::Command;
 
 namespace {
 
-using Row = std::tuple<QString, QString, qint64>;
+using Row = vantrel::test::UsageRow;
 
 // A headless sway of the test's own, in a runtime folder of its own, with
 // foot terminals as the native Wayland applications. sway will not run as
@@ -158,15 +157,7 @@ protected:
         const auto app = workspace.frontmostApplication();
         return app ? app->identifier : QString();
     }
-    std::vector<Row> rows() const
-    {
-        std::vector<Row> result;
-        SQLite::Statement q(db->queue(), "SELECT bundleID, appName, seconds FROM appUsage ORDER BY id");
-        while (q.executeStep())
-            result.emplace_back(QString::fromStdString(q.getColumn(0).getString()),
-                                QString::fromStdString(q.getColumn(1).getString()), q.getColumn(2).getInt64());
-        return result;
-    }
+    std::vector<vantrel::test::UsageRow> rows() const { return vantrel::test::usageRows(*db); }
 
     QTemporaryDir runtime, home;
     QProcessEnvironment env;
