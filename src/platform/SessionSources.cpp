@@ -1,6 +1,5 @@
 #include "platform/SessionSources.h"
 
-#include "platform/ApplicationNames.h"
 #include "platform/SystemLog.h"
 #include "platform/WaylandConnection.h"
 #include "platform/WaylandIdleMonitor.h"
@@ -15,23 +14,6 @@ namespace {
 class NeverIdleMonitor final : public IdleMonitor {
 public:
     double secondsSinceLastInput() override { return 0; }
-};
-
-// Knows no frontmost application and says why; still finds icons, for
-// what was recorded elsewhere.
-class UnavailableWorkspace final : public Workspace {
-public:
-    UnavailableWorkspace(QString reason, QStringList dataFolders)
-        : reason_(std::move(reason)), names_(std::move(dataFolders))
-    {
-    }
-    std::optional<RunningApplication> frontmostApplication() override { return std::nullopt; }
-    QImage icon(const QString& identifier, int size) override { return names_.icon(identifier, size); }
-    QString unavailableReason() const override { return reason_; }
-
-private:
-    QString reason_;
-    ApplicationNames names_;
 };
 
 IdleSource waylandIdle(const OfferedProtocols& offered)
@@ -108,20 +90,13 @@ SessionSources::SessionSources(DesktopSession session, Clock& clock, const QStri
         SystemLog::write(QStringLiteral("Frontmost application from the X11 active window"));
         break;
     case FrontmostSource::WlrForeignToplevel:
+    case FrontmostSource::None:
+        // Without the protocol (or a compositor) it reports nothing and says why.
         workspace_ = std::make_unique<WlrToplevelWorkspace>(*wayland_, std::move(dataFolders));
-        SystemLog::write(QStringLiteral("Frontmost application from the wlroots foreign-toplevel protocol"));
+        SystemLog::write(choice_.frontmost == FrontmostSource::None
+                             ? QStringLiteral("Frontmost application from nowhere: ") + workspace_->unavailableReason()
+                             : QStringLiteral("Frontmost application from the wlroots foreign-toplevel protocol"));
         break;
-    case FrontmostSource::None: {
-        QString desktop = describe(session);
-        desktop[0] = desktop[0].toUpper();
-        const QString reason = desktop
-                               + QStringLiteral(" does not tell Vantrel which window is active, so screen time cannot "
-                                                "be recorded; an X11 session or a compositor with the wlroots "
-                                                "foreign-toplevel protocol (sway, labwc, river) can.");
-        workspace_ = std::make_unique<UnavailableWorkspace>(reason, std::move(dataFolders));
-        SystemLog::write(QStringLiteral("Frontmost application from nowhere: ") + reason);
-        break;
-    }
     }
 }
 

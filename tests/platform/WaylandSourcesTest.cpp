@@ -447,6 +447,22 @@ TEST(WaylandIdleMonitorTest, TheStandardProtocolTellsIdleAndReturn)
     EXPECT_EVENTUALLY_EQ(server.notifications.load(), 0);
 }
 
+TEST(WaylandIdleMonitorTest, ACompositorWithoutToplevelsGivesIdleTimeAndSaysWhyNoApplication)
+{
+    QTemporaryDir runtime;
+    IdleNotifyServer server(runtime.filePath("wayland-test"));
+    vantrel::test::ManualClock clock;
+    vantrel::SystemLog::Capture log;
+    vantrel::SessionSources sources(vantrel::DesktopSession::OtherWayland, clock, server.path);
+    EXPECT_EQ(sources.choice(),
+              (vantrel::SourceChoice{vantrel::IdleSource::WaylandExtIdleNotify, vantrel::FrontmostSource::None}));
+    EXPECT_TRUE(log.contains("Idle time from the Wayland idle-notification protocol (ext-idle-notify-v1)"));
+    EXPECT_TRUE(log.contains("Frontmost application from nowhere: This compositor does not tell"));
+    EXPECT_FALSE(sources.workspace().frontmostApplication());
+    EXPECT_TRUE(sources.workspace().unavailableReason().startsWith("This compositor does not tell"));
+    EXPECT_EVENTUALLY_EQ(server.notifications.load(), 1);
+}
+
 // Which source each kind of session uses, given what its compositor offers.
 TEST(SessionSourcesTest, EachSessionUsesItsOwnSources)
 {
@@ -487,9 +503,9 @@ TEST(SessionSourcesTest, AWaylandSessionWithoutACompositorHasNoSourcesAndSaysSo)
     EXPECT_EQ(sources.choice(), (vantrel::SourceChoice{vantrel::IdleSource::None, vantrel::FrontmostSource::None}));
     EXPECT_TRUE(log.contains("Wayland sources unavailable: "));
     EXPECT_TRUE(log.contains("Idle time from nowhere: another Wayland compositor offers no idle source"));
-    EXPECT_TRUE(log.contains("Frontmost application from nowhere: Another Wayland compositor does not tell"));
+    EXPECT_TRUE(log.contains("Frontmost application from nowhere: Vantrel could not connect to the Wayland compositor"));
     EXPECT_FALSE(sources.workspace().frontmostApplication());
-    EXPECT_TRUE(sources.workspace().unavailableReason().startsWith("Another Wayland compositor does not tell"));
+    EXPECT_TRUE(sources.workspace().unavailableReason().startsWith("Vantrel could not connect to the Wayland compositor"));
     clock.advance(1h);
     EXPECT_EQ(sources.idleMonitor().secondsSinceLastInput(), 0.0);
 }
