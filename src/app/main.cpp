@@ -6,14 +6,15 @@
 #include "platform/CanberraSound.h"
 #include "platform/QtAudioOutput.h"
 #include "platform/DBusNotifier.h"
+#include "platform/IdleMonitor.h"
 #include "platform/JsonFileDefaults.h"
 #include "platform/PrivateFiles.h"
 #include "platform/QtClipboardPasteboard.h"
+#include "platform/SessionSources.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemLog.h"
-#include "platform/X11IdleMonitor.h"
-#include "platform/X11Workspace.h"
+#include "platform/Workspace.h"
 #include "platform/XdgAutostartLoginItem.h"
 #include "storage/Database.h"
 
@@ -82,8 +83,9 @@ int main(int argc, char* argv[])
     QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
     DBusNotifier notifier;
     CanberraSound sound;
-    X11IdleMonitor idleMonitor;
-    X11Workspace workspace;
+    SessionSources sources(detectDesktopSession(), clock);
+    IdleMonitor& idleMonitor = sources.idleMonitor();
+    Workspace& workspace = sources.workspace();
     QtAudioOutput audio;
     AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor, workspace,
                                 PrivateFiles::setAsideFolders(), &audio});

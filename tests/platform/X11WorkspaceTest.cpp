@@ -4,6 +4,7 @@
 #include "IsolatedHome.h"
 #include "ManualClock.h"
 #include "TestDatabase.h"
+#include "UsageRows.h"
 #include "features/screentime/ScreenTimeStore.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/IdleMonitor.h"
@@ -78,15 +79,7 @@ protected:
         const auto app = workspace.frontmostApplication();
         return app ? app->identifier : QString();
     }
-    std::vector<std::tuple<QString, QString, qint64>> rows() const
-    {
-        std::vector<std::tuple<QString, QString, qint64>> result;
-        SQLite::Statement q(db->queue(), "SELECT bundleID, appName, seconds FROM appUsage ORDER BY id");
-        while (q.executeStep())
-            result.emplace_back(QString::fromStdString(q.getColumn(0).getString()),
-                                QString::fromStdString(q.getColumn(1).getString()), q.getColumn(2).getInt64());
-        return result;
-    }
+    std::vector<vantrel::test::UsageRow> rows() const { return vantrel::test::usageRows(*db); }
 
     QTemporaryDir home;
     QProcessEnvironment env;
