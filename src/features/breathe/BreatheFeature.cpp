@@ -36,6 +36,7 @@ Feature breatheFeature()
                       },
                       {},
                       {}}};
+    f.reload = [](QObject* store) { static_cast<BreatheEngine*>(store)->refreshStats(); };
     return f;
 }
 
