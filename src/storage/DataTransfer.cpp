@@ -506,20 +506,8 @@ public:
         const bool hasKey = keyAt_ >= 0 && values[std::size_t(keyAt_)].kind == Value::Integer;
         const qint64 fileId = hasKey ? values[std::size_t(keyAt_)].integer : 0;
 
-        if (present_ && t_.fixedIds() && hasKey) {
-            present_->reset();
-            present_->bind(1, static_cast<int64_t>(fileId));
-            if (present_->executeStep()) {
-                blank_->reset();
-                blank_->bind(1, static_cast<int64_t>(fileId));
-                if (blank_->executeStep()) {
-                    fill_->reset();
-                    bind(*fill_, values, true);
-                    fill_->exec();
-                    ++added;
-                } else {
-                    ++skipped;
-                }
+        if (t_.fixedIds() && keyAt_ >= 0) {
+            if (present_ && hasKey && fixedRecordPresent(values, fileId)) {
                 if (ids)
                     (*ids)[fileId] = fileId;
                 return;
@@ -566,6 +554,27 @@ public:
     qint64 skipped = 0;
 
 private:
+    // The record at this fixed id is there: kept, or filled from the file
+    // while it holds nothing but its defaults.
+    bool fixedRecordPresent(const std::vector<Value>& values, qint64 id)
+    {
+        present_->reset();
+        present_->bind(1, static_cast<int64_t>(id));
+        if (!present_->executeStep())
+            return false;
+        blank_->reset();
+        blank_->bind(1, static_cast<int64_t>(id));
+        if (blank_->executeStep()) {
+            fill_->reset();
+            bind(*fill_, values, true);
+            fill_->exec();
+            ++added;
+        } else {
+            ++skipped;
+        }
+        return true;
+    }
+
     QByteArray indexName() const { return quote(QStringLiteral("vantrel_import_") + t_.name); }
 
     QByteArray insertSql(bool withoutKey) const

@@ -1,6 +1,7 @@
 #include "EveryTable.h"
 #include "ManualClock.h"
 #include "TestDatabase.h"
+#include "panel/DataTransferActions.h"
 #include "storage/DataTransfer.h"
 #include "storage/Database.h"
 #include "storage/JsonStream.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace DataTransfer = vantrel::DataTransfer;
@@ -202,7 +204,7 @@ TEST_F(DataTransferTest, RefusedFilesChangeNothingAndSayWhy)
          "This file was written by a newer Vantrel (it has v999_later); update Vantrel to import it."},
         {"truncated", [](QByteArray text) { return text.left(text.size() * 3 / 4); }, "the file ends early"},
         {"last brace missing", [](QByteArray text) { return text.trimmed().chopped(1); }, "the file ends early"},
-        {"text in a number column", replace("[250,", "[\"lots\","), "has text in “amountML”"},
+        {"text in a number column", replace(",250,\"2025", ",\"lots\",\"2025"), "has text in “amountML”"},
         {"unknown table", replace("\"meal\":", "\"snack\":"), "a table “snack” that this Vantrel does not know"},
         {"unknown column", replace("\"kcal\"", "\"protein\""), "a column “protein” that this Vantrel does not know"},
         {"row too short", replace(",\"planning\"]", "]"), "has too few values"},
@@ -246,6 +248,51 @@ TEST_F(DataTransferTest, CsvQuotesCommasQuotesAndLineBreaks)
     EXPECT_TRUE(readAll(dir.filePath("csv/weightLog.csv")).contains(",69.9,"));
     for (const auto& [table, rows] : dump(source->queue()))
         EXPECT_TRUE(QFile::exists(dir.filePath("csv/" + QString::fromStdString(table) + ".csv"))) << table;
+}
+
+TEST_F(DataTransferTest, SettingsActionsAskFirstAndShowTheResultLine)
+{
+    QString chosen, asked;
+    bool agree = false;
+    QStringList imported;
+    vantrel::DataTransferActions actions(
+        *source,
+        [&](const QString& path) {
+            imported << path;
+            return DataTransfer::importJson(*target, path);
+        },
+        {[&] { return chosen; }, [&] { return chosen; }, [&] { return chosen; },
+         [&](const QString& question) {
+             asked = question;
+             return agree;
+         }});
+
+    actions.exportData(false); // cancelled in the dialog
+    EXPECT_TRUE(actions.status().isEmpty());
+
+    chosen = dir.filePath("data.json");
+    actions.exportData(false);
+    EXPECT_FALSE(actions.failed());
+    EXPECT_TRUE(actions.status().startsWith("Exported ")) << actions.status().toStdString();
+
+    actions.importData(); // declined
+    EXPECT_EQ(asked, "Import “data.json” into your Vantrel data? Rows you already have are kept.");
+    EXPECT_TRUE(imported.isEmpty());
+
+    agree = true;
+    actions.importData();
+    EXPECT_EQ(imported, QStringList{chosen});
+    EXPECT_TRUE(actions.status().startsWith("Imported ")) << actions.status().toStdString();
+
+    chosen = dir.filePath("csv");
+    actions.exportData(true);
+    EXPECT_TRUE(QFile::exists(dir.filePath("csv/meal.csv")));
+
+    write(dir.filePath("bad.json"), "{");
+    chosen = dir.filePath("bad.json");
+    actions.importData();
+    EXPECT_TRUE(actions.failed());
+    EXPECT_TRUE(actions.status().contains("is damaged")) << actions.status().toStdString();
 }
 
 TEST(JsonStream, StringsAndNumbersReadBackAsWritten)
