@@ -202,6 +202,54 @@ void makePrivate(QFileDevice& file)
 
 // ---- Export
 
+namespace {
+
+Result couldNotWrite(const QString& path, const QFileDevice& file)
+{
+    return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
+}
+
+// Runs write(connection, tables, written) in one read transaction, so what
+// is written is one moment's data. write counts the rows it wrote and
+// returns a failure, or nothing when all went well.
+template <class Write>
+Result exportSnapshot(Database& db, const QString& target, Write&& write)
+{
+    qint64 written = 0;
+    std::size_t tableCount = 0;
+    try {
+        SQLite::Database& c = db.queue();
+        SQLite::Transaction snapshot(c);
+        const std::vector<Table> tables = schemaTables(c);
+        tableCount = tables.size();
+        if (std::optional<Result> failed = write(c, tables, written))
+            return *failed;
+        snapshot.commit();
+    } catch (const std::exception& error) {
+        return {false, QStringLiteral("Could not export: ") + QString::fromUtf8(error.what())};
+    }
+    return {true, QStringLiteral("Exported %1 from %2 tables to %3.")
+                      .arg(rows(written), count(qint64(tableCount)), fileName(target))};
+}
+
+void csvField(QByteArray& line, const char* data, qsizetype size)
+{
+    const QByteArrayView field(data, size);
+    if (!field.contains(',') && !field.contains('"') && !field.contains('\n') && !field.contains('\r')) {
+        line.append(field);
+        return;
+    }
+    line.append('"');
+    for (const char c : field) {
+        if (c == '"')
+            line.append('"');
+        line.append(c);
+    }
+    line.append('"');
+}
+
+} // namespace
+
 Result exportJson(Database& db, const QString& path)
 {
     SystemClock clock;
@@ -212,18 +260,10 @@ Result exportJson(Database& db, const QString& path, const Clock& clock)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
+        return couldNotWrite(path, file);
     makePrivate(file);
-
-    qint64 written = 0;
-    std::size_t tableCount = 0;
-    try {
-        SQLite::Database& c = db.queue();
-        // One read transaction: the file is one moment's data.
-        SQLite::Transaction snapshot(c);
-        const std::vector<Table> tables = schemaTables(c);
-        tableCount = tables.size();
-
+    return exportSnapshot(db, path, [&](SQLite::Database& c, const std::vector<Table>& tables,
+                                        qint64& written) -> std::optional<Result> {
         JsonWriter json(file);
         json.beginObject();
         json.key("format");
@@ -263,10 +303,10 @@ Result exportJson(Database& db, const QString& path, const Clock& clock)
                     case SQLITE_FLOAT: json.real(value.getDouble()); break;
                     case SQLITE_TEXT: json.string(value.getText(), std::size_t(value.getBytes())); break;
                     case SQLITE_BLOB: {
-                        const QByteArray bytes(static_cast<const char*>(value.getBlob()), value.getBytes());
+                        const QByteArray encoded =
+                            QByteArray(static_cast<const char*>(value.getBlob()), value.getBytes()).toBase64();
                         json.beginObject();
                         json.key("base64");
-                        const QByteArray encoded = bytes.toBase64();
                         json.string(encoded.constData(), std::size_t(encoded.size()));
                         json.endObject();
                         break;
@@ -284,53 +324,23 @@ Result exportJson(Database& db, const QString& path, const Clock& clock)
         json.endObject();
         json.endObject();
         json.lineBreak();
-        if (!json.flush())
-            return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
-        snapshot.commit();
-    } catch (const std::exception& error) {
-        return {false, QStringLiteral("Could not export: ") + QString::fromUtf8(error.what())};
-    }
-    if (!file.commit())
-        return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
-    return {true, QStringLiteral("Exported %1 from %2 tables to %3.").arg(rows(written), count(qint64(tableCount)), fileName(path))};
+        if (!json.flush() || !file.commit())
+            return couldNotWrite(path, file);
+        return std::nullopt;
+    });
 }
-
-namespace {
-
-void csvField(QByteArray& line, const char* data, qsizetype size)
-{
-    const QByteArrayView field(data, size);
-    if (!field.contains(',') && !field.contains('"') && !field.contains('\n') && !field.contains('\r')) {
-        line.append(field);
-        return;
-    }
-    line.append('"');
-    for (const char c : field) {
-        if (c == '"')
-            line.append('"');
-        line.append(c);
-    }
-    line.append('"');
-}
-
-} // namespace
 
 Result exportCsv(Database& db, const QString& folder)
 {
     if (!QDir().mkpath(folder))
         return {false, QStringLiteral("Could not create the folder ") + fileName(folder) + QStringLiteral(".")};
-    qint64 written = 0;
-    std::size_t tableCount = 0;
-    try {
-        SQLite::Database& c = db.queue();
-        SQLite::Transaction snapshot(c);
-        const std::vector<Table> tables = schemaTables(c);
-        tableCount = tables.size();
+    return exportSnapshot(db, folder, [&](SQLite::Database& c, const std::vector<Table>& tables,
+                                          qint64& written) -> std::optional<Result> {
         for (const Table& t : tables) {
             const QString path = QDir(folder).filePath(t.name + QStringLiteral(".csv"));
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly))
-                return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
+                return couldNotWrite(path, file);
             makePrivate(file);
             QByteArray line;
             for (std::size_t i = 0; i < t.columns.size(); ++i) {
@@ -367,13 +377,10 @@ Result exportCsv(Database& db, const QString& folder)
             }
             file.write(line);
             if (!file.commit())
-                return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
+                return couldNotWrite(path, file);
         }
-        snapshot.commit();
-    } catch (const std::exception& error) {
-        return {false, QStringLiteral("Could not export: ") + QString::fromUtf8(error.what())};
-    }
-    return {true, QStringLiteral("Exported %1 from %2 tables to %3.").arg(rows(written), count(qint64(tableCount)), fileName(folder))};
+        return std::nullopt;
+    });
 }
 
 // ---- Import

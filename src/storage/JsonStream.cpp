@@ -255,24 +255,31 @@ void JsonReader::beginObject()
     first_.push_back(true);
 }
 
-bool JsonReader::nextKey(QString& name)
+bool JsonReader::next(char close)
 {
     skipSpace();
-    if (peekChar() == '}' && first_.back()) {
+    if (first_.back() && peekChar() == close) {
         ++pos_;
         first_.pop_back();
         return false;
     }
     if (!first_.back()) {
         const int c = nextChar();
-        if (c == '}') {
+        if (c == close) {
             first_.pop_back();
             return false;
         }
         if (c != ',')
-            fail(QStringLiteral("expected “,” or “}”"));
+            fail(QStringLiteral("expected “,” or “%1”").arg(QChar(close)));
     }
     first_.back() = false;
+    return true;
+}
+
+bool JsonReader::nextKey(QString& name)
+{
+    if (!next('}'))
+        return false;
     if (peek() != Kind::String)
         fail(QStringLiteral("expected a member name"));
     name = QString::fromUtf8(readString());
@@ -288,23 +295,7 @@ void JsonReader::beginArray()
 
 bool JsonReader::nextItem()
 {
-    skipSpace();
-    if (peekChar() == ']' && first_.back()) {
-        ++pos_;
-        first_.pop_back();
-        return false;
-    }
-    if (!first_.back()) {
-        const int c = nextChar();
-        if (c == ']') {
-            first_.pop_back();
-            return false;
-        }
-        if (c != ',')
-            fail(QStringLiteral("expected “,” or “]”"));
-    }
-    first_.back() = false;
-    return true;
+    return next(']');
 }
 
 QByteArray JsonReader::readString()

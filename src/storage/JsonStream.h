@@ -100,6 +100,9 @@ private:
     int nextChar();
     void skipSpace();
     void expect(char c);
+    // Past the comma before the next member of the open object or array;
+    // false (and the container closed) at `close`.
+    bool next(char close);
     void literal(const char* word);
     [[noreturn]] void fail(const QString& what) const;
 
