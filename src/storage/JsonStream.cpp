@@ -167,6 +167,8 @@ void JsonWriter::real(double value)
     // The shortest text that reads back as the same double; always with a
     // point or exponent so it reads back as a real, not an integer.
     QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    if (value == 0 && std::signbit(value) && !text.startsWith('-'))
+        text.prepend('-');
     if (!text.contains('.') && !text.contains('e'))
         text.append(".0");
     put(text.constData(), std::size_t(text.size()));
