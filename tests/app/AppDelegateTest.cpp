@@ -152,6 +152,20 @@ TEST_F(AppDelegateTest, ImportedRowsShowInTheRunningStores)
     EXPECT_TRUE(log.contains("Import of " + file + ": Imported ")) << log.lines().join('\n').toStdString();
 }
 
+TEST_F(AppDelegateTest, TheDataButtonsFitInTheSettingsWindow)
+{
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QQuickItem* root = window->rootObject();
+    for (const char* name : {"exportData", "exportFormat", "importData"}) {
+        QQuickItem* item = findItem(root, name);
+        ASSERT_NE(item, nullptr) << name;
+        const QRectF placed = item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(QRectF(0, 0, root->width(), root->height()).contains(placed)) << name;
+    }
+}
+
 TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
