@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
+#include "HeavyUse.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/habits/HabitsStore.h"
@@ -7,7 +8,6 @@
 #include "features/timers/TimerEngine.h"
 #include "platform/DayClock.h"
 #include "platform/SystemLog.h"
-#include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
 #include <benchmark/benchmark.h>
@@ -33,40 +33,8 @@ void BM_RefreshFiftyHabitsFiveYears(benchmark::State& state)
     auto db = vantrel::test::openDatabase(dir.path(), clock);
     const QDateTime start = clock.now().addDays(-days);
     db->write([&](SQLite::Database& c) {
-        SQLite::Statement habit(c, "INSERT INTO habit (name, icon, color, schedule, kind, target, source,\n"
-                                   "sortOrder, createdAt) VALUES (?, 'star', '#5B8DEF', ?, ?, ?, ?, ?, ?)");
-        SQLite::Statement log(c, "INSERT INTO habitLog (habitId, day, count, skipped) VALUES (?, ?, ?, 0)");
-        for (int h = 1; h <= habitCount; ++h) {
-            const bool count = h > 30 && h <= 40;
-            const bool linked = h > 40;
-            habit.reset();
-            vantrel::bindAll(habit, {QStringLiteral("Habit %1").arg(h), h % 3 ? "1111111" : "1111100",
-                                     count ? "count" : linked ? "linked" : "check", count ? 3 : 4,
-                                     !linked ? "none" : h % 2 ? "hydration" : "pomodoro", h, start});
-            habit.exec();
-            for (int d = 0; d < days; ++d) {
-                if ((d * 7 + h) % 10 == 0)
-                    continue; // a missed day now and then
-                log.reset();
-                vantrel::bindAll(log, {h, start.addDays(d).toLocalTime().date().toString(Qt::ISODate),
-                                       count ? 1 + d % 3 : 1});
-                log.exec();
-            }
-        }
-        SQLite::Statement water(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
-        SQLite::Statement focus(c, "INSERT INTO timerSession (mode, startedAt, endedAt, seconds) VALUES "
-                                   "('pomodoro', ?, ?, 1500)");
-        for (int d = 0; d < days; ++d) {
-            const QDateTime noon = start.addDays(d);
-            water.reset();
-            vantrel::bindAll(water, {d % 4 ? 2600 : 1800, noon});
-            water.exec();
-            for (int p = 0; p < d % 6; ++p) {
-                focus.reset();
-                vantrel::bindAll(focus, {noon.addSecs(p * 1800), noon.addSecs(p * 1800 + 1500)});
-                focus.exec();
-            }
-        }
+        vantrel::bench::fillHabits(c, start, days, habitCount);
+        vantrel::bench::fillWaterAndPomodoros(c, start, days);
     });
 
     vantrel::DayClock day(clock);

@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
+#include "HeavyUse.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/hydration/HydrationStore.h"
 #include "platform/DayClock.h"
 #include "platform/SystemLog.h"
-#include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
 #include <benchmark/benchmark.h>
@@ -21,16 +21,7 @@ static void BM_RefreshTenYears(benchmark::State& state)
     vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
     auto db = vantrel::test::openDatabase(dir.path(), clock);
-    db->write([&](SQLite::Database& c) {
-        SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (250, ?)");
-        const QDateTime start = clock.now().addDays(-3650);
-        for (int day = 0; day < 3650; ++day)
-            for (int glass = 0; glass < 8; ++glass) {
-                insert.reset();
-                insert.bind(1, vantrel::DateTimeText::format(start.addDays(day).addSecs(glass * 5400)).toStdString());
-                insert.exec();
-            }
-    });
+    db->write([&](SQLite::Database& c) { vantrel::bench::fillHydration(c, clock.now().addDays(-3650), 3650); });
     vantrel::DayClock day(clock);
     vantrel::HydrationStore store(*db, defaults, clock, day, notifier);
     for (auto _ : state)

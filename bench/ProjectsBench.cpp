@@ -1,13 +1,13 @@
 #include "TestDatabase.h"
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
+#include "HeavyUse.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/projects/ProjectsStore.h"
 #include "platform/DayClock.h"
 #include "platform/SessionState.h"
 #include "platform/SystemLog.h"
-#include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
 #include <benchmark/benchmark.h>
@@ -21,23 +21,7 @@ struct TenYears {
     TenYears()
     {
         db = vantrel::test::openDatabase(dir.path(), clock);
-        db->write([&](SQLite::Database& c) {
-            for (int p = 0; p < 8; ++p)
-                c.exec("INSERT INTO project (name, color, createdAt) VALUES ('P" + std::to_string(p)
-                       + "', '#5B8DEF', '2015-01-01 00:00:00.000')");
-            SQLite::Statement insert(c, "INSERT INTO timeEntry (projectId, startedAt, endedAt, seconds)"
-                                        " VALUES (?, ?, ?, 1800)");
-            const QDateTime start = clock.now().addDays(-3650);
-            for (int day = 0; day < 3650; ++day)
-                for (int n = 0; n < 10; ++n) {
-                    const QDateTime from = start.addDays(day).addSecs(n * 3600);
-                    insert.reset();
-                    insert.bind(1, 1 + (day + n) % 8);
-                    insert.bind(2, vantrel::DateTimeText::format(from).toStdString());
-                    insert.bind(3, vantrel::DateTimeText::format(from.addSecs(1800)).toStdString());
-                    insert.exec();
-                }
-        });
+        db->write([&](SQLite::Database& c) { vantrel::bench::fillProjects(c, clock.now().addDays(-3650), 3650); });
         day = std::make_unique<vantrel::DayClock>(clock);
         store = std::make_unique<vantrel::ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
     }

@@ -1,13 +1,13 @@
 #include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
+#include "HeavyUse.h"
 #include "ManualClock.h"
 #include "features/screentime/ScreenTimeStore.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/IdleMonitor.h"
 #include "platform/SessionState.h"
 #include "platform/SystemLog.h"
-#include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
 #include <benchmark/benchmark.h>
@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int days = 365;
-constexpr int rowsPerDay = 410; // about eight and a half hours in pieces of 75 s
-constexpr int apps = 25;
 
 // A year of use of 25 applications, made once for every case, with a
 // stretch running now.
@@ -27,20 +25,7 @@ struct Year {
     {
         db = vantrel::test::openDatabase(dir.path(), clock);
         db->write([&](SQLite::Database& c) {
-            SQLite::Statement insert(c, "INSERT INTO appUsage (bundleID, appName, startedAt, endedAt, seconds) "
-                                        "VALUES (?, ?, ?, ?, 75)");
-            const QDateTime firstMorning = clock.now().addDays(-days + 1).addSecs(-6 * 3600);
-            for (int day = 0; day < days; ++day)
-                for (int piece = 0; piece < rowsPerDay; ++piece) {
-                    const QDateTime start = firstMorning.addDays(day).addSecs(piece * 75);
-                    const std::string app = "org.example.App" + std::to_string((day + piece / 7) % apps);
-                    insert.reset();
-                    insert.bind(1, app);
-                    insert.bind(2, app);
-                    insert.bind(3, vantrel::DateTimeText::format(start).toStdString());
-                    insert.bind(4, vantrel::DateTimeText::format(start.addSecs(75)).toStdString());
-                    insert.exec();
-                }
+            vantrel::bench::fillScreenTime(c, clock.now().addDays(-days + 1).addSecs(-6 * 3600), days);
         });
         workspace.frontmost = vantrel::RunningApplication{"org.example.App3", "App 3", false};
         tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idle, session);
@@ -74,7 +59,7 @@ void BM_Refresh(benchmark::State& state, const char* range, const char* selected
     store.setSelectedApp(QString::fromLatin1(selected));
     for (auto _ : state)
         store.refresh();
-    state.counters["rows"] = days * rowsPerDay;
+    state.counters["rows"] = days * vantrel::bench::usageRowsPerDay;
     state.counters["listed"] = double(store.totals().size());
 }
 

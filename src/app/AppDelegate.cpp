@@ -4,6 +4,7 @@
 #include "app/FeatureWiring.h"
 #include "app/KeyRouter.h"
 #include "app/NotchPanel.h"
+#include "panel/DataTransferActions.h"
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
@@ -17,6 +18,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -185,6 +191,23 @@ void AppDelegate::flushAll()
             feature.flush(owner);
 }
 
+DataTransfer::Result AppDelegate::importData(const QString& path)
+{
+    flushAll();
+    const DataTransfer::Result result = DataTransfer::importJson(db_, path);
+    if (result.ok)
+        reloadAll();
+    SystemLog::write(QStringLiteral("Import of ") + path + QStringLiteral(": ") + result.message);
+    return result;
+}
+
+void AppDelegate::reloadAll()
+{
+    for (const Feature& feature : features_)
+        if (QObject* owner = store(feature.id); owner && feature.reload)
+            feature.reload(owner);
+}
+
 void AppDelegate::setUpStatusItem()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
@@ -297,17 +320,50 @@ void AppDelegate::observeEscapeKey()
     qApp->installEventFilter(keyMonitor_);
 }
 
+DataTransferActions::Questions AppDelegate::transferQuestions()
+{
+    DataTransferActions::Questions ask;
+    ask.exportFile = [this] {
+        const QString suggested = QDir::home().filePath(
+            QStringLiteral("Vantrel %1.json").arg(clock_.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))));
+        QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export Data"), suggested,
+                                                    QStringLiteral("Vantrel data (*.json)"));
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".json");
+        return path;
+    };
+    ask.csvFolder = [] {
+        return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose a Folder for the CSV Files"),
+                                                 QDir::homePath());
+    };
+    ask.importFile = [] {
+        return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Import Data"), QDir::homePath(),
+                                            QStringLiteral("Vantrel data (*.json);;All files (*)"));
+    };
+    ask.confirm = [](const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Import Data"), question);
+        QPushButton* import = box.addButton(QStringLiteral("Import"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+        box.exec();
+        return box.clickedButton() == import;
+    };
+    return ask;
+}
+
 void AppDelegate::openSettings()
 {
     if (!settingsWindow_) {
         loginToggle_ = new LoginItemToggle(loginItem_, this);
+        transfer_ = new DataTransferActions(db_, [this](const QString& path) { return importData(path); },
+                                            transferQuestions(), this);
         auto* window = new QQuickView(engine_.get(), nullptr);
         window->setTitle(QStringLiteral("Vantrel Settings"));
         window->setResizeMode(QQuickView::SizeRootObjectToView);
         window->setMinimumSize(QSize(440, 460));
         window->resize(440, 460);
         window->setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&coordinator())},
-                                      {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)}});
+                                      {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)},
+                                      {QStringLiteral("transfer"), QVariant::fromValue(transfer_)}});
         window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
         if (QScreen* screen = window->screen())
             window->setPosition(screen->availableGeometry().center() - QPoint(220, 230));

@@ -4,6 +4,7 @@
 #include "panel/Feature.h"
 #include "panel/NotchGeometry.h"
 #include "platform/AudioOutput.h"
+#include "panel/DataTransferActions.h"
 
 #include <QObject>
 #include <QPointer>
@@ -72,6 +73,12 @@ public:
     void flushAll();
 
     void openSettings();
+    // Reads an exported file into the database: every store first writes
+    // what it holds unsaved and afterwards reads its tables again. The
+    // settings window and the command line import through here.
+    DataTransfer::Result importData(const QString& path);
+    // Every store reads again what it shows.
+    void reloadAll();
     void repositionPanel();
     // Opens the panel for the tray icon or a second launch: it takes the
     // keyboard and stays open until Escape, the close button, or the pointer
@@ -99,6 +106,7 @@ public:
 
 private:
     void wireFeatures();
+    DataTransferActions::Questions transferQuestions();
     void setUpStatusItem();
     void updateStatusText();
     void showNotchPanel();
@@ -124,6 +132,7 @@ private:
     QPointer<NotchPanel> notchPanel_;
     QPointer<QQuickView> settingsWindow_;
     LoginItemToggle* loginToggle_ = nullptr;
+    DataTransferActions* transfer_ = nullptr;
     QSystemTrayIcon* statusItem_ = nullptr;
     std::unique_ptr<QMenu> statusMenu_;
     KeyRouter* keyMonitor_ = nullptr;

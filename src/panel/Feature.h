@@ -67,6 +67,9 @@ struct Feature {
     std::function<QObject*(const FeatureServices&, QObject* parent)> makeStore;
     // Writes unsaved state without waiting (at quit).
     std::function<void(QObject* store)> flush;
+    // Reads again what the store shows, after rows were added to its tables
+    // behind its back (an import). Unsaved state is flushed before.
+    std::function<void(QObject* store)> reload;
     // Runs early in the launch, before the panel is shown.
     std::function<void(QObject* store)> start;
     // Runs once at termination with the current moment, before any flush.

@@ -4,10 +4,20 @@
 
 namespace vantrel {
 
+class Clock;
 class Database;
 
 // Every table the tools write, out to a file and back in.
+//
+// The document: {"format": 1, "application": "Vantrel", "version": ...,
+// "exportedAt": ..., "migrations": [ids], "tables": {"<table>": {"columns":
+// [names], "rows": [[values], ...]}, ...}}, tables in dependency order
+// (a table after those it refers to). Values keep their SQLite type; a blob
+// is {"base64": "..."}.
 namespace DataTransfer {
+
+// The newest document layout this build reads and the one it writes.
+constexpr int format = 1;
 
 struct Result {
     bool ok = false;
@@ -16,13 +26,23 @@ struct Result {
 };
 
 // One JSON document with the format version and the schema's migration
-// identifiers; written as it is read, never whole in memory.
-Result exportJson(Database& db, const QString& path);
-// One CSV file per table in `folder`, for spreadsheets.
+// identifiers; written as it is read, never whole in memory, from one read
+// transaction, and put in place only when complete.
+Result exportJson(Database& db, const QString& path, const Clock& clock);
+Result exportJson(Database& db, const QString& path); // stamped by the system clock
+// One CSV file per table in `folder` (<table>.csv), for spreadsheets.
 Result exportCsv(Database& db, const QString& folder);
-// Reads an exported document back in one transaction: rows already present
-// are skipped, ids are remapped and references follow them. A newer format,
-// a damaged or partial file change nothing.
+// Reads an exported document back in one transaction, as it is read: rows
+// already present are skipped, ids are remapped and references follow them.
+// A newer format, a damaged or partial file change nothing.
+//
+// "Already present": for a table keyed by AUTOINCREMENT ids (or no integer
+// key), a row that was there before the import with equal values in every
+// column but the id (references compared after remapping), or one that
+// collides with a UNIQUE constraint. A table with a plain INTEGER PRIMARY
+// KEY keeps records at fixed ids (the one scratchpad note): the id is the
+// identity, and a record there still holding its column defaults is
+// replaced by the file's.
 Result importJson(Database& db, const QString& path);
 
 } // namespace DataTransfer

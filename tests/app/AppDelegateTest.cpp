@@ -1,3 +1,4 @@
+#include "EveryTable.h"
 #include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
@@ -16,6 +17,7 @@
 #include "platform/LoginItem.h"
 #include "platform/SessionState.h"
 #include "platform/SystemLog.h"
+#include "storage/DataTransfer.h"
 #include "storage/Database.h"
 
 #include <algorithm>
@@ -127,6 +129,41 @@ TEST_F(AppDelegateTest, SettingsOpenOnceAndAreReused)
     // The coordinator's settings button reaches the same window.
     delegate->coordinator().requestSettings();
     EXPECT_EQ(delegate->settingsWindow(), first);
+}
+
+TEST_F(AppDelegateTest, ImportedRowsShowInTheRunningStores)
+{
+    QTemporaryDir other;
+    auto source = vantrel::test::openDatabase(other.path(), clock);
+    vantrel::test::fillEveryTable(source->queue());
+    const QString file = other.filePath("data.json");
+    ASSERT_TRUE(vantrel::DataTransfer::exportJson(*source, file, clock).ok);
+    // Typed but not saved yet: written before the import, not lost to it.
+    delegate->store("scratchpad")->setProperty("text", "typed just now");
+
+    const auto result = delegate->importData(file);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(delegate->store("hydration")->property("todayML").toInt(), 750);
+    QStringList projects;
+    for (const QVariant& p : delegate->store("projects")->property("projects").toList())
+        projects << p.toMap().value("name").toString();
+    EXPECT_TRUE(projects.contains("Work")) << projects.join(", ").toStdString();
+    EXPECT_EQ(delegate->store("scratchpad")->property("text").toString(), "typed just now");
+    EXPECT_TRUE(log.contains("Import of " + file + ": Imported ")) << log.lines().join('\n').toStdString();
+}
+
+TEST_F(AppDelegateTest, TheDataButtonsFitInTheSettingsWindow)
+{
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QQuickItem* root = window->rootObject();
+    for (const char* name : {"exportData", "exportFormat", "importData"}) {
+        QQuickItem* item = findItem(root, name);
+        ASSERT_NE(item, nullptr) << name;
+        const QRectF placed = item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(QRectF(0, 0, root->width(), root->height()).contains(placed)) << name;
+    }
 }
 
 TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)

@@ -32,6 +32,7 @@ Feature breatheFeature()
                       },
                       {},
                       {}}};
+    f.reload = [](QObject* store) { static_cast<BreatheEngine*>(store)->refreshStats(); };
     return f;
 }
 

@@ -22,6 +22,7 @@ Feature caloriesFeature()
         return static_cast<CaloriesStore*>(store)->underBudgetDays(first, last);
     };
     f.dailyValues = {underBudget};
+    f.reload = [](QObject* store) { static_cast<CaloriesStore*>(store)->refresh(); };
     return f;
 }
 

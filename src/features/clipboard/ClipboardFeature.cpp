@@ -19,6 +19,7 @@ Feature clipboardFeature()
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
         return new ClipboardStore(s.database, s.pasteboard, s.clock, s.defaults, parent);
     };
+    f.reload = [](QObject* store) { static_cast<ClipboardStore*>(store)->reload(); };
     return f;
 }
 

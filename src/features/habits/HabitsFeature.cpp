@@ -21,6 +21,7 @@ Feature habitsFeature()
     f.answered = [](QObject* store, const NotificationAnswer& answer) {
         static_cast<HabitsStore*>(store)->answer(answer);
     };
+    f.reload = [](QObject* store) { static_cast<HabitsStore*>(store)->refresh(); };
     return f;
 }
 

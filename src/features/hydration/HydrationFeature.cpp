@@ -32,6 +32,7 @@ Feature hydrationFeature()
                       },
                       {},
                       [](QObject* store) { return qint64(static_cast<HydrationStore*>(store)->goalML()); }}};
+    f.reload = [](QObject* store) { static_cast<HydrationStore*>(store)->refresh(); };
     return f;
 }
 

@@ -35,6 +35,7 @@ Feature projectsFeature()
     };
     minutes.subjects = [](QObject* store) { return static_cast<ProjectsStore*>(store)->allProjects(); };
     f.dailyValues = {minutes};
+    f.reload = [](QObject* store) { static_cast<ProjectsStore*>(store)->reload(); };
     return f;
 }
 

@@ -90,6 +90,14 @@ ProjectsStore::ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults
 
 // --- loading ------------------------------------------------------------------
 
+void ProjectsStore::reload()
+{
+    // The entry running now stays the one shown; rows added behind the
+    // store's back are past ones.
+    loadProjects();
+    refresh();
+}
+
 void ProjectsStore::loadProjects()
 {
     QList<Project> loaded;

@@ -145,6 +145,8 @@ public:
 
     // For the view, by project id.
     Q_INVOKABLE void refresh();
+    // The project list and the totals, read again.
+    void reload();
     Q_INVOKABLE void addProjectNamed(const QString& name) { addProject(name); }
     Q_INVOKABLE void renameProject(double id, const QString& name);
     Q_INVOKABLE void archiveProject(double id);

@@ -17,6 +17,7 @@ Feature scratchpadFeature()
         return new ScratchpadStore(s.database, s.clock, s.unsavedFolders, parent);
     };
     f.flush = [](QObject* store) { static_cast<ScratchpadStore*>(store)->flush(); };
+    f.reload = [](QObject* store) { static_cast<ScratchpadStore*>(store)->load(); };
     return f;
 }
 

@@ -37,6 +37,7 @@ Feature screenTimeFeature()
     f.imageProvider = [](QObject* store) -> QQmlImageProviderBase* {
         return new ScreenTimeIcons(static_cast<ScreenTimeStore*>(store));
     };
+    f.reload = [](QObject* store) { static_cast<ScreenTimeStore*>(store)->refresh(); };
     return f;
 }
 

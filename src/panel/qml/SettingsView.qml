@@ -3,11 +3,13 @@ import QtQuick.Controls.Fusion
 import QtQuick.Layouts
 import Vantrel
 
-// How the panel opens and closes, animations, and launch at login.
+// How the panel opens and closes, animations, launch at login, and all data
+// out to a file and back in.
 Pane {
     id: settings
     required property NotchCoordinator coordinator
     required property LoginItemToggle loginItem
+    required property DataTransferActions transfer
     padding: 20
 
     component Section: ColumnLayout {
@@ -115,6 +117,39 @@ Pane {
                     // Shows the real state when the request failed.
                     checked = Qt.binding(() => settings.loginItem.launchAtLogin)
                 }
+            }
+        }
+
+        Section {
+            title: "Data"
+            RowLayout {
+                Layout.fillWidth: true
+                Button {
+                    objectName: "exportData"
+                    text: "Export Data…"
+                    onClicked: settings.transfer.exportData(exportFormat.currentIndex === 1)
+                }
+                ComboBox {
+                    id: exportFormat
+                    objectName: "exportFormat"
+                    model: ["as JSON", "as CSV files"]
+                }
+                Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "importData"
+                    text: "Import Data…"
+                    onClicked: settings.transfer.importData()
+                }
+            }
+            Label {
+                objectName: "transferStatus"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: settings.transfer.status
+                wrapMode: Text.Wrap
+                elide: Text.ElideMiddle
+                maximumLineCount: 2
+                color: settings.transfer.failed ? "#d32f2f" : palette.windowText
             }
         }
 

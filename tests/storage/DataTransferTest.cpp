@@ -1,0 +1,364 @@
+#include "EveryTable.h"
+#include "ManualClock.h"
+#include "TestDatabase.h"
+#include "panel/DataTransferActions.h"
+#include "storage/DataTransfer.h"
+#include "storage/Database.h"
+#include "storage/JsonStream.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace DataTransfer = vantrel::DataTransfer;
+
+namespace {
+
+using Dump = std::map<std::string, std::vector<std::vector<std::string>>>;
+
+// Every row of every table but SQLite's and the migrator's, each value with
+// its storage type; reals bit for bit.
+Dump dump(SQLite::Database& c)
+{
+    Dump out;
+    SQLite::Statement tables(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                "AND name <> 'vantrel_migration'");
+    while (tables.executeStep()) {
+        const std::string table = tables.getColumn(0).getString();
+        auto& rows = out[table];
+        SQLite::Statement select(c, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
+        while (select.executeStep()) {
+            std::vector<std::string> row;
+            for (int i = 0; i < select.getColumnCount(); ++i) {
+                const SQLite::Column v = select.getColumn(i);
+                char real[64];
+                switch (v.getType()) {
+                case SQLITE_INTEGER: row.push_back("i:" + std::to_string(v.getInt64())); break;
+                case SQLITE_FLOAT:
+                    std::snprintf(real, sizeof real, "r:%a", v.getDouble());
+                    row.push_back(real);
+                    break;
+                case SQLITE_TEXT: row.push_back("t:" + std::string(v.getText(), std::size_t(v.getBytes()))); break;
+                case SQLITE_BLOB:
+                    row.push_back("b:" + std::string(static_cast<const char*>(v.getBlob()), std::size_t(v.getBytes())));
+                    break;
+                default: row.push_back("null");
+                }
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class DataTransferTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("a")) && QDir().mkpath(dir.filePath("b")));
+        source = vantrel::test::openDatabase(dir.filePath("a"), clock);
+        target = vantrel::test::openDatabase(dir.filePath("b"), clock);
+        vantrel::test::fillEveryTable(source->queue());
+    }
+    QString exported()
+    {
+        const QString path = dir.filePath("export.json");
+        const auto result = DataTransfer::exportJson(*source, path, clock);
+        EXPECT_TRUE(result.ok) << result.message.toStdString();
+        return path;
+    }
+    qint64 scalar(vantrel::Database& db, const char* sql)
+    {
+        SQLite::Statement q(db.queue(), sql);
+        EXPECT_TRUE(q.executeStep()) << sql;
+        return q.getColumn(0).getInt64();
+    }
+
+    QTemporaryDir dir;
+    vantrel::test::ManualClock clock;
+    std::unique_ptr<vantrel::Database> source, target;
+};
+
+TEST_F(DataTransferTest, RoundTripIntoAFreshDatabaseKeepsEveryRowOfEveryTable)
+{
+    const Dump original = dump(source->queue());
+    for (const auto& [table, rows] : original)
+        EXPECT_FALSE(rows.empty()) << "fillEveryTable() writes nothing to " << table;
+
+    const auto result = DataTransfer::importJson(*target, exported());
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(dump(target->queue()), original);
+    // AUTOINCREMENT goes on after the imported ids.
+    EXPECT_EQ(scalar(*target, "SELECT seq FROM sqlite_sequence WHERE name = 'project'"), 2);
+}
+
+TEST_F(DataTransferTest, ASecondImportOfTheSameFileChangesNothing)
+{
+    const QString path = exported();
+    ASSERT_TRUE(DataTransfer::importJson(*target, path).ok);
+    const Dump once = dump(target->queue());
+
+    const auto again = DataTransfer::importJson(*target, path);
+    EXPECT_TRUE(again.ok) << again.message.toStdString();
+    EXPECT_TRUE(again.message.startsWith("Nothing new to import")) << again.message.toStdString();
+    EXPECT_EQ(dump(target->queue()), once);
+}
+
+TEST_F(DataTransferTest, ImportIntoExistingDataSkipsWhatIsThereAndReferencesFollowNewIds)
+{
+    // Project 1 and habit 1 are taken by other records here; one water log
+    // and one day's budget are already the same.
+    target->queue().exec(R"SQL(
+UPDATE scratchpad SET body = 'my own note' WHERE id = 1;
+INSERT INTO project (id, name, color, createdAt) VALUES (1, 'Home', '#000000', '2024-12-01 09:00:00.000');
+INSERT INTO timeEntry (projectId, startedAt, endedAt, seconds) VALUES (1, '2024-12-01 09:00:00.000', '2024-12-01 10:00:00.000', 3600);
+INSERT INTO habit (id, name, icon, color, schedule, kind, createdAt) VALUES (1, 'Run', 'figure.run', '#ff0000', 'daily', 'check', '2024-12-01 08:00:00.000');
+INSERT INTO hydrationLog (amountML, loggedAt) VALUES (250, '2025-03-07 08:00:00.000');
+INSERT INTO calorieBudget (day, budget) VALUES ('2025-03-07', 2000);
+)SQL");
+
+    const auto result = DataTransfer::importJson(*target, exported());
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+
+    auto projectOf = [&](const char* note) {
+        SQLite::Statement q(target->queue(), "SELECT p.name FROM timeEntry e JOIN project p ON p.id = e.projectId "
+                                             "WHERE e.note = ? AND e.startedAt LIKE '2025-%'");
+        q.bind(1, note);
+        EXPECT_TRUE(q.executeStep()) << note;
+        return q.getColumn(0).getString();
+    };
+    EXPECT_EQ(projectOf("planning"), "Work");
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM timeEntry e JOIN project p ON p.id = e.projectId WHERE p.name = 'Work'"), 2);
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM timeEntry e JOIN project p ON p.id = e.projectId WHERE p.name = 'Home'"), 1);
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM habitLog l JOIN habit h ON h.id = l.habitId WHERE h.name = 'Read'"), 2);
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM habitLog l JOIN habit h ON h.id = l.habitId WHERE h.name = 'Run'"), 0);
+
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM hydrationLog WHERE amountML = 250"), 1);
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM hydrationLog"), 2);
+    // The budget already set for that day is kept; the other day is added.
+    EXPECT_EQ(scalar(*target, "SELECT budget FROM calorieBudget WHERE day = '2025-03-07'"), 2000);
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM calorieBudget"), 2);
+    // The note is one record, and the one here is kept.
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM scratchpad"), 1);
+    EXPECT_EQ(scalar(*target, "SELECT body = 'my own note' FROM scratchpad"), 1);
+}
+
+TEST_F(DataTransferTest, ValuesKeepTheirStorageTypes)
+{
+    // A table without a declared type stores anything as given.
+    for (auto* db : {source.get(), target.get()})
+        db->queue().exec("CREATE TABLE sample (id INTEGER PRIMARY KEY AUTOINCREMENT, value)");
+    source->queue().exec("INSERT INTO sample (value) VALUES (x'00ff10'), (9e999), (-9e999), (-0.1), "
+                         "(4611686018427387904), ('1.5'), (NULL), (0.30000000000000004), ('a\\u0000b')");
+    ASSERT_TRUE(DataTransfer::importJson(*target, exported()).ok);
+    EXPECT_EQ(dump(target->queue())["sample"], dump(source->queue())["sample"]);
+}
+
+TEST_F(DataTransferTest, RefusedFilesChangeNothingAndSayWhy)
+{
+    const QByteArray good = readAll(exported());
+    // Something here already, so a half-done import would show.
+    ASSERT_TRUE(DataTransfer::importJson(*target, exported()).ok);
+    target->queue().exec("DELETE FROM meal; DELETE FROM timeEntry WHERE id = 3");
+    const Dump before = dump(target->queue());
+
+    auto replace = [&](const char* from, const char* to) {
+        return [=](QByteArray text) {
+            EXPECT_TRUE(text.contains(from)) << from;
+            return text.replace(from, to);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<QByteArray(QByteArray)> change;
+        const char* message;
+    } cases[] = {
+        {"newer format", replace("\"format\":1", "\"format\":2"),
+         "This file was written by a newer Vantrel (format 2); update Vantrel to import it."},
+        {"unknown migration", replace("\"v001_scratchpad\"", "\"v001_scratchpad\",\"v999_later\""),
+         "This file was written by a newer Vantrel (it has v999_later); update Vantrel to import it."},
+        {"truncated", [](QByteArray text) { return text.left(text.size() * 3 / 4); }, "the file ends early"},
+        {"last brace missing", [](QByteArray text) { return text.trimmed().chopped(1); }, "the file ends early"},
+        {"text in a number column", replace(",250,\"2025", ",\"lots\",\"2025"), "has text in “amountML”"},
+        {"unknown table", replace("\"meal\":", "\"snack\":"), "a table “snack” that this Vantrel does not know"},
+        {"unknown column", replace("\"kcal\"", "\"protein\""), "a column “protein” that this Vantrel does not know"},
+        {"row too short", replace(",\"planning\"]", "]"), "has too few values"},
+        {"missing parent", replace("[1,1,\"2025-03-07 09:00", "[3,99,\"2025-03-07 09:00"), "FOREIGN KEY constraint failed"},
+        {"not an export", [](QByteArray) { return QByteArray("{\"tables\": {}}"); }, "This is not a Vantrel export file."},
+        {"not JSON", [](QByteArray) { return QByteArray("id,name\n1,Work\n"); }, "is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("changed.json");
+        write(path, c.change(good));
+        const auto result = DataTransfer::importJson(*target, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.message))) << result.message.toStdString();
+        EXPECT_FALSE(result.message.contains('\n'));
+        EXPECT_EQ(dump(target->queue()), before);
+        EXPECT_EQ(scalar(*target, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'vantrel_import%'"), 0);
+    }
+}
+
+TEST_F(DataTransferTest, ExportWritesNothingWhereItCannotWriteAndKeepsTheFilePrivate)
+{
+    const auto refused = DataTransfer::exportJson(*source, dir.filePath("missing/folder/x.json"), clock);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.message.startsWith("Could not write")) << refused.message.toStdString();
+
+    const QString path = exported();
+    EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_TRUE(QDir(dir.path()).entryList({"export.json.*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(DataTransferTest, CsvQuotesCommasQuotesAndLineBreaks)
+{
+    const auto result = DataTransfer::exportCsv(*source, dir.filePath("csv"));
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    const QByteArray clips = readAll(dir.filePath("csv/clipboardItem.csv"));
+    EXPECT_TRUE(clips.startsWith("id,kind,content,createdAt,contentHash,fullSize\r\n")) << clips.toStdString();
+    EXPECT_TRUE(clips.contains("\r\n1,text,\"a,\"\"b\"\"\nc\",2025-03-07 13:00:00.000,h1,\r\n")) << clips.toStdString();
+    EXPECT_TRUE(clips.contains("Grüße 👋"));
+    EXPECT_TRUE(readAll(dir.filePath("csv/meal.csv")).contains(",\"Soup, bread\",620,"));
+    EXPECT_TRUE(readAll(dir.filePath("csv/weightLog.csv")).contains(",69.9,"));
+    for (const auto& [table, rows] : dump(source->queue()))
+        EXPECT_TRUE(QFile::exists(dir.filePath("csv/" + QString::fromStdString(table) + ".csv"))) << table;
+}
+
+TEST_F(DataTransferTest, SettingsActionsAskFirstAndShowTheResultLine)
+{
+    QString chosen, asked;
+    bool agree = false;
+    QStringList imported;
+    vantrel::DataTransferActions actions(
+        *source,
+        [&](const QString& path) {
+            imported << path;
+            return DataTransfer::importJson(*target, path);
+        },
+        {[&] { return chosen; }, [&] { return chosen; }, [&] { return chosen; },
+         [&](const QString& question) {
+             asked = question;
+             return agree;
+         }});
+
+    actions.exportData(false); // cancelled in the dialog
+    EXPECT_TRUE(actions.status().isEmpty());
+
+    chosen = dir.filePath("data.json");
+    actions.exportData(false);
+    EXPECT_FALSE(actions.failed());
+    EXPECT_TRUE(actions.status().startsWith("Exported ")) << actions.status().toStdString();
+
+    actions.importData(); // declined
+    EXPECT_EQ(asked, "Import “data.json” into your Vantrel data? Rows you already have are kept.");
+    EXPECT_TRUE(imported.isEmpty());
+
+    agree = true;
+    actions.importData();
+    EXPECT_EQ(imported, QStringList{chosen});
+    EXPECT_TRUE(actions.status().startsWith("Imported ")) << actions.status().toStdString();
+
+    chosen = dir.filePath("csv");
+    actions.exportData(true);
+    EXPECT_TRUE(QFile::exists(dir.filePath("csv/meal.csv")));
+
+    write(dir.filePath("bad.json"), "{");
+    chosen = dir.filePath("bad.json");
+    actions.importData();
+    EXPECT_TRUE(actions.failed());
+    EXPECT_TRUE(actions.status().contains("is damaged")) << actions.status().toStdString();
+}
+
+TEST(JsonStream, StringsAndNumbersReadBackAsWritten)
+{
+    const QByteArray texts[] = {"", "plain", "quote \" backslash \\ slash /", "\n\r\t\b\f\x01\x1f",
+                                "Grüße 👋 中文", QByteArray(70'000, 'x') + "\"end"};
+    const double reals[] = {0.1, -2.5e-300, 1e300, 3.0, -0.0, INFINITY};
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        vantrel::JsonWriter json(buffer);
+        json.beginArray();
+        for (const QByteArray& t : texts)
+            json.string(t.constData(), std::size_t(t.size()));
+        for (double r : reals)
+            json.real(r);
+        json.integer(std::numeric_limits<qint64>::min());
+        json.endArray();
+        ASSERT_TRUE(json.flush());
+    }
+    buffer.seek(0);
+    vantrel::JsonReader json(buffer);
+    json.beginArray();
+    for (const QByteArray& t : texts) {
+        ASSERT_TRUE(json.nextItem());
+        EXPECT_EQ(json.readString(), t);
+    }
+    for (double r : reals) {
+        ASSERT_TRUE(json.nextItem());
+        const auto n = json.readNumber();
+        EXPECT_FALSE(n.isInteger) << r;
+        EXPECT_EQ(std::signbit(n.real), std::signbit(r));
+        EXPECT_EQ(n.real, r);
+    }
+    ASSERT_TRUE(json.nextItem());
+    EXPECT_EQ(json.readNumber().integer, std::numeric_limits<qint64>::min());
+    EXPECT_FALSE(json.nextItem());
+    json.finish();
+}
+
+TEST(JsonStream, ReadsOtherWritersEscapesAndRejectsBadText)
+{
+    auto read = [](const QByteArray& text) {
+        QBuffer buffer;
+        buffer.setData(text);
+        buffer.open(QIODevice::ReadOnly);
+        vantrel::JsonReader json(buffer);
+        const QByteArray value = json.readString();
+        json.finish();
+        return value;
+    };
+    EXPECT_EQ(read(R"("caf\u00e9 \ud83d\ude00 \/")"), "café 😀 /");
+    for (const QByteArray bad : {R"("\ud83d")", R"("\x")", "\"a\nb\"", "\"open", "\"a\" 1"}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_THROW(read(bad), vantrel::JsonError);
+    }
+    auto number = [](const QByteArray& text) {
+        QBuffer buffer;
+        buffer.setData(text);
+        buffer.open(QIODevice::ReadOnly);
+        return vantrel::JsonReader(buffer).readNumber();
+    };
+    for (const QByteArray bad : {"01", "1.", "-", ".5", "1e", "--1", "99999999999999999999"}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_THROW(number(bad), vantrel::JsonError);
+    }
+}
+
+} // namespace
