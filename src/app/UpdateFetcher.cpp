@@ -78,12 +78,8 @@ void UpdateFetcher::fetchFeed(const QUrl& url, Done done)
 
 void UpdateFetcher::download(const UpdatePackage& package, const QString& folder, const QString& suffix, Done done)
 {
-    done_ = std::move(done);
-    expectedSize_ = package.size;
-    if (!PrivateFiles::makeFolder(folder)) {
-        done_ = {};
+    if (!PrivateFiles::makeFolder(folder))
         return done({false, {}, {}, QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))});
-    }
     // Written under a temporary name and given its own only when complete,
     // so a half download never looks like a whole one.
     file_ = std::make_unique<QSaveFile>(
@@ -91,9 +87,10 @@ void UpdateFetcher::download(const UpdatePackage& package, const QString& folder
     if (!file_->open(QIODevice::WriteOnly)) {
         const QString error = file_->errorString();
         file_.reset();
-        done_ = {};
         return done({false, {}, {}, QStringLiteral("The update cannot be saved: ") + error + QLatin1Char('.')});
     }
+    done_ = std::move(done);
+    expectedSize_ = package.size;
     QNetworkReply* reply = start(package.url);
     connect(reply, &QNetworkReply::readyRead, this, [this] { consume(); });
     connect(reply, &QNetworkReply::finished, this, [this] {
