@@ -1,4 +1,4 @@
-#include "UpdateSigning.h"
+#include "UpdateFixtures.h"
 #include "app/PortableUpdate.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +9,9 @@
 #include <QTemporaryDir>
 
 using vantrel::PortableUpdate;
+using vantrel::test::outputOf;
 
 namespace {
-
-QByteArray run(const QString& program)
-{
-    QProcess process;
-    process.start(program, {});
-    process.waitForFinished();
-    return process.readAllStandardOutput().trimmed();
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -32,13 +25,8 @@ class PortableUpdateTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        QDir(root.path()).mkpath("work");
-        QDir(root.path()).mkpath("Applications");
-        copy = root.filePath("Applications/Vantrel");
-        const QString archive = writeArchive("old.tar.gz", vantrel::test::portableArchive(root.filePath("work"), "Vantrel-0.1.0-x86_64", "old"));
-        QProcess::execute("tar", {"-xzf", archive, "-C", root.filePath("Applications")});
-        QDir(root.filePath("Applications")).rename("Vantrel-0.1.0-x86_64", "Vantrel");
-        ASSERT_EQ(run(copy + "/vantrel"), "old");
+        copy = vantrel::test::installPortableCopy(root.path());
+        ASSERT_EQ(outputOf(copy + "/vantrel"), "old");
     }
 
     QString writeArchive(const QString& name, const QByteArray& bytes)
@@ -58,7 +46,7 @@ protected:
 
     void expectOldCopyIntact()
     {
-        EXPECT_EQ(run(copy + "/vantrel"), "old");
+        EXPECT_EQ(outputOf(copy + "/vantrel"), "old");
         EXPECT_EQ(readAll(copy + "/resources/voice.txt"), "old");
         EXPECT_EQ(applications(), QStringList{"Vantrel"});
     }
@@ -74,7 +62,7 @@ TEST_F(PortableUpdateTest, SwapsTheNewCopyInAndKeepsTheOldOneUntilTheRelaunch)
     auto update = PortableUpdate::install(archive, copy, &error);
     ASSERT_TRUE(update) << error.toStdString();
     EXPECT_EQ(update->binary(), copy + "/vantrel");
-    EXPECT_EQ(run(update->binary()), "new");
+    EXPECT_EQ(outputOf(update->binary()), "new");
     EXPECT_TRUE(QFile::exists(copy + "/vantrel-portable"));
     EXPECT_EQ(readAll(copy + "/resources/voice.txt"), "new");
     // The old copy waits, hidden, beside it...
@@ -82,7 +70,7 @@ TEST_F(PortableUpdateTest, SwapsTheNewCopyInAndKeepsTheOldOneUntilTheRelaunch)
     // ...and goes with the update.
     update.reset();
     EXPECT_EQ(applications(), QStringList{"Vantrel"});
-    EXPECT_EQ(run(copy + "/vantrel"), "new");
+    EXPECT_EQ(outputOf(copy + "/vantrel"), "new");
 }
 
 TEST_F(PortableUpdateTest, LeavesTheRunningCopyAsItWasWhenTheArchiveIsBad)

@@ -2,7 +2,7 @@
 #include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
-#include "UpdateSigning.h"
+#include "UpdateFixtures.h"
 #include "app/UpdateController.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
+using vantrel::test::outputOf;
 using vantrel::InstalledCopy;
 using vantrel::UpdateController;
 using vantrel::UpdatePrompts;
@@ -76,29 +77,13 @@ public:
     QStringList relaunched;
 };
 
-QByteArray run(const QString& program)
-{
-    QProcess process;
-    process.start(program, {});
-    process.waitForFinished();
-    return process.readAllStandardOutput().trimmed();
-}
-
 // A portable copy of 0.1.0 in Applications/Vantrel, a feed on the loopback
 // server and the updater between them.
 class UpdateControllerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        QDir(root.path()).mkpath("work");
-        QDir(root.path()).mkpath("Applications");
-        copy = root.filePath("Applications/Vantrel");
-        QFile old(root.filePath("old.tar.gz"));
-        old.open(QIODevice::WriteOnly);
-        old.write(vantrel::test::portableArchive(root.filePath("work"), "Vantrel-0.1.0-x86_64", "old"));
-        old.close();
-        QProcess::execute("tar", {"-xzf", old.fileName(), "-C", root.filePath("Applications")});
-        QDir(root.filePath("Applications")).rename("Vantrel-0.1.0-x86_64", "Vantrel");
+        copy = vantrel::test::installPortableCopy(root.path());
         newArchive = vantrel::test::portableArchive(root.filePath("work"), "Vantrel-0.2.0-x86_64", "new");
         settings = {server.url("/stable/feed.json"),
                     key.publicKey,
@@ -275,7 +260,7 @@ TEST_F(UpdateControllerTest, AnOfferedUpdateIsDownloadedVerifiedInstalledAndRela
 
     prompts.choose(UpdatePrompts::Choice::Install);
     ASSERT_EVENTUALLY_EQ(system.relaunched, QStringList{copy + "/vantrel"}) << prompts.lastTold().toStdString();
-    EXPECT_EQ(run(copy + "/vantrel"), "new");
+    EXPECT_EQ(outputOf(copy + "/vantrel"), "new");
     EXPECT_EQ(applications(), QStringList{"Vantrel"});
     EXPECT_EQ(downloads(), QStringList{});
     EXPECT_TRUE(log.contains("Update signature verified"));
@@ -318,7 +303,7 @@ TEST_F(UpdateControllerTest, ADownloadThatIsNotTheSignedReleaseIsDeletedAndNothi
         EXPECT_TRUE(prompts.told.back().text.contains(c.told)) << c.what << ": " << prompts.lastTold().toStdString();
         prompts.told.clear();
         EXPECT_EQ(downloads(), QStringList{}) << c.what;
-        EXPECT_EQ(run(copy + "/vantrel"), "old") << c.what;
+        EXPECT_EQ(outputOf(copy + "/vantrel"), "old") << c.what;
         EXPECT_EQ(applications(), QStringList{"Vantrel"}) << c.what;
         EXPECT_TRUE(system.relaunched.isEmpty()) << c.what;
     }
@@ -396,7 +381,7 @@ TEST_F(UpdateControllerTest, TheRelaunchWaitsForTheBreathingSessionPollingEveryT
     prompts.choose(UpdatePrompts::Choice::Install);
     ASSERT_EVENTUALLY(log.contains("Update installed; the relaunch waits for the breathing session to end"));
     // Installed already, not yet restarted.
-    EXPECT_EQ(run(copy + "/vantrel"), "new");
+    EXPECT_EQ(outputOf(copy + "/vantrel"), "new");
     clock.advance(10s);
     EXPECT_TRUE(system.relaunched.isEmpty());
 

@@ -1,4 +1,4 @@
-#include "UpdateSigning.h"
+#include "UpdateFixtures.h"
 #include "app/UpdateSignature.h"
 
 #include <gtest/gtest.h>

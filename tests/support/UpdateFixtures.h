@@ -59,4 +59,30 @@ inline QByteArray portableArchive(const QString& workFolder, const QString& top,
     return tar.readAllStandardOutput();
 }
 
+// What a program prints, trimmed.
+inline QByteArray outputOf(const QString& program)
+{
+    QProcess process;
+    process.start(program, {});
+    process.waitForFinished();
+    return process.readAllStandardOutput().trimmed();
+}
+
+// A portable copy of 0.1.0 whose program prints "old", unpacked at
+// <root>/Applications/Vantrel as the move into place leaves it; <root>/work
+// is for making archives.
+inline QString installPortableCopy(const QString& root)
+{
+    QDir(root).mkpath(QStringLiteral("work"));
+    QDir(root).mkpath(QStringLiteral("Applications"));
+    const QString applications = root + QStringLiteral("/Applications");
+    QProcess tar;
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-xzf"), QStringLiteral("-"), QStringLiteral("-C"), applications});
+    tar.write(portableArchive(root + QStringLiteral("/work"), QStringLiteral("Vantrel-0.1.0-x86_64"), "old"));
+    tar.closeWriteChannel();
+    tar.waitForFinished();
+    QDir(applications).rename(QStringLiteral("Vantrel-0.1.0-x86_64"), QStringLiteral("Vantrel"));
+    return applications + QStringLiteral("/Vantrel");
+}
+
 } // namespace vantrel::test
