@@ -93,6 +93,8 @@ void UpdateController::scheduleLaunchUpdateCheck()
         defaults_.setValue(hasLaunchedBeforeKey, true);
         return;
     }
+    if (!isSetUp() || packageKind().isEmpty())
+        return;
     launchCheck_ = clock_.after(launchCheckDelay, [this] {
         launchCheck_.release();
         checkInBackground();

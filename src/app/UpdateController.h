@@ -61,7 +61,7 @@ public:
     void setMenuItem(QAction* item);
 
     // No check on the very first launch; otherwise one in the background
-    // after launchCheckDelay.
+    // after launchCheckDelay, where this copy can be updated at all.
     void scheduleLaunchUpdateCheck();
     // The user asked: every outcome is shown.
     void checkForUpdates();

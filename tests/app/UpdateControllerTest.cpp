@@ -175,6 +175,13 @@ TEST_F(UpdateControllerTest, TheFirstLaunchDoesNotCheckTheNextChecksAfterFifteen
     EXPECT_TRUE(prompts.offers.empty());
     EXPECT_TRUE(prompts.told.empty());
     EXPECT_EQ(server.requests("/stable/files/update"), 0);
+
+    // A build without a key, or a copy that cannot update, never looks.
+    settings.publicKey.clear();
+    launch().scheduleLaunchUpdateCheck();
+    settings = {};
+    launch().scheduleLaunchUpdateCheck();
+    EXPECT_EQ(clock.pending(), 0u);
 }
 
 TEST_F(UpdateControllerTest, ABackgroundCheckOffersOnlyANewerUnskippedVersionThatFitsThisCopy)
