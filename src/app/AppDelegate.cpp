@@ -4,6 +4,7 @@
 #include "app/FeatureWiring.h"
 #include "app/KeyRouter.h"
 #include "app/NotchPanel.h"
+#include "app/UpdateController.h"
 #include "panel/DataTransferActions.h"
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
@@ -15,6 +16,7 @@
 #include "platform/SleepMonitor.h"
 #include "platform/SystemLog.h"
 #include "platform/TimeZoneMonitor.h"
+#include "platform/UpdateSystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +80,9 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
                 if (coordinator)
                     coordinator->setHoldOpen(hold);
             });
+    updateDialogs_ = new UpdateDialogs(this);
+    updater_ = new UpdateController(UpdateController::Settings::compiledIn(), defaults_, clock_, *coordinator_,
+                                    *updateDialogs_, *new LinuxUpdateSystem(this), this);
 }
 
 AppDelegate::~AppDelegate()
@@ -120,9 +125,14 @@ void AppDelegate::applicationDidFinishLaunching()
     observeScreenChanges();
     observeDayChanges();
     observeEscapeKey();
+    updater_->scheduleLaunchUpdateCheck();
     coordinator().openSettings = [self = QPointer<AppDelegate>(this)] {
         if (self)
             self->openSettings();
+    };
+    coordinator().installUpdate = [self = QPointer<AppDelegate>(this)] {
+        if (self)
+            self->updater_->checkForUpdates();
     };
 }
 
@@ -217,6 +227,8 @@ void AppDelegate::setUpStatusItem()
     QAction* title = statusMenu_->addAction(QStringLiteral("Vantrel ") + QCoreApplication::applicationVersion());
     title->setEnabled(false);
     statusMenu_->addSeparator();
+    updater_->setMenuItem(statusMenu_->addAction(QString::fromUtf8(UpdateController::checkTitle), updater_,
+                                                 &UpdateController::checkForUpdates));
     QAction* settings = statusMenu_->addAction(QStringLiteral("Settings…"), this, &AppDelegate::openSettings);
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     QAction* quit = statusMenu_->addAction(QStringLiteral("Quit Vantrel"), qApp, &QCoreApplication::quit);

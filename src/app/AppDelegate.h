@@ -37,6 +37,8 @@ class SessionState;
 class SleepMonitor;
 class DayClock;
 class TimeZoneMonitor;
+class UpdateController;
+class UpdateDialogs;
 
 // Starts everything and owns what lives for the whole process: the tray
 // icon, the panel, the settings window, the coordinator, every tab and store.
@@ -95,6 +97,8 @@ public:
     QSystemTrayIcon* statusItem() const { return statusItem_; }
     DayClock& dayClock() const { return *dayClock_; }
     SessionState& session() const { return *session_; }
+    UpdateController& updater() const { return *updater_; }
+    UpdateDialogs& updateDialogs() const { return *updateDialogs_; }
     // A feature's store by id; none for a feature without one.
     QObject* store(const QString& id) const;
 
@@ -139,6 +143,8 @@ private:
     SleepMonitor* sleepMonitor_ = nullptr;
     LockMonitor* lockMonitor_ = nullptr;
     TimeZoneMonitor* timeZoneMonitor_ = nullptr;
+    UpdateDialogs* updateDialogs_ = nullptr;
+    UpdateController* updater_ = nullptr;
     bool terminated_ = false;
 };
 

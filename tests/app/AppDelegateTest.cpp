@@ -8,6 +8,8 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/AppDelegate.h"
+#include "app/UpdateController.h"
+#include "app/UpdatePrompts.h"
 #include "features/breathe/BreatheEngine.h"
 #include "app/FeatureList.h"
 #include "panel/NotchCoordinator.h"
@@ -26,6 +28,8 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
@@ -302,6 +306,29 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
     status.clear();
     statusChanged();
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
+}
+
+TEST_F(AppDelegateTest, TheUpdateItemAndThePillSayPlainlyThatThisBuildHasNoUpdates)
+{
+    const QList<QAction*> items = delegate->statusItem()->contextMenu()->actions();
+    ASSERT_GE(items.size(), 4);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), "Check for Updates…");
+    EXPECT_EQ(items[3]->text(), "Settings…");
+    EXPECT_FALSE(delegate->updater().isSetUp());
+    // The first launch marks itself and schedules no check.
+    EXPECT_EQ(defaults.boolValue("hasLaunchedBefore"), true);
+
+    const auto shownBox = [this] { return qobject_cast<QMessageBox*>(delegate->updateDialogs().current()); };
+    items[2]->trigger();
+    ASSERT_TRUE(shownBox());
+    EXPECT_EQ(shownBox()->text(), "Updates are not set up for this build of Vantrel.");
+    shownBox()->close();
+    EXPECT_EVENTUALLY(!shownBox());
+
+    delegate->coordinator().requestInstallUpdate();
+    ASSERT_TRUE(shownBox());
+    EXPECT_EQ(shownBox()->text(), "Updates are not set up for this build of Vantrel.");
 }
 
 } // namespace
