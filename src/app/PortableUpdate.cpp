@@ -1,17 +1,12 @@
 #include "app/PortableUpdate.h"
 
+#include "platform/FolderSwap.h"
 #include "platform/SystemLog.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <fcntl.h>
 
 namespace vantrel {
 
@@ -61,25 +56,6 @@ QString topFolder(const QString& listing)
     return top;
 }
 
-// Exchanges the two folders in one step; where the file system cannot, the
-// old one is renamed aside and the new one in, and back on failure.
-bool exchange(const QString& fresh, const QString& current, const QString& aside)
-{
-    const QByteArray a = QFile::encodeName(fresh);
-    const QByteArray b = QFile::encodeName(current);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    const QByteArray c = QFile::encodeName(aside);
-    if (::rename(b.constData(), c.constData()) != 0)
-        return false;
-    if (::rename(a.constData(), b.constData()) == 0)
-        return true;
-    ::rename(c.constData(), b.constData());
-    return false;
-}
-
 } // namespace
 
 PortableUpdate::~PortableUpdate() = default;
@@ -117,9 +93,11 @@ std::unique_ptr<PortableUpdate> PortableUpdate::install(const QString& archive, 
         *error = QStringLiteral("The update archive holds no Vantrel program.");
         return nullptr;
     }
-    if (!exchange(fresh, copy.absoluteFilePath(), QDir(staging->path()).filePath(QStringLiteral("previous")))) {
-        *error = QStringLiteral("The folder %1 cannot be replaced: %2.")
-                     .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), QString::fromLocal8Bit(std::strerror(errno)));
+    // The old copy ends up inside the staging folder, which goes at the relaunch.
+    const FolderSwap::Result swapped =
+        FolderSwap::exchange(fresh, copy.absoluteFilePath(), QDir(staging->path()).filePath(QStringLiteral("previous")));
+    if (!swapped.ok) {
+        *error = swapped.error;
         return nullptr;
     }
     SystemLog::write(QStringLiteral("Update unpacked into ") + copy.absoluteFilePath());

@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+
 namespace vantrel::FolderSwap {
 
 namespace {
@@ -85,23 +91,44 @@ Result copyFolder(const QString& from, const QString& to)
     return {true, {}};
 }
 
+Result exchange(const QString& fresh, const QString& current, const QString& aside, QString* oldNowAt)
+{
+    const QByteArray a = QFile::encodeName(fresh);
+    const QByteArray b = QFile::encodeName(current);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0) {
+        if (oldNowAt)
+            *oldNowAt = fresh;
+        return {true, {}};
+    }
+    const auto why = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    if (errno != EINVAL && errno != ENOSYS)
+        return failed(QStringLiteral("%1 could not be replaced: %2.").arg(current, why()));
+    const QByteArray c = QFile::encodeName(aside);
+    if (::rename(b.constData(), c.constData()) != 0)
+        return failed(QStringLiteral("The existing %1 could not be moved aside: %2.").arg(current, why()));
+    if (::rename(a.constData(), b.constData()) != 0) {
+        const QString error = QStringLiteral("The new copy could not be put at %1: %2.").arg(current, why());
+        ::rename(c.constData(), b.constData());
+        return failed(error);
+    }
+    if (oldNowAt)
+        *oldNowAt = aside;
+    return {true, {}};
+}
+
 Result swapIn(const QString& staged, const QString& destination)
 {
-    QString aside;
-    if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink()) {
-        aside = besideName(destination, QStringLiteral("old"));
-        if (!QDir().rename(destination, aside))
-            return failed(QStringLiteral("The existing %1 could not be moved aside.").arg(destination));
+    if (!QFileInfo(destination).exists() && !QFileInfo(destination).isSymLink()) {
+        if (!QDir().rename(staged, destination))
+            return failed(QStringLiteral("The new copy could not be put at %1.").arg(destination));
+        return {true, {}};
     }
-    if (!QDir().rename(staged, destination)) {
-        if (!aside.isEmpty())
-            QDir().rename(aside, destination);
-        return failed(QStringLiteral("The new copy could not be put at %1.").arg(destination));
-    }
+    QString old;
+    Result swapped = exchange(staged, destination, besideName(destination, QStringLiteral("old")), &old);
     // The old copy is gone from view already; what cannot be deleted stays hidden.
-    if (!aside.isEmpty())
-        removeFolder(aside);
-    return {true, {}};
+    if (swapped.ok)
+        removeFolder(old);
+    return swapped;
 }
 
 Result install(const QString& from, const QString& destination)

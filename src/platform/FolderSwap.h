@@ -14,6 +14,12 @@ struct Result {
 // kept) to `to`, which must not exist yet.
 Result copyFolder(const QString& from, const QString& to);
 
+// Puts the folder `fresh` where the folder `current` is, in one step where
+// the file system can (the old folder then sits at `fresh`); elsewhere the
+// old one is renamed to `aside` and the new one in, and put back on failure.
+// `oldNowAt` says where the old folder went. All three beside each other.
+Result exchange(const QString& fresh, const QString& current, const QString& aside, QString* oldNowAt = nullptr);
+
 // Puts the finished folder `staged` where `destination` is: the old
 // destination is renamed aside, `staged` renamed in, then the old one
 // deleted. `staged` must be beside `destination` (the same file system).
