@@ -21,6 +21,16 @@ Feature habitsFeature()
     f.answered = [](QObject* store, const NotificationAnswer& answer) {
         static_cast<HabitsStore*>(store)->answer(answer);
     };
+    f.commands = {{command::habitDone, [](QObject* store, const QVariantList& args) {
+                       return static_cast<HabitsStore*>(store)->completeNamed(args.value(0).toString());
+                   }}};
+    DailyValue done;
+    done.id = dailyvalue::habitsDone;
+    done.perDay = [](QObject* store, QDate first, QDate last, qint64) {
+        return static_cast<HabitsStore*>(store)->donePerDay(first, last);
+    };
+    done.goal = [](QObject* store) { return static_cast<HabitsStore*>(store)->dueToday(); };
+    f.dailyValues = {done};
     return f;
 }
 
