@@ -4,6 +4,7 @@
 #include "platform/PrivateFiles.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemLog.h"
 #include "shared/NumberText.h"
 #include "storage/DataTransfer.h"
 #include "storage/Database.h"
@@ -100,7 +101,7 @@ QString todayText(const QVariant& answer)
         line("Breathing", minutesText(n("breathingMinutes")));
     if (has("pomodoros"))
         line("Pomodoros", QString::number(n("pomodoros")));
-    if (has("habitsDone"))
+    if (n("habitsDone") > 0 || n("habitsDue") > 0)
         line("Habits", QStringLiteral("%1 of %2 done").arg(n("habitsDone")).arg(n("habitsDue")));
     return lines.join(u'\n');
 }
@@ -323,6 +324,9 @@ void printAnswer(const Request& request, const QVariant& value, QTextStream& out
 // Vantrel starts on the file meanwhile.
 int transferOnFile(const Request& request, QTextStream& out, QTextStream& err)
 {
+    // The database's own log lines are for the application's journal, not
+    // for the person at the terminal.
+    SystemLog::Capture quiet;
     SystemClock clock;
     std::unique_ptr<Database> db;
     try {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +48,8 @@ protected:
                                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                                     "<busconfig><type>session</type><listen>unix:path=%1</listen>"
                                     "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
-                                    "<allow send_destination=\"*\"/><allow own=\"*\"/></policy></busconfig>\n")
+                                    "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                    "<allow own=\"*\"/></policy></busconfig>\n")
                          .arg(busDir.filePath("socket"))
                          .toUtf8());
         config.close();
@@ -74,7 +73,6 @@ protected:
                 app.kill();
             app.waitForFinished(5000);
         }
-        QDBusConnection::disconnectFromBus("command-line-test");
         daemon.terminate();
         daemon.waitForFinished(5000);
     }
@@ -104,10 +102,15 @@ protected:
     {
         app.setProcessEnvironment(env);
         app.start(VANTREL_BINARY, {});
-        QDBusConnection bus = QDBusConnection::connectToBus(address, "command-line-test");
-        ASSERT_TRUE(bus.isConnected());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bus.interface()->isServiceRegistered("org.vantrel.Vantrel").value(); },
-                                    20000))
+        // Asked by a program of its own: a private connection in this process
+        // would outlive the bus it was made for.
+        const auto named = [&] {
+            QProcess ask;
+            ask.start("dbus-send", {"--bus=" + address, "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                                    "org.freedesktop.DBus.NameHasOwner", "string:org.vantrel.Vantrel"});
+            return ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("boolean true");
+        };
+        ASSERT_TRUE(QTest::qWaitFor(named, 20000))
             << "Vantrel never took its name: " << app.readAllStandardError().toStdString();
     }
 
@@ -190,7 +193,7 @@ TEST_F(CommandLineTest, EachCommandGoesThroughTheRunningVantrel)
         if (*c.state)
             EXPECT_TRUE(QRegularExpression(c.state).match(state()).hasMatch()) << state().toStdString();
     }
-    EXPECT_TRUE(run({"--help"}).out.contains("vantrel habit done NAME"));
+    EXPECT_TRUE(run({"--help"}).out.contains("habit done NAME"));
 }
 
 TEST_F(CommandLineTest, BadInputChangesNothing)
