@@ -5,6 +5,7 @@
 #include "platform/SystemLog.h"
 #include "shared/DayKey.h"
 #include "storage/Database.h"
+#include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
 
 #include <QPointer>
@@ -599,27 +600,15 @@ CommandReply HabitsStore::completeNamed(const QString& name)
 
 std::optional<QMap<QDate, qint64>> HabitsStore::donePerDay(QDate first, QDate last) const
 {
-    QMap<QDate, qint64> days;
     if (!first.isValid() || !last.isValid() || last < first)
-        return days;
-    try {
-        db_.read([&](SQLite::Database& c) {
-            // Done as the store counts it: enough for a count habit, one for the others.
-            SQLite::Statement read(c, "SELECT l.day, COUNT(*) FROM habitLog AS l JOIN habit AS h ON h.id = l.habitId\n"
-                                      "WHERE h.archived = 0 AND l.skipped = 0 AND l.day >= ? AND l.day <= ?\n"
-                                      "AND l.count >= (CASE h.kind WHEN 'count' THEN h.target ELSE 1 END)\n"
-                                      "GROUP BY l.day");
-            bindAll(read, {dayKey(first), dayKey(last)});
-            while (read.executeStep()) {
-                const QDate day = QDate::fromString(QString::fromUtf8(read.getColumn(0).getText()), Qt::ISODate);
-                if (day.isValid())
-                    days.insert(day, read.getColumn(1).getInt64());
-            }
-        });
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    return days;
+        return QMap<QDate, qint64>{};
+    // Done as the store counts it: enough for a count habit, one for the others.
+    return readPerDay(db_,
+                      "SELECT l.day, COUNT(*) FROM habitLog AS l JOIN habit AS h ON h.id = l.habitId\n"
+                      "WHERE h.archived = 0 AND l.skipped = 0 AND l.day >= ? AND l.day <= ?\n"
+                      "AND l.count >= (CASE h.kind WHEN 'count' THEN h.target ELSE 1 END)\n"
+                      "GROUP BY l.day",
+                      {dayKey(first), dayKey(last)});
 }
 
 void HabitsStore::answer(const NotificationAnswer& answer)
