@@ -68,6 +68,8 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
         stores_[feature.id] = store;
         for (const DailyValue& value : feature.dailyValues)
             dailyValues_.add(value, store);
+        for (const FeatureCommand& command : feature.commands)
+            commands_.add(command, store);
         if (feature.hasTab())
             tabs << makeTab(feature, store, this);
         if (feature.imageProvider)
@@ -111,6 +113,14 @@ QObject* AppDelegate::store(const QString& id) const
 {
     const auto it = stores_.find(id);
     return it == stores_.end() ? nullptr : it->second;
+}
+
+QStringList AppDelegate::tabIds()
+{
+    QStringList ids;
+    for (const NotchTab* tab : coordinator().tabs())
+        ids << tab->id();
+    return ids;
 }
 
 void AppDelegate::applicationDidFinishLaunching()

@@ -101,6 +101,12 @@ public:
     UpdateDialogs& updateDialogs() const { return *updateDialogs_; }
     // A feature's store by id; none for a feature without one.
     QObject* store(const QString& id) const;
+    // What the tools do when asked from outside the panel.
+    const FeatureCommands& commands() const { return commands_; }
+    const DailyValues& dailyValues() const { return dailyValues_; }
+    Database& database() const { return db_; }
+    // The ids of the panel's tabs, in order.
+    QStringList tabIds();
 
     // Hands a notification's answer to the feature that owns its category.
     void notificationAnswered(const NotificationAnswer& answer);
@@ -129,6 +135,7 @@ private:
     DayClock* dayClock_ = nullptr;
     SessionState* session_ = nullptr;
     DailyValues dailyValues_;
+    FeatureCommands commands_;
     NoAudioOutput noAudio_;
     std::map<QString, QObject*> stores_; // by feature id
     std::unique_ptr<QQmlEngine> engine_;

@@ -1,4 +1,6 @@
 #include "app/AppDelegate.h"
+#include "app/BusInterface.h"
+#include "app/CommandLine.h"
 #include "app/DatabaseAlerts.h"
 #include "app/FeatureList.h"
 #include "app/MoveIntoPlace.h"
@@ -23,6 +25,7 @@
 #include <QDesktopServices>
 #include <QQuickWindow>
 #include <QSessionManager>
+#include <QTextStream>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <sys/stat.h>
@@ -37,6 +40,19 @@ int main(int argc, char* argv[])
     // Everything Vantrel writes (the database, its journal, copies set
     // aside) is for this user alone.
     ::umask(077);
+
+    // A command talks to the running Vantrel and needs no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const CommandLine::Request request = CommandLine::parse(arguments);
+        request.kind != CommandLine::Request::Kind::StartApp) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+        QTextStream out(stdout), err(stderr);
+        return CommandLine::run(request, out, err);
+    }
 
     // The panel is small and mostly still: the software renderer draws it
     // at a third of the memory of the OpenGL one and starts faster.
@@ -91,6 +107,8 @@ int main(int argc, char* argv[])
                                 PrivateFiles::setAsideFolders(), &audio});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
+    BusInterface busInterface(delegate);
+    instance.serve(&busInterface);
 
     QuitSignals::install();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);

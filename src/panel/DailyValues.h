@@ -44,6 +44,11 @@ inline const QString pomodoros = QStringLiteral("timers.pomodoros");
 inline const QString projectMinutes = QStringLiteral("projects.minutes");
 // 1 on a day that ended (or so far is) within the calorie budget, else 0.
 inline const QString underCalorieBudget = QStringLiteral("calories.underBudget");
+// Its goal is today's budget (0 without a profile).
+inline const QString caloriesEaten = QStringLiteral("calories.eaten");
+inline const QString screenTimeMinutes = QStringLiteral("screentime.minutes");
+// Its goal is how many habits are due today.
+inline const QString habitsDone = QStringLiteral("habits.done");
 } // namespace dailyvalue
 
 // Every tool's daily values, each bound to the store that answers it.

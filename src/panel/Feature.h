@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel/DailyValues.h"
+#include "panel/FeatureCommand.h"
 #include "platform/Notifier.h"
 
 #include <QList>
@@ -89,6 +90,8 @@ struct Feature {
     std::function<void(QObject* store, std::function<void(bool)> hold)> watchHoldOpen;
     // What this tool counts per day for others to follow.
     QList<DailyValue> dailyValues;
+    // What it does when asked from outside the panel (the command line).
+    QList<FeatureCommand> commands;
 
     bool hasTab() const { return !view.isEmpty() && makeStore; }
 };

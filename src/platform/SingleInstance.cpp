@@ -6,15 +6,27 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+
+#include <utility>
 
 namespace vantrel {
 
 namespace {
 constexpr int answerTimeoutMs = 5000;
 constexpr char openRequest[] = "open\n";
+constexpr unsigned long commandPollMs = 200;
+
+// A command holding the name exports no object.
+bool heldByCommand(const QString& error)
+{
+    return error == QLatin1String("org.freedesktop.DBus.Error.UnknownObject")
+        || error == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod");
+}
 } // namespace
 
 SingleInstance::SingleInstance(QString runtimeFolder, QObject* parent)
@@ -62,7 +74,9 @@ std::optional<SingleInstance::Claim> SingleInstance::claimBusName()
     if (!bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots))
         return std::nullopt;
 
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const QDeadlineTimer commandWait(commandWaitMs);
+    bool waitLogged = false;
+    for (int attempt = 0; attempt < 3;) {
         const auto reply = bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
                                                             QDBusConnectionInterface::DontAllowReplacement);
         if (!reply.isValid()) {
@@ -80,28 +94,81 @@ std::optional<SingleInstance::Claim> SingleInstance::claimBusName()
         const QDBusMessage answer = bus.call(call, QDBus::Block, answerTimeoutMs);
         if (answer.type() == QDBusMessage::ReplyMessage)
             return Claim::AskedFirst;
+        if (heldByCommand(answer.errorName())) {
+            // A command is exporting or importing on the file itself; it
+            // lets go when done.
+            if (commandWait.hasExpired()) {
+                error_ = QStringLiteral("a command kept the data busy for too long");
+                return Claim::NoAnswer;
+            }
+            if (!std::exchange(waitLogged, true))
+                SystemLog::write(QStringLiteral("Waiting for a command to finish with the data"));
+            QThread::msleep(commandPollMs);
+            continue;
+        }
         // The other process may have quit in between, freeing the name.
         if (answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
             && answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
             error_ = answer.errorMessage();
             return Claim::NoAnswer;
         }
+        ++attempt;
     }
     error_ = QStringLiteral("the name %1 changed hands too often").arg(name);
     return Claim::NoAnswer;
 }
 
-SingleInstance::Claim SingleInstance::claimLockFile()
+bool SingleInstance::hold()
 {
-    const QString socketPath = QDir(runtimeFolder_).filePath(QStringLiteral("vantrel.socket"));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface()) {
+        const auto reply = bus.interface()->registerService(QString::fromLatin1(serviceName),
+                                                            QDBusConnectionInterface::DontQueueService,
+                                                            QDBusConnectionInterface::DontAllowReplacement);
+        if (reply.isValid())
+            return reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    }
+    return takeLockFile() != Lock::HeldElsewhere;
+}
+
+bool SingleInstance::serve(QObject* object)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QString path = QString::fromLatin1(objectPath);
+    bus.unregisterObject(path);
+    return bus.registerObject(path, object, QDBusConnection::ExportScriptableSlots);
+}
+
+SingleInstance::Lock SingleInstance::takeLockFile()
+{
     if (runtimeFolder_.isEmpty() || !PrivateFiles::makeFolder(runtimeFolder_)) {
         SystemLog::write(QStringLiteral("Single-instance lock unavailable: no runtime folder"));
-        return Claim::First;
+        return Lock::Unavailable;
     }
     lock_ = std::make_unique<QLockFile>(QDir(runtimeFolder_).filePath(QStringLiteral("vantrel.lock")));
     // Held for the life of the process; stale only when its process is gone.
     lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
+    if (lock_->tryLock(0))
+        return Lock::Taken;
+    const bool heldElsewhere = lock_->error() == QLockFile::LockFailedError;
+    lock_.reset();
+    if (heldElsewhere)
+        return Lock::HeldElsewhere;
+    SystemLog::write(QStringLiteral("Single-instance lock unavailable: the lock file could not be written"));
+    return Lock::Unavailable;
+}
+
+SingleInstance::Claim SingleInstance::claimLockFile()
+{
+    const QString socketPath = QDir(runtimeFolder_).filePath(QStringLiteral("vantrel.socket"));
+    switch (takeLockFile()) {
+    case Lock::Unavailable:
+        return Claim::First;
+    case Lock::HeldElsewhere:
+        break;
+    case Lock::Taken:
         server_ = new QLocalServer(this);
         server_->setSocketOptions(QLocalServer::UserAccessOption);
         // A socket left by a process that ended without cleaning up.
@@ -119,12 +186,6 @@ SingleInstance::Claim SingleInstance::claimLockFile()
         });
         return Claim::First;
     }
-    if (lock_->error() != QLockFile::LockFailedError) {
-        SystemLog::write(QStringLiteral("Single-instance lock unavailable: the lock file could not be written"));
-        lock_.reset();
-        return Claim::First;
-    }
-    lock_.reset();
 
     QLocalSocket socket;
     socket.connectToServer(socketPath);

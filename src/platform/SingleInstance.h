@@ -22,6 +22,8 @@ class SingleInstance : public QObject {
 public:
     static constexpr const char* serviceName = "org.vantrel.Vantrel";
     static constexpr const char* objectPath = "/org/vantrel/Vantrel";
+    // How long a launch waits for a command that holds the name.
+    static constexpr int commandWaitMs = 10 * 60 * 1000;
 
     enum class Claim {
         First,      // this process goes on; openRequested() tells of later launches
@@ -34,8 +36,16 @@ public:
     explicit SingleInstance(QString runtimeFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Decides once, before anything touches the data.
+    // Decides once, before anything touches the data. While a command holds
+    // the name (see hold()) it waits for the command to finish.
     Claim claim();
+    // Takes the name (or the lock file) for this process without asking
+    // anyone to open a panel: a command working on the data file itself.
+    // False when another process holds it.
+    bool hold();
+    // Puts `object`'s scriptable slots at the object path in place of this
+    // one's, once the application can answer them.
+    bool serve(QObject* object);
     const QString& error() const { return error_; }
     // Gives up what claim() took (the bus name, or the lock file and its
     // socket), so that a process started next can be the first.
@@ -51,6 +61,8 @@ Q_SIGNALS:
 private:
     std::optional<Claim> claimBusName();
     Claim claimLockFile();
+    enum class Lock { Taken, HeldElsewhere, Unavailable };
+    Lock takeLockFile();
 
     QString runtimeFolder_;
     std::unique_ptr<QLockFile> lock_;

@@ -9,22 +9,16 @@
 
 namespace vantrel {
 
-std::optional<QMap<QDate, qint64>> readPerLocalDay(Database& db, const char* sql, QDate first, QDate last,
-                                                   std::initializer_list<SqlValue> leading)
+namespace {
+
+std::optional<QMap<QDate, qint64>> readRows(Database& db, const char* sql, const std::vector<SqlValue>& arguments)
 {
-    if (!first.isValid() || !last.isValid() || last < first)
-        return QMap<QDate, qint64>{};
-    // startOfDay copes with a midnight that a clock change skips.
-    const QDateTime from = first.startOfDay(Qt::LocalTime);
-    const QDateTime to = last.addDays(1).startOfDay(Qt::LocalTime);
     try {
         return db.read([&](SQLite::Database& c) {
             SQLite::Statement query(c, sql);
             int index = 1;
-            for (const SqlValue& value : leading)
+            for (const SqlValue& value : arguments)
                 value.bindTo(query, index++);
-            SqlValue(from).bindTo(query, index++);
-            SqlValue(to).bindTo(query, index++);
             QMap<QDate, qint64> days;
             while (query.executeStep()) {
                 const QDate day = QDate::fromString(QString::fromUtf8(query.getColumn(0).getText()), Qt::ISODate);
@@ -36,6 +30,25 @@ std::optional<QMap<QDate, qint64>> readPerLocalDay(Database& db, const char* sql
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<QMap<QDate, qint64>> readPerLocalDay(Database& db, const char* sql, QDate first, QDate last,
+                                                   std::initializer_list<SqlValue> leading)
+{
+    if (!first.isValid() || !last.isValid() || last < first)
+        return QMap<QDate, qint64>{};
+    // startOfDay copes with a midnight that a clock change skips.
+    std::vector<SqlValue> arguments(leading);
+    arguments.emplace_back(first.startOfDay(Qt::LocalTime));
+    arguments.emplace_back(last.addDays(1).startOfDay(Qt::LocalTime));
+    return readRows(db, sql, arguments);
+}
+
+std::optional<QMap<QDate, qint64>> readPerDay(Database& db, const char* sql, std::initializer_list<SqlValue> arguments)
+{
+    return readRows(db, sql, std::vector<SqlValue>(arguments));
 }
 
 } // namespace vantrel

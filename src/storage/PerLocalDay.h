@@ -20,4 +20,8 @@ class Database;
 std::optional<QMap<QDate, qint64>> readPerLocalDay(Database& db, const char* sql, QDate first, QDate last,
                                                    std::initializer_list<SqlValue> leading = {});
 
+// The same for a query that selects (day key, value) rows by arguments of
+// its own (a table keyed by day).
+std::optional<QMap<QDate, qint64>> readPerDay(Database& db, const char* sql, std::initializer_list<SqlValue> arguments);
+
 } // namespace vantrel

@@ -615,3 +615,46 @@ TEST_F(HabitsStoreTest, AFailedWriteLeavesTheTableAsItWas)
 }
 
 } // namespace
+
+TEST_F(HabitsStoreTest, DoneByNameAndTheDoneCountPerDay)
+{
+    auto s = make();
+    const qint64 pages = add(*s, habit("Read pages", 30, Habit::Kind::Count, 3));
+    const qint64 floss = add(*s, habit("Floss"));
+    Habit walk = habit("Walk");
+    walk.schedule = "1111100";
+    add(*s, walk);
+    Habit weekend = habit("Walk ");
+    weekend.schedule = "0000011";
+    ASSERT_TRUE(s->save(weekend));
+    Habit water = habit("Drink", 30, Habit::Kind::Linked);
+    water.source = Habit::Source::Hydration;
+    add(*s, water);
+
+    // A count habit is done once it reaches its target; the others at one.
+    const QDate yesterday = today().addDays(-1);
+    log(pages, yesterday, 2);
+    log(floss, yesterday, 1);
+    log(floss, yesterday.addDays(-1), 1, true);
+    EXPECT_EQ(s->donePerDay(yesterday.addDays(-1), today()), (QMap<QDate, qint64>{{yesterday, 1}}));
+
+    EXPECT_TRUE(s->completeNamed("  read PAGES ").ok());
+    EXPECT_EQ(storedCount(pages, today()), 3);
+    EXPECT_TRUE(s->completeNamed("Read pages").ok()) << "done already: still done";
+    EXPECT_EQ(storedCount(pages, today()), 3);
+    EXPECT_EQ(s->donePerDay(today(), today()), (QMap<QDate, qint64>{{today(), 1}}));
+
+    using Error = vantrel::CommandReply::Error;
+    const std::pair<const char*, vantrel::CommandReply> refusals[] = {
+        {"Nap", {Error::NotFound, "No habit named “Nap”", {}}},
+        {"walk", {Error::Ambiguous, "Two habits are named “walk”: weekdays; weekends. Rename one in the panel first", {}}},
+        {"Drink", {Error::InvalidArgument, "“Drink” completes itself (Hydration goal)", {}}},
+        {" ", {Error::InvalidArgument, "Which habit? The name is missing", {}}},
+    };
+    for (const auto& [name, expected] : refusals) {
+        const vantrel::CommandReply reply = s->completeNamed(name);
+        EXPECT_EQ(reply.error, expected.error) << name;
+        EXPECT_EQ(reply.message, expected.message) << name;
+    }
+    EXPECT_EQ(s->donePerDay(today(), today()), (QMap<QDate, qint64>{{today(), 1}}));
+}

@@ -21,8 +21,17 @@ Feature caloriesFeature()
     underBudget.perDay = [](QObject* store, QDate first, QDate last, qint64) {
         return static_cast<CaloriesStore*>(store)->underBudgetDays(first, last);
     };
-    f.dailyValues = {underBudget};
     f.reload = [](QObject* store) { static_cast<CaloriesStore*>(store)->refresh(); };
+    DailyValue eaten;
+    eaten.id = dailyvalue::caloriesEaten;
+    eaten.perDay = [](QObject* store, QDate first, QDate last, qint64) {
+        return static_cast<CaloriesStore*>(store)->kcalPerDay(first, last);
+    };
+    eaten.goal = [](QObject* store) {
+        const auto& profile = static_cast<CaloriesStore*>(store)->profile();
+        return profile ? profile->budget() : qint64(0);
+    };
+    f.dailyValues = {underBudget, eaten};
     return f;
 }
 

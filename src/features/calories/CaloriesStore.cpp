@@ -6,6 +6,7 @@
 #include "shared/NumberText.h"
 #include "shared/Units.h"
 #include "storage/Database.h"
+#include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
 
 #include <QHash>
@@ -525,6 +526,14 @@ std::optional<QMap<QDate, qint64>> CaloriesStore::underBudgetDays(QDate first, Q
         return std::nullopt;
     }
     return days;
+}
+
+std::optional<QMap<QDate, qint64>> CaloriesStore::kcalPerDay(QDate first, QDate last) const
+{
+    return readPerLocalDay(db_,
+                           "SELECT date(loggedAt, 'localtime') AS d, SUM(kcal) FROM meal\n"
+                           "WHERE loggedAt >= ? AND loggedAt < ? GROUP BY d",
+                           first, last);
 }
 
 // --- for the views ------------------------------------------------------------------

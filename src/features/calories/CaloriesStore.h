@@ -135,6 +135,8 @@ public:
     // within that day's budget, 0 for one that went over; none when the read
     // failed. No days before there is a profile.
     std::optional<QMap<QDate, qint64>> underBudgetDays(QDate first, QDate last) const;
+    // The kilocalories eaten on each day.
+    std::optional<QMap<QDate, qint64>> kcalPerDay(QDate first, QDate last) const;
 
 Q_SIGNALS:
     void changed();

@@ -20,6 +20,13 @@ Feature clipboardFeature()
         return new ClipboardStore(s.database, s.pasteboard, s.clock, s.defaults, parent);
     };
     f.reload = [](QObject* store) { static_cast<ClipboardStore*>(store)->reload(); };
+    f.commands = {{command::listClips,
+                   [](QObject* store, const QVariantList& args) {
+                       return static_cast<ClipboardStore*>(store)->newest(args.value(0).toInt());
+                   }},
+                  {command::copyClip, [](QObject* store, const QVariantList& args) {
+                       return static_cast<ClipboardStore*>(store)->copyNewest(args.value(0).toInt());
+                   }}};
     return f;
 }
 

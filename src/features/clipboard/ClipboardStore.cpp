@@ -405,6 +405,43 @@ void ClipboardStore::copy(qint64 id)
     });
 }
 
+namespace {
+
+QString oneLine(const ClipboardStore::Entry& entry)
+{
+    return entry.preview.simplified();
+}
+
+} // namespace
+
+CommandReply ClipboardStore::newest(int count) const
+{
+    if (count < 1)
+        return CommandReply::refused(CommandReply::Error::InvalidArgument,
+                                     QStringLiteral("The number of clips must be 1 or more"));
+    QStringList lines;
+    for (const Entry& entry : items_) {
+        if (lines.size() == count)
+            break;
+        lines << oneLine(entry);
+    }
+    return CommandReply::done(lines);
+}
+
+CommandReply ClipboardStore::copyNewest(int position)
+{
+    if (position < 1 || position > qsizetype(items_.size()))
+        return CommandReply::refused(
+            CommandReply::Error::NotFound,
+            items_.empty() ? QStringLiteral("The clipboard history is empty")
+                           : QStringLiteral("There is no clip %1; the history holds %2").arg(position).arg(items_.size()));
+    const Entry entry = items_[size_t(position - 1)];
+    copy(entry.id);
+    if (copiedID_ != entry.id)
+        return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The clip could not be read back"));
+    return CommandReply::done(oneLine(entry));
+}
+
 void ClipboardStore::setCopiedID(qint64 id)
 {
     if (copiedID_ == id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/FeatureCommand.h"
 #include "features/clipboard/ClipboardItem.h"
 #include "platform/Clock.h"
 
@@ -123,6 +124,10 @@ public:
     // By id, for the view. Copying puts the entry back on the clipboard and
     // makes it `copiedID` for a moment; copyFeedbackEnded follows.
     Q_INVOKABLE void copy(qint64 id);
+    // The `count` newest entries as one line of text each.
+    CommandReply newest(int count) const;
+    // Copies the entry at `position` of the history (1: the newest); answers its line.
+    CommandReply copyNewest(int position);
     Q_INVOKABLE void remove(qint64 id);
     Q_INVOKABLE void clear();
     // While a view shows the list (counted), its ages are brought up to

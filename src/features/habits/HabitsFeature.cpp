@@ -22,6 +22,16 @@ Feature habitsFeature()
         static_cast<HabitsStore*>(store)->answer(answer);
     };
     f.reload = [](QObject* store) { static_cast<HabitsStore*>(store)->refresh(); };
+    f.commands = {{command::habitDone, [](QObject* store, const QVariantList& args) {
+                       return static_cast<HabitsStore*>(store)->completeNamed(args.value(0).toString());
+                   }}};
+    DailyValue done;
+    done.id = dailyvalue::habitsDone;
+    done.perDay = [](QObject* store, QDate first, QDate last, qint64) {
+        return static_cast<HabitsStore*>(store)->donePerDay(first, last);
+    };
+    done.goal = [](QObject* store) { return static_cast<HabitsStore*>(store)->dueToday(); };
+    f.dailyValues = {done};
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/SystemLog.h"
 #include "shared/DayKey.h"
 #include "storage/Database.h"
+#include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
 
 #include <QPointer>
@@ -573,6 +574,41 @@ void HabitsStore::completeFromNotification(qint64 habitId, const QString& day)
         return;
     setLog(habitId, date, h->target, false);
     refresh();
+}
+
+CommandReply HabitsStore::completeNamed(const QString& name)
+{
+    QStringList names;
+    for (const Habit& h : habits_)
+        names << h.name;
+    const NameMatch match = matchName(names, name, QStringLiteral("habit"), [this](qsizetype i) {
+        return scheduleText(habits_[size_t(i)].schedule);
+    });
+    if (match.index < 0)
+        return match.refusal;
+    const Habit h = habits_[size_t(match.index)];
+    if (h.kind == Habit::Kind::Linked)
+        return CommandReply::refused(CommandReply::Error::InvalidArgument,
+                                     QStringLiteral("“%1” completes itself (%2)").arg(h.name, sourceText(h)));
+    if (!todayProgress_.value(*h.id).done)
+        completeFromNotification(*h.id);
+    if (!todayProgress_.value(*h.id).done)
+        return CommandReply::refused(CommandReply::Error::Failed,
+                                     QStringLiteral("“%1” could not be marked done").arg(h.name));
+    return CommandReply::done(h.name);
+}
+
+std::optional<QMap<QDate, qint64>> HabitsStore::donePerDay(QDate first, QDate last) const
+{
+    if (!first.isValid() || !last.isValid() || last < first)
+        return QMap<QDate, qint64>{};
+    // Done as the store counts it: enough for a count habit, one for the others.
+    return readPerDay(db_,
+                      "SELECT l.day, COUNT(*) FROM habitLog AS l JOIN habit AS h ON h.id = l.habitId\n"
+                      "WHERE h.archived = 0 AND l.skipped = 0 AND l.day >= ? AND l.day <= ?\n"
+                      "AND l.count >= (CASE h.kind WHEN 'count' THEN h.target ELSE 1 END)\n"
+                      "GROUP BY l.day",
+                      {dayKey(first), dayKey(last)});
 }
 
 void HabitsStore::answer(const NotificationAnswer& answer)

@@ -2,6 +2,7 @@
 
 #include "features/habits/HabitRecords.h"
 #include "panel/DailyValues.h"
+#include "panel/FeatureCommand.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -107,6 +108,12 @@ public:
     void markYesterday(const Habit& habit);
     // "Done" on a reminder: the day it was for (a day key; empty: today).
     void completeFromNotification(qint64 habitId, const QString& day = {});
+    // Completes today the habit named `name`, as the notification's button does.
+    CommandReply completeNamed(const QString& name);
+    // How many habits were done on each day; one read.
+    std::optional<QMap<QDate, qint64>> donePerDay(QDate first, QDate last) const;
+    // How many habits are due today.
+    qint64 dueToday() const { return qint64(todaysHabits().size()); }
     // Inserts a new habit (placed last) or updates its row; false when the
     // habit cannot be saved (see problem()) or the write failed.
     bool save(Habit habit);

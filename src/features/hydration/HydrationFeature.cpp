@@ -26,6 +26,9 @@ Feature hydrationFeature()
     f.answered = [](QObject* store, const NotificationAnswer& answer) {
         static_cast<HydrationStore*>(store)->answer(answer.actionId);
     };
+    f.commands = {{command::logWater, [](QObject* store, const QVariantList& args) {
+                       return static_cast<HydrationStore*>(store)->logForCommand(args.value(0).toInt());
+                   }}};
     f.dailyValues = {{dailyvalue::waterMillilitres,
                       [](QObject* store, QDate first, QDate last, qint64) {
                           return static_cast<HydrationStore*>(store)->millilitresPerDay(first, last);

@@ -270,10 +270,10 @@ void HydrationStore::setCanUndo(bool on)
         Q_EMIT canUndoChanged();
 }
 
-void HydrationStore::log(int ml)
+bool HydrationStore::log(int ml)
 {
     if (ml <= 0)
-        return;
+        return false;
     lastInsertedId_.reset();
     try {
         lastInsertedId_ = db_.write([&](SQLite::Database& c) {
@@ -293,6 +293,20 @@ void HydrationStore::log(int ml)
             self->setCanUndo(false);
     });
     refresh();
+    return lastInsertedId_.has_value();
+}
+
+CommandReply HydrationStore::logForCommand(int ml)
+{
+    if (ml < 0)
+        return CommandReply::refused(CommandReply::Error::InvalidArgument,
+                                     QStringLiteral("The amount must be a number of millilitres above zero"));
+    const int amount = ml == 0 ? glassML_ : ml;
+    if (!log(amount))
+        return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The water could not be saved"));
+    return CommandReply::done(QVariantMap{{QStringLiteral("loggedMl"), amount},
+                                          {QStringLiteral("todayMl"), todayML_},
+                                          {QStringLiteral("goalMl"), goalML_}});
 }
 
 void HydrationStore::undoLast()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/FeatureCommand.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -93,7 +94,10 @@ public:
     bool inQuietHours() const;
 
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void log(int ml);
+    // False when nothing was written.
+    Q_INVOKABLE bool log(int ml);
+    // `ml`, or a glass for 0; answers the amount with today's total and goal.
+    CommandReply logForCommand(int ml);
     // Millilitres drunk on each local day from first to last; none when the
     // read fails.
     std::optional<QMap<QDate, qint64>> millilitresPerDay(QDate first, QDate last);

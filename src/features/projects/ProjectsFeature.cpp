@@ -36,6 +36,13 @@ Feature projectsFeature()
     minutes.subjects = [](QObject* store) { return static_cast<ProjectsStore*>(store)->allProjects(); };
     f.dailyValues = {minutes};
     f.reload = [](QObject* store) { static_cast<ProjectsStore*>(store)->reload(); };
+    f.commands = {{command::projectStart,
+                   [](QObject* store, const QVariantList& args) {
+                       return static_cast<ProjectsStore*>(store)->startNamed(args.value(0).toString());
+                   }},
+                  {command::projectStop, [](QObject* store, const QVariantList&) {
+                       return static_cast<ProjectsStore*>(store)->stopForCommand();
+                   }}};
     return f;
 }
 

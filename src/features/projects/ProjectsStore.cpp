@@ -276,6 +276,34 @@ void ProjectsStore::start(const Project& project)
     refresh();
 }
 
+CommandReply ProjectsStore::startNamed(const QString& name)
+{
+    QStringList names;
+    for (const Project& p : projects_)
+        names << p.name;
+    const NameMatch match = matchName(names, name, QStringLiteral("project"));
+    if (match.index < 0)
+        return match.refusal;
+    const Project project = projects_[match.index];
+    if (!running_ || running_->projectId != project.id)
+        start(project);
+    if (!running_ || running_->projectId != project.id)
+        return CommandReply::refused(CommandReply::Error::Failed,
+                                     QStringLiteral("“%1” could not be started").arg(project.name));
+    return CommandReply::done(project.name);
+}
+
+CommandReply ProjectsStore::stopForCommand()
+{
+    if (!running_)
+        return CommandReply::refused(CommandReply::Error::NotFound, QStringLiteral("No project is running"));
+    const qint64 id = running_->projectId;
+    if (!stop())
+        return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The running entry could not be ended"));
+    const auto project = std::find_if(projects_.cbegin(), projects_.cend(), [&](const Project& p) { return p.id == id; });
+    return CommandReply::done(project != projects_.cend() ? project->name : QString());
+}
+
 bool ProjectsStore::stop()
 {
     if (!running_ || !running_->id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/FeatureCommand.h"
 #include "panel/DailyValues.h"
 #include "platform/Clock.h"
 
@@ -127,6 +128,9 @@ public:
     void start(const Project& project);
     // False when the entry could not be ended; it then keeps running.
     bool stop();
+    // The same, by the project's name; answers what happened.
+    CommandReply startNamed(const QString& name);
+    CommandReply stopForCommand();
     void addManual(const Project& project, qint64 minutes, const QDateTime& day, const QString& note);
 
     // The tray's line: "Client work 1h 05m"; empty when nothing runs.

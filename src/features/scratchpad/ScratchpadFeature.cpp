@@ -18,6 +18,9 @@ Feature scratchpadFeature()
     };
     f.flush = [](QObject* store) { static_cast<ScratchpadStore*>(store)->flush(); };
     f.reload = [](QObject* store) { static_cast<ScratchpadStore*>(store)->load(); };
+    f.commands = {{command::addScratchpadLine, [](QObject* store, const QVariantList& args) {
+                       return static_cast<ScratchpadStore*>(store)->appendLine(args.value(0).toString());
+                   }}};
     return f;
 }
 

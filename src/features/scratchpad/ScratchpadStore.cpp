@@ -53,6 +53,21 @@ void ScratchpadStore::scheduleSave()
     });
 }
 
+CommandReply ScratchpadStore::appendLine(const QString& line)
+{
+    if (line.trimmed().isEmpty())
+        return CommandReply::refused(CommandReply::Error::InvalidArgument, QStringLiteral("The line to add is empty"));
+    QString text = text_;
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    setText(text + line);
+    saveNow();
+    if (lastSaved_ != text_)
+        return CommandReply::refused(CommandReply::Error::Failed,
+                                     QStringLiteral("The line was added but could not be saved yet: ") + lastFailure_);
+    return CommandReply::done();
+}
+
 void ScratchpadStore::saveNow()
 {
     // A debounce or retry still waiting is this save.

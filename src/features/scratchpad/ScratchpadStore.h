@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/FeatureCommand.h"
 #include "platform/Clock.h"
 
 #include <QObject>
@@ -42,6 +43,8 @@ public:
     void saveNow();
     // saveNow() at quit: text it could not save is kept in a file.
     void flush();
+    // Adds `line` at the end on a line of its own and saves at once.
+    CommandReply appendLine(const QString& line);
 
     const QString& lastSaved() const { return lastSaved_; }
     bool hasPendingSave() const { return static_cast<bool>(pendingSave_); }

@@ -34,6 +34,12 @@ Feature screenTimeFeature()
     };
     f.start = [](QObject* store) { trackerOf(store).start(); };
     f.stop = [](QObject* store, const QDateTime& now) { trackerOf(store).end(now); };
+    f.dailyValues = {{dailyvalue::screenTimeMinutes,
+                      [](QObject* store, QDate first, QDate last, qint64) {
+                          return static_cast<ScreenTimeStore*>(store)->minutesPerDay(first, last);
+                      },
+                      {},
+                      {}}};
     f.imageProvider = [](QObject* store) -> QQmlImageProviderBase* {
         return new ScreenTimeIcons(static_cast<ScreenTimeStore*>(store));
     };

@@ -3,6 +3,7 @@
 #include "features/screentime/UsageTracker.h"
 #include "platform/Workspace.h"
 #include "storage/Database.h"
+#include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
 
 #include <QHash>
@@ -198,6 +199,14 @@ QImage ScreenTimeStore::icon(const QString& id)
 QString ScreenTimeStore::iconSource(const QString& id)
 {
     return QStringLiteral("image://screentime/") + QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+std::optional<QMap<QDate, qint64>> ScreenTimeStore::minutesPerDay(QDate first, QDate last) const
+{
+    return readPerLocalDay(db_,
+                           "SELECT date(startedAt, 'localtime') AS d, SUM(seconds) / 60 FROM appUsage\n"
+                           "WHERE startedAt >= ? AND startedAt < ? GROUP BY d",
+                           first, last);
 }
 
 } // namespace vantrel

@@ -2,12 +2,15 @@
 
 #include "platform/Clock.h"
 
+#include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QImage>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -58,6 +61,9 @@ public:
 
     ScreenTimeStore(Database& db, Clock& clock, UsageTracker& tracker, Workspace& workspace,
                     QObject* parent = nullptr);
+
+    // The minutes of use on each day, from the stretches already ended.
+    std::optional<QMap<QDate, qint64>> minutesPerDay(QDate first, QDate last) const;
 
     const QString& range() const { return range_; }
     void setRange(const QString& range);

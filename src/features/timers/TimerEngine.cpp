@@ -50,6 +50,15 @@ TimerEngine::TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifie
         reset();
 }
 
+QVariantMap TimerEngine::status() const
+{
+    return {{QStringLiteral("mode"), rawValue(mode_)},
+            {QStringLiteral("state"), rawValue(state_)},
+            {QStringLiteral("display"), display_},
+            {QStringLiteral("label"), label_},
+            {QStringLiteral("isBreak"), mode_ == Pomodoro && pomodoroIsBreak_}};
+}
+
 QString TimerEngine::rawValue(Mode mode)
 {
     switch (mode) {

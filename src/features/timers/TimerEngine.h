@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -92,6 +93,10 @@ public:
     Q_INVOKABLE void lap();
     Q_INVOKABLE void addMinutes(int minutes);
     Q_INVOKABLE void setCountdown(const QString& text);
+
+    // Mode, state, the time shown, the label and whether a break runs, for
+    // callers outside the panel.
+    QVariantMap status() const;
 
     static QString rawValue(Mode mode);
     static QString rawValue(State state);

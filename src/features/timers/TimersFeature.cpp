@@ -16,6 +16,18 @@ Feature timersFeature()
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
         return new TimerEngine(s.database, s.defaults, s.clock, s.notifier, s.sound, parent);
     };
+    auto control = [](void (TimerEngine::*action)()) {
+        return [action](QObject* store, const QVariantList&) {
+            auto* engine = static_cast<TimerEngine*>(store);
+            if (action)
+                (engine->*action)();
+            return CommandReply::done(engine->status());
+        };
+    };
+    f.commands = {{command::timerStart, control(&TimerEngine::start)},
+                  {command::timerPause, control(&TimerEngine::pause)},
+                  {command::timerReset, control(&TimerEngine::reset)},
+                  {command::timerStatus, control(nullptr)}};
     f.dailyValues = {{dailyvalue::pomodoros, [](QObject* store, QDate first, QDate last, qint64) {
                           return static_cast<TimerEngine*>(store)->pomodorosPerDay(first, last);
                       },

@@ -1,0 +1,210 @@
+#include "app/BusInterface.h"
+
+#include "app/AppDelegate.h"
+#include "panel/DailyValues.h"
+#include "platform/DayClock.h"
+#include "storage/DataTransfer.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+#include <unistd.h>
+
+namespace vantrel {
+
+BusInterface::BusInterface(AppDelegate& app, QObject* parent) : QObject(parent), app_(app)
+{
+    uidOf_ = [this](const QString& service) -> std::optional<uint> {
+        QDBusConnectionInterface* bus = connection().interface();
+        if (!bus)
+            return std::nullopt;
+        const auto reply = bus->serviceUid(service);
+        return reply.isValid() ? std::optional(reply.value()) : std::nullopt;
+    };
+}
+
+QString BusInterface::errorName(CommandReply::Error error)
+{
+    const char* kind = "Failed";
+    switch (error) {
+    case CommandReply::Error::InvalidArgument: kind = "InvalidArgument"; break;
+    case CommandReply::Error::NotFound: kind = "NotFound"; break;
+    case CommandReply::Error::Ambiguous: kind = "Ambiguous"; break;
+    case CommandReply::Error::None:
+    case CommandReply::Error::Failed: break;
+    }
+    return QLatin1String(errorPrefix) + QLatin1String(kind);
+}
+
+bool BusInterface::callerAllowed()
+{
+    // Calls from inside the process (tests, the shell) need no check.
+    if (!calledFromDBus())
+        return true;
+    const auto uid = uidOf_ ? uidOf_(message().service()) : std::nullopt;
+    if (uid && *uid == ::getuid())
+        return true;
+    sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Vantrel answers only the user it runs for"));
+    return false;
+}
+
+void BusInterface::refuse(CommandReply::Error error, const QString& message)
+{
+    if (calledFromDBus())
+        sendErrorReply(errorName(error), message);
+}
+
+QVariant BusInterface::run(const QString& name, const QVariantList& args)
+{
+    if (!callerAllowed())
+        return {};
+    const CommandReply reply = app_.commands().run(name, args);
+    if (!reply.ok())
+        refuse(reply.error, reply.message);
+    return reply.value;
+}
+
+void BusInterface::OpenPanel()
+{
+    if (callerAllowed())
+        app_.openPanelOnRequest();
+}
+
+void BusInterface::TogglePanel(const QString& tab)
+{
+    if (!callerAllowed())
+        return;
+    const QStringList tabs = app_.tabIds();
+    if (!tab.isEmpty() && !tabs.contains(tab)) {
+        refuse(CommandReply::Error::InvalidArgument,
+               QStringLiteral("No tab named “%1”; the tabs are %2").arg(tab, tabs.join(QStringLiteral(", "))));
+        return;
+    }
+    app_.togglePanel(tab);
+}
+
+void BusInterface::AddScratchpadLine(const QString& text)
+{
+    run(command::addScratchpadLine, {text});
+}
+
+QVariantMap BusInterface::LogWater(int ml)
+{
+    return run(command::logWater, {ml}).toMap();
+}
+
+QVariantMap BusInterface::TimerStart()
+{
+    return run(command::timerStart).toMap();
+}
+
+QVariantMap BusInterface::TimerPause()
+{
+    return run(command::timerPause).toMap();
+}
+
+QVariantMap BusInterface::TimerReset()
+{
+    return run(command::timerReset).toMap();
+}
+
+QVariantMap BusInterface::TimerStatus()
+{
+    return run(command::timerStatus).toMap();
+}
+
+QString BusInterface::ProjectStart(const QString& name)
+{
+    return run(command::projectStart, {name}).toString();
+}
+
+QString BusInterface::ProjectStop()
+{
+    return run(command::projectStop).toString();
+}
+
+QString BusInterface::HabitDone(const QString& name)
+{
+    return run(command::habitDone, {name}).toString();
+}
+
+QStringList BusInterface::ClipList(int count)
+{
+    return run(command::listClips, {count}).toStringList();
+}
+
+QString BusInterface::ClipCopy(int position)
+{
+    return run(command::copyClip, {position}).toString();
+}
+
+QVariantMap BusInterface::Today()
+{
+    if (!callerAllowed())
+        return {};
+    return todayFigures(app_.dailyValues(), app_.dayClock().today());
+}
+
+QVariantMap BusInterface::todayFigures(const DailyValues& values, QDate today)
+{
+    QVariantMap figures;
+    auto put = [&](const char* key, std::optional<qint64> value) {
+        if (value)
+            figures.insert(QLatin1String(key), value.value());
+    };
+    put("waterMl", values.on(dailyvalue::waterMillilitres, today));
+    put("waterGoalMl", values.goal(dailyvalue::waterMillilitres));
+    if (values.has(dailyvalue::projectMinutes)) {
+        // Every project that ever ran, archived ones too: the time was spent.
+        std::optional<qint64> total = 0;
+        for (const DailySubject& project : values.subjects(dailyvalue::projectMinutes)) {
+            const auto minutes = values.on(dailyvalue::projectMinutes, today, project.id);
+            total = total && minutes ? std::optional(*total + *minutes) : std::nullopt;
+        }
+        put("projectMinutes", total);
+    }
+    put("screenTimeMinutes", values.on(dailyvalue::screenTimeMinutes, today));
+    if (const auto budget = values.goal(dailyvalue::caloriesEaten); budget && *budget > 0)
+        if (const auto eaten = values.on(dailyvalue::caloriesEaten, today))
+            put("caloriesLeft", *budget - *eaten);
+    put("breathingMinutes", values.on(dailyvalue::breathingMinutes, today));
+    put("pomodoros", values.on(dailyvalue::pomodoros, today));
+    if (const auto done = values.on(dailyvalue::habitsDone, today)) {
+        put("habitsDone", done);
+        put("habitsDue", values.goal(dailyvalue::habitsDone));
+    }
+    return figures;
+}
+
+QString BusInterface::Export(const QString& path, const QString& format)
+{
+    if (!callerAllowed())
+        return {};
+    if (format != QLatin1String("json") && format != QLatin1String("csv")) {
+        refuse(CommandReply::Error::InvalidArgument,
+               QStringLiteral("Unknown export format “%1”; use json or csv").arg(format));
+        return {};
+    }
+    // Text still waiting to be saved belongs in the file.
+    app_.flushAll();
+    const DataTransfer::Result result = format == QLatin1String("csv")
+                                            ? DataTransfer::exportCsv(app_.database(), path)
+                                            : DataTransfer::exportJson(app_.database(), path);
+    if (!result.ok)
+        refuse(CommandReply::Error::Failed, result.message);
+    return result.message;
+}
+
+QString BusInterface::Import(const QString& path)
+{
+    if (!callerAllowed())
+        return {};
+    // Saves what is typed first and has every store read its rows again.
+    const DataTransfer::Result result = app_.importData(path);
+    if (!result.ok)
+        refuse(CommandReply::Error::Failed, result.message);
+    return result.message;
+}
+
+} // namespace vantrel

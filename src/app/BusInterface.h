@@ -1,0 +1,77 @@
+#pragma once
+
+#include "panel/FeatureCommand.h"
+
+#include <QDBusContext>
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace vantrel {
+
+class AppDelegate;
+class DailyValues;
+
+// What the running Vantrel offers other programs of the same user on the
+// session bus (the command line among them), at /org/vantrel/Vantrel. Every
+// method goes through the same stores as the panel, and every call from a
+// connection of another user is refused.
+class BusInterface : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.vantrel.Vantrel")
+
+public:
+    static constexpr const char* errorPrefix = "org.vantrel.Vantrel.Error.";
+    // The user a connection belongs to; none when the bus cannot tell.
+    using UidLookup = std::function<std::optional<uint>(const QString& service)>;
+
+    explicit BusInterface(AppDelegate& app, QObject* parent = nullptr);
+
+    // By default the bus daemon is asked.
+    void setUidLookup(UidLookup lookup) { uidOf_ = std::move(lookup); }
+
+    // Today's figures from the tools' daily values; a figure whose tool is
+    // missing or could not read is left out.
+    static QVariantMap todayFigures(const DailyValues& values, QDate today);
+    static QString errorName(CommandReply::Error error);
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void OpenPanel();
+    // Empty tab: the panel as it was.
+    Q_SCRIPTABLE void TogglePanel(const QString& tab);
+    Q_SCRIPTABLE void AddScratchpadLine(const QString& text);
+    // 0: one glass of the user's size. Answers loggedMl, todayMl, goalMl.
+    Q_SCRIPTABLE QVariantMap LogWater(int ml);
+    // Each answers mode, state, display, label and isBreak.
+    Q_SCRIPTABLE QVariantMap TimerStart();
+    Q_SCRIPTABLE QVariantMap TimerPause();
+    Q_SCRIPTABLE QVariantMap TimerReset();
+    Q_SCRIPTABLE QVariantMap TimerStatus();
+    // Answer the project's name as stored.
+    Q_SCRIPTABLE QString ProjectStart(const QString& name);
+    Q_SCRIPTABLE QString ProjectStop();
+    Q_SCRIPTABLE QString HabitDone(const QString& name);
+    Q_SCRIPTABLE QVariantMap Today();
+    // The newest `count` clips, one line each, newest first.
+    Q_SCRIPTABLE QStringList ClipList(int count);
+    // Copies clip `position` of that list (1: the newest); answers its line.
+    Q_SCRIPTABLE QString ClipCopy(int position);
+    // format: "json" (a file) or "csv" (a folder, one file per table).
+    // Both answer one line saying what was done.
+    Q_SCRIPTABLE QString Export(const QString& path, const QString& format);
+    Q_SCRIPTABLE QString Import(const QString& path);
+
+private:
+    bool callerAllowed();
+    QVariant run(const QString& name, const QVariantList& args = {});
+    void refuse(CommandReply::Error error, const QString& message);
+
+    AppDelegate& app_;
+    UidLookup uidOf_;
+};
+
+} // namespace vantrel

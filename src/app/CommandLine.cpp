@@ -1,0 +1,472 @@
+#include "app/CommandLine.h"
+
+#include "app/FeatureList.h"
+#include "platform/PrivateFiles.h"
+#include "platform/SingleInstance.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemLog.h"
+#include "shared/NumberText.h"
+#include "storage/DataTransfer.h"
+#include "storage/Database.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <QThread>
+#include <QVariantMap>
+
+#include <climits>
+
+namespace vantrel::CommandLine {
+
+namespace {
+
+using Kind = Request::Kind;
+
+// An ordinary call waits this long for an answer; an export or import as
+// long as the data takes.
+constexpr int callTimeoutMs = 25'000;
+constexpr int transferTimeoutMs = 30 * 60 * 1000;
+// How long a command waits for a Vantrel that is still starting.
+constexpr int startingWaitMs = 10'000;
+constexpr unsigned long retryMs = 100;
+
+Request invalid(const QString& error)
+{
+    Request r;
+    r.kind = Kind::Invalid;
+    r.error = error;
+    return r;
+}
+
+Request call(const QString& method, QVariantList args = {}, std::function<QString(const QVariant&)> print = {})
+{
+    Request r;
+    r.kind = Kind::Call;
+    r.calls = {{method, std::move(args)}};
+    r.print = std::move(print);
+    return r;
+}
+
+QString minutesText(qint64 minutes)
+{
+    if (minutes < 60)
+        return QStringLiteral("%1 min").arg(minutes);
+    return minutes % 60 ? QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60)
+                        : QStringLiteral("%1 h").arg(minutes / 60);
+}
+
+QString timerText(const QVariant& answer)
+{
+    const QVariantMap s = answer.toMap();
+    QString mode = s.value(QStringLiteral("mode")).toString();
+    if (!mode.isEmpty())
+        mode[0] = mode[0].toUpper();
+    if (s.value(QStringLiteral("mode")) == QLatin1String("pomodoro"))
+        mode += s.value(QStringLiteral("isBreak")).toBool() ? QStringLiteral(" break") : QStringLiteral(" focus");
+    QString text = QStringLiteral("%1 %2, %3")
+                       .arg(mode, s.value(QStringLiteral("display")).toString(),
+                            s.value(QStringLiteral("state")).toString());
+    if (const QString label = s.value(QStringLiteral("label")).toString(); !label.isEmpty())
+        text += QStringLiteral(" · ") + label;
+    return text;
+}
+
+QString todayText(const QVariant& answer)
+{
+    const QVariantMap t = answer.toMap();
+    auto has = [&](const char* key) { return t.contains(QLatin1String(key)); };
+    auto n = [&](const char* key) { return t.value(QLatin1String(key)).toLongLong(); };
+    QStringList lines;
+    auto line = [&](const char* label, const QString& text) {
+        lines << QStringLiteral("%1%2").arg(QLatin1String(label), -13).arg(text);
+    };
+    if (has("waterMl"))
+        line("Water", has("waterGoalMl") ? QStringLiteral("%1 of %2 ml").arg(n("waterMl")).arg(n("waterGoalMl"))
+                                         : QStringLiteral("%1 ml").arg(n("waterMl")));
+    if (has("projectMinutes"))
+        line("Projects", minutesText(n("projectMinutes")));
+    if (has("screenTimeMinutes"))
+        line("Screen time", minutesText(n("screenTimeMinutes")));
+    if (has("caloriesLeft"))
+        line("Calories", n("caloriesLeft") >= 0 ? QStringLiteral("%1 kcal left").arg(n("caloriesLeft"))
+                                                : QStringLiteral("%1 kcal over").arg(-n("caloriesLeft")));
+    if (has("breathingMinutes"))
+        line("Breathing", minutesText(n("breathingMinutes")));
+    if (has("pomodoros"))
+        line("Pomodoros", QString::number(n("pomodoros")));
+    if (n("habitsDone") > 0 || n("habitsDue") > 0)
+        line("Habits", QStringLiteral("%1 of %2 done").arg(n("habitsDone")).arg(n("habitsDue")));
+    return lines.join(u'\n');
+}
+
+QString todayJson(const QVariant& answer)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(answer.toMap())).toJson(QJsonDocument::Compact));
+}
+
+// A count or position: a whole number of at least 1.
+std::optional<int> positive(const QString& text)
+{
+    const auto n = NumberText::parseWhole(text, QLocale::c());
+    if (!n || *n < 1 || *n > INT_MAX)
+        return std::nullopt;
+    return int(*n);
+}
+
+QString absolute(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+struct Command {
+    QString usage;
+    QString summary;
+    std::function<Request(const QStringList& rest)> parse;
+};
+
+const QList<Command>& commands()
+{
+    static const QList<Command> table{
+        {QStringLiteral("toggle [TAB]"), QStringLiteral("Open or close the panel, on TAB if given"),
+         [](const QStringList& rest) {
+             if (rest.size() > 1)
+                 return invalid(QStringLiteral("toggle takes at most one tab"));
+             return call(QStringLiteral("TogglePanel"), {rest.value(0)});
+         }},
+        {QStringLiteral("scratchpad add TEXT"), QStringLiteral("Add a line to the scratchpad"),
+         [](const QStringList& rest) {
+             if (rest.value(0) != QLatin1String("add") || rest.size() < 2)
+                 return invalid(QStringLiteral("Usage: vantrel scratchpad add TEXT"));
+             return call(QStringLiteral("AddScratchpadLine"), {rest.mid(1).join(u' ')});
+         }},
+        {QStringLiteral("water [ML]"), QStringLiteral("Log water: ML millilitres, or one glass"),
+         [](const QStringList& rest) {
+             if (rest.size() > 1)
+                 return invalid(QStringLiteral("water takes at most one amount"));
+             int ml = 0;
+             if (!rest.isEmpty()) {
+                 QString amount = rest[0].trimmed();
+                 if (amount.endsWith(QLatin1String("ml"), Qt::CaseInsensitive))
+                     amount.chop(2);
+                 const auto parsed = positive(amount);
+                 if (!parsed)
+                     return invalid(QStringLiteral("The amount must be a whole number of millilitres above zero, "
+                                                   "not “%1”")
+                                        .arg(rest[0]));
+                 ml = *parsed;
+             }
+             return call(QStringLiteral("LogWater"), {ml}, [](const QVariant& a) {
+                 const QVariantMap m = a.toMap();
+                 return QStringLiteral("Logged %1 ml · %2 of %3 ml today")
+                     .arg(m.value(QStringLiteral("loggedMl")).toInt())
+                     .arg(m.value(QStringLiteral("todayMl")).toInt())
+                     .arg(m.value(QStringLiteral("goalMl")).toInt());
+             });
+         }},
+        {QStringLiteral("timer start|pause|reset|status"), QStringLiteral("Control or read the timer"),
+         [](const QStringList& rest) {
+             static const QMap<QString, QString> methods{{QStringLiteral("start"), QStringLiteral("TimerStart")},
+                                                         {QStringLiteral("pause"), QStringLiteral("TimerPause")},
+                                                         {QStringLiteral("reset"), QStringLiteral("TimerReset")},
+                                                         {QStringLiteral("status"), QStringLiteral("TimerStatus")}};
+             if (rest.size() != 1 || !methods.contains(rest[0]))
+                 return invalid(QStringLiteral("Usage: vantrel timer start|pause|reset|status"));
+             return call(methods[rest[0]], {}, timerText);
+         }},
+        {QStringLiteral("project start NAME|stop"), QStringLiteral("Start tracking a project, or stop"),
+         [](const QStringList& rest) {
+             if (rest.value(0) == QLatin1String("start") && rest.size() >= 2)
+                 return call(QStringLiteral("ProjectStart"), {rest.mid(1).join(u' ')}, [](const QVariant& a) {
+                     return QStringLiteral("Started “%1”").arg(a.toString());
+                 });
+             if (rest.size() == 1 && rest[0] == QLatin1String("stop"))
+                 return call(QStringLiteral("ProjectStop"), {}, [](const QVariant& a) {
+                     return QStringLiteral("Stopped “%1”").arg(a.toString());
+                 });
+             return invalid(QStringLiteral("Usage: vantrel project start NAME|stop"));
+         }},
+        {QStringLiteral("habit done NAME"), QStringLiteral("Mark a habit done for today"),
+         [](const QStringList& rest) {
+             if (rest.value(0) != QLatin1String("done") || rest.size() < 2)
+                 return invalid(QStringLiteral("Usage: vantrel habit done NAME"));
+             return call(QStringLiteral("HabitDone"), {rest.mid(1).join(u' ')}, [](const QVariant& a) {
+                 return QStringLiteral("“%1” is done for today").arg(a.toString());
+             });
+         }},
+        {QStringLiteral("today [--json]"), QStringLiteral("Today's figures"),
+         [](const QStringList& rest) {
+             if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json")))
+                 return invalid(QStringLiteral("Usage: vantrel today [--json]"));
+             return call(QStringLiteral("Today"), {}, rest.isEmpty() ? todayText : todayJson);
+         }},
+        {QStringLiteral("clip list [N]|copy N"), QStringLiteral("List the newest N clips (10), or copy clip N"),
+         [](const QStringList& rest) {
+             const auto n = rest.size() == 2 ? positive(rest[1]) : std::nullopt;
+             if (rest.size() == 2 && !n)
+                 return invalid(QStringLiteral("The clip number must be 1 or more, not “%1”").arg(rest[1]));
+             if (rest.value(0) == QLatin1String("list") && rest.size() <= 2)
+                 return call(QStringLiteral("ClipList"), {n.value_or(10)}, [](const QVariant& a) {
+                     QStringList lines;
+                     const QStringList clips = a.toStringList();
+                     for (qsizetype i = 0; i < clips.size(); ++i)
+                         lines << QStringLiteral("%1  %2").arg(i + 1, 3).arg(clips[i]);
+                     return lines.join(u'\n');
+                 });
+             if (rest.value(0) == QLatin1String("copy") && n)
+                 return call(QStringLiteral("ClipCopy"), {*n},
+                             [](const QVariant& a) { return QStringLiteral("Copied: ") + a.toString(); });
+             return invalid(QStringLiteral("Usage: vantrel clip list [N] | vantrel clip copy N"));
+         }},
+        {QStringLiteral("export FILE [--csv DIR]"),
+         QStringLiteral("Write every table to FILE as JSON (and to DIR as CSV files)"),
+         [](const QStringList& rest) {
+             Request r;
+             r.kind = Kind::Transfer;
+             for (qsizetype i = 0; i < rest.size(); ++i) {
+                 if (rest[i] == QLatin1String("--csv") && i + 1 < rest.size())
+                     r.calls << Request::Call{QStringLiteral("Export"), {absolute(rest[++i]), QStringLiteral("csv")}};
+                 else if (!rest[i].startsWith(u'-') && r.calls.isEmpty())
+                     r.calls << Request::Call{QStringLiteral("Export"), {absolute(rest[i]), QStringLiteral("json")}};
+                 else
+                     return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
+             }
+             if (r.calls.isEmpty())
+                 return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
+             r.print = [](const QVariant& a) { return a.toString(); };
+             return r;
+         }},
+        {QStringLiteral("import FILE"), QStringLiteral("Read an exported FILE back in"),
+         [](const QStringList& rest) {
+             if (rest.size() != 1 || rest[0].startsWith(u'-'))
+                 return invalid(QStringLiteral("Usage: vantrel import FILE"));
+             Request r;
+             r.kind = Kind::Transfer;
+             r.calls = {{QStringLiteral("Import"), {absolute(rest[0])}}};
+             r.print = [](const QVariant& a) { return a.toString(); };
+             return r;
+         }},
+    };
+    return table;
+}
+
+struct Answer {
+    enum class Outcome { Answered, NotRunning, Busy, NoAnswer, Refused };
+    Outcome outcome = Outcome::Answered;
+    QVariant value;
+    QString errorName;
+    QString message;
+};
+
+Answer ask(const QDBusConnection& bus, const Request::Call& c, int timeoutMs)
+{
+    const QString name = QString::fromLatin1(SingleInstance::serviceName);
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(name, QString::fromLatin1(SingleInstance::objectPath), name, c.method);
+    message.setArguments(c.args);
+    message.setAutoStartService(false);
+    // A Vantrel still starting (or a command on the file) answers that the
+    // method is not there yet.
+    const QDeadlineTimer starting(startingWaitMs);
+    for (;;) {
+        const QDBusMessage reply = bus.call(message, QDBus::Block, timeoutMs);
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            QVariant value = reply.arguments().value(0);
+            if (value.canConvert<QDBusArgument>())
+                value = qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
+            return {Answer::Outcome::Answered, value, {}, {}};
+        }
+        const QString error = reply.errorName();
+        if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+            || error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+            return {Answer::Outcome::NotRunning, {}, error, reply.errorMessage()};
+        if (error == QLatin1String("org.freedesktop.DBus.Error.UnknownObject")
+            || error == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+            if (starting.hasExpired())
+                return {Answer::Outcome::Busy, {}, error, reply.errorMessage()};
+            QThread::msleep(retryMs);
+            continue;
+        }
+        if (error == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+            || error == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+            return {Answer::Outcome::NoAnswer, {}, error, reply.errorMessage()};
+        return {Answer::Outcome::Refused, {}, error, reply.errorMessage()};
+    }
+}
+
+int refusedCode(const QString& errorName)
+{
+    static const QStringList badInput{QStringLiteral("InvalidArgument"), QStringLiteral("NotFound"),
+                                      QStringLiteral("Ambiguous")};
+    const QString prefix = QString::fromLatin1(SingleInstance::serviceName) + QStringLiteral(".Error.");
+    if (errorName.startsWith(prefix) && badInput.contains(errorName.mid(prefix.size())))
+        return BadInput;
+    if (errorName == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"))
+        return BadInput;
+    return Failed;
+}
+
+void printAnswer(const Request& request, const QVariant& value, QTextStream& out)
+{
+    if (!request.print)
+        return;
+    if (const QString text = request.print(value); !text.isEmpty())
+        out << text << '\n';
+}
+
+// Export or import on the database file, with the name held so that no
+// Vantrel starts on the file meanwhile.
+int transferOnFile(const Request& request, QTextStream& out, QTextStream& err)
+{
+    // The database's own log lines are for the application's journal, not
+    // for the person at the terminal.
+    SystemLog::Capture quiet;
+    SystemClock clock;
+    std::unique_ptr<Database> db;
+    try {
+        db = Database::open(Database::standardFolder(), clock, appMigrator());
+    } catch (const std::exception& error) {
+        err << QString::fromUtf8(error.what()) << '\n';
+        return Failed;
+    }
+    if (db->recovery())
+        err << QStringLiteral("The data file was damaged (%1); a copy is at %2")
+                   .arg(db->recovery()->problem, db->recovery()->damagedCopy)
+            << '\n';
+    for (const Request::Call& c : request.calls) {
+        const QString path = c.args.value(0).toString();
+        const DataTransfer::Result result =
+            c.method == QLatin1String("Import")                 ? DataTransfer::importJson(*db, path)
+            : c.args.value(1).toString() == QLatin1String("csv") ? DataTransfer::exportCsv(*db, path)
+                                                                 : DataTransfer::exportJson(*db, path);
+        if (!result.ok) {
+            err << result.message << '\n';
+            return Failed;
+        }
+        out << result.message << '\n';
+    }
+    return Success;
+}
+
+} // namespace
+
+Request parse(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return {};
+    const QString& first = arguments.constFirst();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+        Request r;
+        r.kind = Kind::Help;
+        return r;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        Request r;
+        r.kind = Kind::Version;
+        return r;
+    }
+    for (const Command& command : commands())
+        if (command.usage.section(u' ', 0, 0) == first)
+            return command.parse(arguments.mid(1));
+    // Options for Qt itself (-platform, --display …) start the application.
+    if (first.startsWith(u'-'))
+        return {};
+    return invalid(QStringLiteral("Unknown command “%1”; see vantrel --help").arg(first));
+}
+
+QString helpText()
+{
+    QString text = QStringLiteral("Usage: vantrel [COMMAND]\n"
+                                  "Without a command, starts Vantrel or opens the running one's panel.\n\n"
+                                  "Commands (they ask the running Vantrel):\n");
+    for (const Command& command : commands())
+        text += QStringLiteral("  %1%2\n").arg(command.usage, -32).arg(command.summary);
+    text += QStringLiteral("  %1%2\n  %3%4\n")
+                .arg(QStringLiteral("--help"), -32)
+                .arg(QStringLiteral("Show this text"))
+                .arg(QStringLiteral("--version"), -32)
+                .arg(QStringLiteral("Show the version"));
+    text += QStringLiteral("\nExport and import work on the data file itself when Vantrel is not running.\n"
+                           "Exit codes: 0 done, 1 Vantrel is not running or did not answer, "
+                           "2 bad input (nothing changed), 3 the request failed.\n");
+    return text;
+}
+
+int run(const Request& request, QTextStream& out, QTextStream& err)
+{
+    switch (request.kind) {
+    case Kind::StartApp:
+        return Success;
+    case Kind::Help:
+        out << helpText();
+        return Success;
+    case Kind::Version:
+        out << QStringLiteral("Vantrel ") << QStringLiteral(VANTREL_VERSION) << '\n';
+        return Success;
+    case Kind::Invalid:
+        err << request.error << '\n';
+        return BadInput;
+    case Kind::Call:
+    case Kind::Transfer:
+        break;
+    }
+    const bool transfer = request.kind == Kind::Transfer;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    // Twice at most: a Vantrel may start between finding none and holding the name.
+    for (int round = 0; round < 2; ++round) {
+        bool running = bus.isConnected();
+        qsizetype answered = 0;
+        for (const Request::Call& c : request.calls) {
+            if (!running)
+                break;
+            const Answer answer = ask(bus, c, transfer ? transferTimeoutMs : callTimeoutMs);
+            switch (answer.outcome) {
+            case Answer::Outcome::Answered:
+                printAnswer(request, answer.value, out);
+                ++answered;
+                continue;
+            case Answer::Outcome::NotRunning:
+                if (answered > 0) {
+                    err << QStringLiteral("Vantrel quit before the last step") << '\n';
+                    return NotRunning;
+                }
+                running = false;
+                continue;
+            case Answer::Outcome::Busy:
+                err << QStringLiteral("Vantrel is busy; try again in a moment") << '\n';
+                return NotRunning;
+            case Answer::Outcome::NoAnswer:
+                err << QStringLiteral("Vantrel did not answer") << '\n';
+                return NotRunning;
+            case Answer::Outcome::Refused:
+                err << answer.message << '\n';
+                return refusedCode(answer.errorName);
+            }
+        }
+        if (running)
+            return Success;
+        if (!transfer) {
+            err << (bus.isConnected() ? QStringLiteral("Vantrel is not running")
+                                      : QStringLiteral("Vantrel is not running (there is no session bus)"))
+                << '\n';
+            return NotRunning;
+        }
+        SingleInstance holder(PrivateFiles::runtimeFolder());
+        if (holder.hold())
+            return transferOnFile(request, out, err);
+        if (!bus.isConnected()) {
+            err << QStringLiteral("Vantrel is running without a session bus; quit it to export or import") << '\n';
+            return NotRunning;
+        }
+    }
+    err << QStringLiteral("Vantrel is starting; try again in a moment") << '\n';
+    return NotRunning;
+}
+
+} // namespace vantrel::CommandLine

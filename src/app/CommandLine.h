@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QTextStream;
+
+namespace vantrel::CommandLine {
+
+// How a command ends; the README lists them.
+enum Exit {
+    Success = 0,
+    NotRunning = 1, // no Vantrel answered (or it is busy, or there is no session bus)
+    BadInput = 2,   // unknown command, missing or malformed argument, nothing by that name
+    Failed = 3,     // understood, but could not be done (or refused)
+};
+
+// What the arguments after the program's name ask for.
+struct Request {
+    enum class Kind {
+        StartApp, // no command: start, or open the running Vantrel's panel
+        Help,
+        Version,
+        Call,     // a method of the running Vantrel
+        Transfer, // export or import: through Vantrel, or on the file when none runs
+        Invalid,
+    };
+    Kind kind = Kind::StartApp;
+    struct Call {
+        QString method; // of the org.vantrel.Vantrel interface
+        QVariantList args;
+    };
+    // Call and Transfer: what to ask, in order (paths made absolute).
+    QList<Call> calls;
+    // Turns an answer into what is printed (nothing for an empty text).
+    std::function<QString(const QVariant&)> print;
+    // Invalid: the line for standard error.
+    QString error;
+};
+
+Request parse(const QStringList& arguments);
+QString helpText();
+
+// Runs a parsed request other than StartApp; answers the exit code.
+int run(const Request& request, QTextStream& out, QTextStream& err);
+
+} // namespace vantrel::CommandLine

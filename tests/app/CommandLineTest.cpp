@@ -1,0 +1,274 @@
+#include "IsolatedHome.h"
+#include "ManualClock.h"
+#include "TestDatabase.h"
+#include "platform/SystemLog.h"
+#include "storage/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <SQLiteCpp/Database.h>
+
+#include <csignal>
+#include <unistd.h>
+
+// The commands as a person runs them: the real binary, started on a session
+// bus of the test's own, and each command a process of its own.
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+class CommandLineTest : public testing::Test {
+protected:
+    static constexpr int nobody = 65534;
+
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display";
+        // A bus that lets any user connect, so that a call from another user
+        // reaches Vantrel and the refusal is Vantrel's own.
+        QFile::setPermissions(busDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                 | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                 | QFile::ExeOther);
+        QFile config(busDir.filePath("bus.conf"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                                    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                    "<busconfig><type>session</type><listen>unix:path=%1</listen>"
+                                    "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                                    "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                    "<allow own=\"*\"/></policy></busconfig>\n")
+                         .arg(busDir.filePath("socket"))
+                         .toUtf8());
+        config.close();
+        daemon.start("dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
+        ASSERT_TRUE(daemon.waitForReadyRead(10000)) << "dbus-daemon did not start";
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty());
+
+        env = vantrel::test::isolatedEnvironment(home);
+        env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        QDir(home.path()).mkpath("runtime");
+        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    }
+
+    void TearDown() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            ::kill(pid_t(app.processId()), SIGTERM);
+            if (!app.waitForFinished(5000))
+                app.kill();
+            app.waitForFinished(5000);
+        }
+        daemon.terminate();
+        daemon.waitForFinished(5000);
+    }
+
+    QString folder() const { return home.filePath("data/Vantrel"); }
+
+    // A database with a project, habits and clips, as if made in the panel.
+    void seed()
+    {
+        vantrel::SystemLog::Capture quiet;
+        vantrel::test::ManualClock clock;
+        auto db = vantrel::test::openDatabase(folder(), clock);
+        const auto at = [](int secondsAgo) {
+            return QDateTime::currentDateTimeUtc().addSecs(-secondsAgo).toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString();
+        };
+        SQLite::Database& c = db->queue();
+        c.exec("INSERT INTO project (name, color, createdAt) VALUES ('Writing', '#5B8DEF', '" + at(60) + "')");
+        for (const char* habit : {"('Read', '1111111')", "('Stretch', '1111111')", "('Stretch', '1111100')"})
+            c.exec(std::string("INSERT INTO habit (name, schedule, icon, color, kind, createdAt) "
+                               "SELECT v.column1, v.column2, 'book', '#5B8DEF', 'check', '")
+                   + at(60) + "' FROM (VALUES " + habit + ") AS v");
+        c.exec("INSERT INTO clipboardItem (kind, content, createdAt) VALUES ('text', 'first clip', '" + at(20)
+               + "'), ('text', 'second clip', '" + at(10) + "')");
+    }
+
+    void startVantrel()
+    {
+        app.setProcessEnvironment(env);
+        app.start(VANTREL_BINARY, {});
+        // Asked by a program of its own: a private connection in this process
+        // would outlive the bus it was made for.
+        const auto named = [&] {
+            QProcess ask;
+            ask.start("dbus-send", {"--bus=" + address, "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                                    "org.freedesktop.DBus.NameHasOwner", "string:org.vantrel.Vantrel"});
+            return ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("boolean true");
+        };
+        ASSERT_TRUE(QTest::qWaitFor(named, 20000))
+            << "Vantrel never took its name: " << app.readAllStandardError().toStdString();
+    }
+
+    Outcome run(const QStringList& args, std::optional<int> asUser = std::nullopt)
+    {
+        QProcess cli;
+        cli.setProcessEnvironment(env);
+        if (asUser)
+            cli.start("setpriv", QStringList{"--reuid=" + QString::number(*asUser), "--regid=" + QString::number(*asUser),
+                                             "--clear-groups", VANTREL_BINARY}
+                                     + args);
+        else
+            cli.start(VANTREL_BINARY, args);
+        if (!cli.waitForFinished(30000))
+            cli.kill();
+        return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
+                QString::fromUtf8(cli.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(cli.readAllStandardError()).trimmed()};
+    }
+
+    // What the commands may change, in one line.
+    QString state() const
+    {
+        SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        std::string text;
+        for (const char* query :
+             {"SELECT COALESCE(SUM(amountML), 0) FROM hydrationLog", "SELECT COUNT(*) FROM timeEntry",
+              "SELECT COUNT(*) FROM timeEntry WHERE endedAt IS NULL", "SELECT COUNT(*) FROM habitLog",
+              "SELECT COALESCE(GROUP_CONCAT(h.name || '=' || l.count), '') FROM habitLog l JOIN habit h ON h.id = l.habitId",
+              "SELECT body FROM scratchpad", "SELECT COUNT(*) FROM timerSession"})
+            text += db.execAndGet(query).getString() + " | ";
+        return QString::fromStdString(text);
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir busDir;
+    QProcess daemon;
+    QProcess app;
+    QString address;
+    QProcessEnvironment env;
+};
+
+TEST_F(CommandLineTest, EachCommandGoesThroughTheRunningVantrel)
+{
+    seed();
+    startVantrel();
+    struct Case {
+        QStringList args;
+        const char* output; // a regular expression the whole output matches
+        const char* state;  // a regular expression for state() afterwards; empty: not looked at
+    };
+    const Case cases[] = {
+        {{"water"}, "Logged 250 ml · 250 of 2500 ml today", "^250 \\| "},
+        {{"water", "300ml"}, "Logged 300 ml · 550 of 2500 ml today", "^550 \\| "},
+        {{"scratchpad", "add", "buy milk"}, "", "\\| buy milk \\| "},
+        {{"scratchpad", "add", "call Ann"}, "", "\\| buy milk\ncall Ann \\| "},
+        {{"timer", "start"}, "Pomodoro focus 2[45]:\\d\\d, running", ""},
+        {{"timer", "pause"}, "Pomodoro focus 2[45]:\\d\\d, paused", ""},
+        {{"timer", "status"}, "Pomodoro focus 2[45]:\\d\\d, paused", ""},
+        {{"timer", "reset"}, "Pomodoro focus 25:00, idle", ""},
+        {{"project", "start", "writing"}, "Started “Writing”", "^550 \\| 1 \\| 1 \\| "},
+        {{"project", "stop"}, "Stopped “Writing”", "^550 \\| 1 \\| 0 \\| "},
+        {{"habit", "done", "Read"}, "“Read” is done for today", "\\| 1 \\| Read=1 \\| "},
+        {{"habit", "done", "read"}, "“Read” is done for today", "\\| 1 \\| Read=1 \\| "},
+        {{"today"}, "Water +550 of 2500 ml\nProjects +0 min\nScreen time +\\d+ min(\n.*)*\nHabits +1 of [23] done", ""},
+        {{"today", "--json"}, "\\{.*\"habitsDone\":1,\"habitsDue\":[23],.*\"waterGoalMl\":2500,\"waterMl\":550\\}", ""},
+        {{"clip", "list"}, " *1  second clip\n +2  first clip", ""},
+        {{"clip", "list", "1"}, " *1  second clip", ""},
+        {{"clip", "copy", "2"}, "Copied: first clip", ""},
+        {{"toggle", "hydration"}, "", ""},
+        {{"toggle"}, "", ""},
+        {{"--version"}, "Vantrel \\d+\\.\\d+\\.\\d+", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.code, 0) << result.err.toStdString();
+        EXPECT_TRUE(QRegularExpression(QString("^(%1)$").arg(c.output)).match(result.out).hasMatch())
+            << result.out.toStdString();
+        if (*c.state)
+            EXPECT_TRUE(QRegularExpression(c.state).match(state()).hasMatch()) << state().toStdString();
+    }
+    EXPECT_TRUE(run({"--help"}).out.contains("habit done NAME"));
+}
+
+TEST_F(CommandLineTest, BadInputChangesNothing)
+{
+    seed();
+    startVantrel();
+    struct Case {
+        QStringList args;
+        int code;
+        const char* error; // the line on standard error
+    };
+    const Case cases[] = {
+        {{"frobnicate"}, 2, "Unknown command “frobnicate”; see vantrel --help"},
+        {{"water", "-5"}, 2, "The amount must be a whole number of millilitres above zero, not “-5”"},
+        {{"water", "0"}, 2, "The amount must be a whole number of millilitres above zero, not “0”"},
+        {{"water", "a glass"}, 2, "The amount must be a whole number of millilitres above zero, not “a glass”"},
+        {{"water", "1", "2"}, 2, "water takes at most one amount"},
+        {{"timer", "jump"}, 2, "Usage: vantrel timer start|pause|reset|status"},
+        {{"project", "start"}, 2, "Usage: vantrel project start NAME|stop"},
+        {{"project", "start", "Nowhere"}, 2, "No project named “Nowhere”"},
+        {{"project", "stop"}, 2, "No project is running"},
+        {{"habit", "done", "Stretch"}, 2,
+         "Two habits are named “Stretch”: every day; weekdays. Rename one in the panel first"},
+        {{"habit", "done", "Floss"}, 2, "No habit named “Floss”"},
+        {{"scratchpad", "add", " "}, 2, "The line to add is empty"},
+        {{"clip", "copy", "9"}, 2, "There is no clip 9; the history holds 2"},
+        {{"clip", "copy", "x"}, 2, "The clip number must be 1 or more, not “x”"},
+        {{"toggle", "nowhere"}, 2,
+         "No tab named “nowhere”; the tabs are scratchpad, clipboard, timers, projects, screentime, hydration, "
+         "calories, breathe, habits"},
+        {{"today", "--yaml"}, 2, "Usage: vantrel today [--json]"},
+        {{"import"}, 2, "Usage: vantrel import FILE"},
+        // Until export and import are built, the running Vantrel says so.
+        {{"export", "out.json"}, 3, "Export is not available in this build"},
+    };
+    const QString before = state();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_EQ(result.err, c.error);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(state(), before);
+    }
+}
+
+TEST_F(CommandLineTest, WithoutVantrelCommandsSaySoAndTransfersUseTheFile)
+{
+    const Outcome today = run({"today"});
+    EXPECT_EQ(today.code, 1);
+    EXPECT_EQ(today.err, "Vantrel is not running");
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/vantrel.sqlite"));
+
+    // Export opens the file itself (and, until it is built, says it cannot).
+    const Outcome exported = run({"export", home.filePath("out.json")});
+    EXPECT_EQ(exported.code, 3);
+    EXPECT_EQ(exported.err, "Export is not available in this build");
+    EXPECT_TRUE(QFileInfo::exists(folder() + "/vantrel.sqlite"));
+}
+
+TEST_F(CommandLineTest, AnotherUsersCallIsRefused)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to run a command as another user";
+    seed();
+    startVantrel();
+    const QString before = state();
+    for (const QStringList& args : {QStringList{"water", "500"}, QStringList{"today"}}) {
+        const Outcome result = run(args, nobody);
+        EXPECT_EQ(result.code, 3) << result.err.toStdString();
+        EXPECT_TRUE(result.err.endsWith("Vantrel answers only the user it runs for")) << result.err.toStdString();
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(run({"water", "500"}).code, 0);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "app/BusInterface.h"
+#include "panel/DailyValues.h"
+
+#include <gtest/gtest.h>
+
+// Today's figures as the D-Bus Today method and `vantrel today` give them.
+namespace {
+
+using vantrel::DailyValue;
+namespace dv = vantrel::dailyvalue;
+
+const QDate today(2025, 3, 12);
+
+// A value that is `value` today, with an optional goal; `fails`: the read fails.
+DailyValue value(const QString& id, qint64 v, std::optional<qint64> goal = std::nullopt, bool fails = false)
+{
+    DailyValue d;
+    d.id = id;
+    d.perDay = [v, fails](QObject*, QDate first, QDate last, qint64) -> std::optional<QMap<QDate, qint64>> {
+        if (fails)
+            return std::nullopt;
+        // Other days hold other numbers.
+        QMap<QDate, qint64> days;
+        for (QDate day = first; day <= last; day = day.addDays(1))
+            if (day != today)
+                days.insert(day, 999);
+            else if (v)
+                days.insert(day, v);
+        return days;
+    };
+    if (goal)
+        d.goal = [g = *goal](QObject*) { return g; };
+    return d;
+}
+
+TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
+{
+    vantrel::DailyValues values;
+    values.add(value(dv::waterMillilitres, 750, 2500), nullptr);
+    values.add(value(dv::caloriesEaten, 1900, 1600), nullptr);
+    values.add(value(dv::breathingMinutes, 0), nullptr);
+    values.add(value(dv::screenTimeMinutes, 0, std::nullopt, true), nullptr);
+    values.add(value(dv::habitsDone, 2, 5), nullptr);
+    // Two projects, one archived: both count.
+    DailyValue projects;
+    projects.id = dv::projectMinutes;
+    projects.perDay = [](QObject*, QDate, QDate, qint64 project) {
+        return std::optional(QMap<QDate, qint64>{{today, project == 1 ? 25 : 40}});
+    };
+    projects.subjects = [](QObject*) {
+        return QList<vantrel::DailySubject>{{1, "Writing", false}, {2, "Old", true}};
+    };
+    values.add(projects, nullptr);
+
+    const QVariantMap expected{{"waterMl", 750},       {"waterGoalMl", 2500}, {"caloriesLeft", -300},
+                               {"breathingMinutes", 0}, {"habitsDone", 2},     {"habitsDue", 5},
+                               {"projectMinutes", 65}};
+    EXPECT_EQ(vantrel::BusInterface::todayFigures(values, today), expected);
+
+    // Without a calorie budget there is nothing left to count down.
+    vantrel::DailyValues noBudget;
+    noBudget.add(value(dv::caloriesEaten, 400, 0), nullptr);
+    EXPECT_EQ(vantrel::BusInterface::todayFigures(noBudget, today), QVariantMap{});
+}
+
+} // namespace
