@@ -7,7 +7,10 @@
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
+#include "panel/ShortcutSetting.h"
 #include "platform/DayClock.h"
+#include "platform/DesktopSession.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/LockMonitor.h"
 #include "platform/Notifier.h"
 #include "platform/SessionState.h"
@@ -36,6 +39,7 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
     : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
       notifier_(services.notifier), features_(std::move(features)), engine_(std::make_unique<QQmlEngine>())
 {
+    globalShortcut_ = services.globalShortcut ? services.globalShortcut : new NoGlobalShortcut(this);
     dayClock_ = new DayClock(clock_, this);
     session_ = new SessionState(this);
     const FeatureServices featureServices{db_,
@@ -88,7 +92,7 @@ NotchGeometry AppDelegate::currentGeometry()
         screen = QGuiApplication::screens().constFirst();
     if (!screen)
         return NotchGeometry::current(ScreenDescription{});
-    return NotchGeometry::current(ScreenDescription::of(*screen));
+    return NotchGeometry::current(ScreenDescription::of(*screen, detectDesktopSession()));
 }
 
 NotchCoordinator& AppDelegate::coordinator()
@@ -114,6 +118,7 @@ void AppDelegate::applicationDidFinishLaunching()
     observeScreenChanges();
     observeDayChanges();
     observeEscapeKey();
+    listenForShortcut();
     coordinator().openSettings = [self = QPointer<AppDelegate>(this)] {
         if (self)
             self->openSettings();
@@ -243,6 +248,8 @@ void AppDelegate::showNotchPanel()
 void AppDelegate::watchScreen(QScreen* screen)
 {
     connect(screen, &QScreen::geometryChanged, this, &AppDelegate::repositionPanel);
+    // A top bar that comes or goes later changes only the available area.
+    connect(screen, &QScreen::availableGeometryChanged, this, &AppDelegate::repositionPanel);
 }
 
 void AppDelegate::observeScreenChanges()
@@ -297,6 +304,12 @@ void AppDelegate::observeEscapeKey()
     qApp->installEventFilter(keyMonitor_);
 }
 
+void AppDelegate::listenForShortcut()
+{
+    shortcutSetting_ = new ShortcutSetting(defaults_, *globalShortcut_, this);
+    connect(globalShortcut_, &GlobalShortcut::activated, this, [this] { togglePanel(); });
+}
+
 void AppDelegate::openSettings()
 {
     if (!settingsWindow_) {
@@ -307,7 +320,8 @@ void AppDelegate::openSettings()
         window->setMinimumSize(QSize(440, 460));
         window->resize(440, 460);
         window->setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&coordinator())},
-                                      {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)}});
+                                      {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)},
+                                      {QStringLiteral("shortcut"), QVariant::fromValue(shortcutSetting_)}});
         window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
         if (QScreen* screen = window->screen())
             window->setPosition(screen->availableGeometry().center() - QPoint(220, 230));

@@ -29,6 +29,8 @@ class Pasteboard;
 class Notifier;
 class Sound;
 class IdleMonitor;
+class GlobalShortcut;
+class ShortcutSetting;
 class LockMonitor;
 class Workspace;
 class NotchCoordinator;
@@ -58,6 +60,9 @@ public:
         QStringList unsavedFolders = {};
         // Chimes and spoken cues (none: the application stays silent).
         AudioOutput* audio = nullptr;
+        // The key combination that toggles the panel from anywhere (none:
+        // the settings say this desktop offers no way to have one).
+        GlobalShortcut* globalShortcut = nullptr;
     };
 
     // With the application's features.
@@ -88,6 +93,7 @@ public:
     QSystemTrayIcon* statusItem() const { return statusItem_; }
     DayClock& dayClock() const { return *dayClock_; }
     SessionState& session() const { return *session_; }
+    ShortcutSetting* shortcutSetting() const { return shortcutSetting_; }
     // A feature's store by id; none for a feature without one.
     QObject* store(const QString& id) const;
 
@@ -106,6 +112,7 @@ private:
     void observeSession();
     void observeDayChanges();
     void observeEscapeKey();
+    void listenForShortcut();
     void watchScreen(QScreen* screen);
 
     Database& db_;
@@ -124,6 +131,8 @@ private:
     QPointer<NotchPanel> notchPanel_;
     QPointer<QQuickView> settingsWindow_;
     LoginItemToggle* loginToggle_ = nullptr;
+    GlobalShortcut* globalShortcut_ = nullptr;
+    ShortcutSetting* shortcutSetting_ = nullptr;
     QSystemTrayIcon* statusItem_ = nullptr;
     std::unique_ptr<QMenu> statusMenu_;
     KeyRouter* keyMonitor_ = nullptr;

@@ -5,6 +5,8 @@
 #include "platform/CanberraSound.h"
 #include "platform/QtAudioOutput.h"
 #include "platform/DBusNotifier.h"
+#include "platform/DesktopSession.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/JsonFileDefaults.h"
 #include "platform/PrivateFiles.h"
 #include "platform/QtClipboardPasteboard.h"
@@ -22,6 +24,8 @@
 #include <QQuickWindow>
 #include <QSessionManager>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -78,8 +82,10 @@ int main(int argc, char* argv[])
     X11IdleMonitor idleMonitor;
     X11Workspace workspace;
     QtAudioOutput audio;
+    // Let go before the application's X connection closes.
+    const std::unique_ptr<GlobalShortcut> shortcut(GlobalShortcut::forSession(detectDesktopSession(), nullptr));
     AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor, workspace,
-                                PrivateFiles::setAsideFolders(), &audio});
+                                PrivateFiles::setAsideFolders(), &audio, shortcut.get()});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
 
