@@ -7,7 +7,9 @@ namespace vantrel {
 X11Connection X11Connection::application()
 {
     X11Connection x;
-    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+    // The offscreen platform answers too, with no connection.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->connection()) {
         x.connection_ = x11->connection();
         x.root_ = xcb_setup_roots_iterator(xcb_get_setup(x.connection_)).data->root;
     }

@@ -75,7 +75,9 @@ void X11GlobalShortcut::setKeys(const QKeySequence& keys)
     QList<xcb_void_cookie_t> cookies;
     for (xcb_keycode_t keycode : keycodes)
         for (uint16_t variant : variants)
-            cookies << xcb_grab_key_checked(c, 1, x11_.root(), modifiers | variant, keycode, XCB_GRAB_MODE_ASYNC,
+            // Not owner_events: the press comes to the root window even when
+            // the panel has the keyboard, so that it can close it again.
+            cookies << xcb_grab_key_checked(c, 0, x11_.root(), modifiers | variant, keycode, XCB_GRAB_MODE_ASYNC,
                                             XCB_GRAB_MODE_ASYNC);
     bool taken = false;
     for (const xcb_void_cookie_t& cookie : cookies) {

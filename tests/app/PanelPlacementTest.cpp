@@ -227,7 +227,7 @@ TEST_F(PanelPlacementTest, ANewShortcutRecordedInTheSettingsReplacesTheOld)
 {
     delegate->openSettings();
     QQuickView* window = delegate->settingsWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "the recorder needs the keyboard";
     QQuickItem* recorder = vantrel::test::findItem(window->rootObject(), "shortcutRecorder");
     QQuickItem* status = vantrel::test::findItem(window->rootObject(), "shortcutStatus");
     ASSERT_TRUE(recorder && status);

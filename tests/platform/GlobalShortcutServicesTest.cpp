@@ -101,10 +101,11 @@ protected:
     {
         thread.start();
         portal = std::make_unique<FakePortal>(version);
-        portal->moveToThread(&thread);
         QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-portal");
         ASSERT_TRUE(bus.isConnected()) << "needs a session bus";
         ASSERT_TRUE(bus.registerVirtualObject(portalPath, portal.get(), QDBusConnection::SubPath));
+        // With what registering made under it.
+        portal->moveToThread(&thread);
         ASSERT_TRUE(bus.registerService(portalName));
     }
     void TearDown() override
@@ -113,6 +114,12 @@ protected:
         QDBusConnection::disconnectFromBus("stranger");
         thread.quit();
         thread.wait();
+    }
+    // Gone from the bus, so that the next portal can take the name.
+    void stop()
+    {
+        TearDown();
+        ASSERT_EVENTUALLY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(portalName).value());
     }
     // The portal's signal that the shortcut was pressed, from the portal's
     // connection or another.
@@ -143,7 +150,7 @@ TEST_F(PortalGlobalShortcutTest, OfferedFromVersionOne)
     for (uint version : {0u, 1u, 2u}) {
         start(version);
         EXPECT_EQ(PortalGlobalShortcut::offered(bus), version >= 1) << "version " << version;
-        TearDown();
+        ASSERT_NO_FATAL_FAILURE(stop());
     }
 }
 
@@ -282,8 +289,9 @@ TEST_F(PortalGlobalShortcutTest, EachSessionGetsTheWayItsDesktopOffers)
         {DesktopSession::OtherWayland, true, false, "desktop portal"},
     };
     for (const Case& c : cases) {
-        if (c.portal)
+        if (c.portal) {
             ASSERT_NO_FATAL_FAILURE(start());
+        }
         std::optional<FakeKGlobalAccel> kde;
         if (c.kde)
             kde.emplace();
@@ -297,9 +305,8 @@ TEST_F(PortalGlobalShortcutTest, EachSessionGetsTheWayItsDesktopOffers)
             << lines.lines()[0].toStdString();
         shortcut.reset();
         kde.reset();
-        TearDown();
-        // The name is given up with the connection; wait until the bus knows.
-        ASSERT_EVENTUALLY(!bus.interface()->isServiceRegistered(portalName).value());
+        ASSERT_NO_FATAL_FAILURE(stop());
+        ASSERT_EVENTUALLY(!bus.interface()->isServiceRegistered("org.kde.kglobalaccel").value());
     }
 }
 

@@ -129,7 +129,6 @@ Pane {
                     Layout.fillWidth: true
                     text: recording ? "Press the keys…"
                                     : (settings.shortcut.keysText.length > 0 ? settings.shortcut.keysText : "None")
-                    checkable: false
                     highlighted: recording
                     onClicked: {
                         recording = !recording
