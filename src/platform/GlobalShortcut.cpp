@@ -5,6 +5,8 @@
 #include "platform/SystemLog.h"
 #include "platform/X11GlobalShortcut.h"
 
+#include <utility>
+
 namespace vantrel {
 
 namespace {
@@ -79,6 +81,12 @@ QString KeyChord::portalTrigger() const
         parts << QStringLiteral("LOGO");
     parts << keysymName;
     return parts.join(QLatin1Char('+'));
+}
+
+void GlobalShortcut::setState(State state)
+{
+    if (std::exchange(state_, state) != state)
+        Q_EMIT stateChanged();
 }
 
 GlobalShortcut* GlobalShortcut::forSession(DesktopSession session, QObject* parent, QDBusConnection bus)

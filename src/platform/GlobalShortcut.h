@@ -30,7 +30,7 @@ public:
 
     // Replaces the combination; an empty one only gives the old one up.
     virtual void setKeys(const QKeySequence& keys) = 0;
-    virtual State state() const = 0;
+    virtual State state() const { return state_; }
     // "X11 key grab", "desktop portal", … for the log.
     virtual QString mechanism() const = 0;
 
@@ -43,6 +43,13 @@ public:
 Q_SIGNALS:
     void activated();
     void stateChanged();
+
+protected:
+    // Tells only a change.
+    void setState(State state);
+
+private:
+    State state_ = State::Off;
 };
 
 // Where a desktop gives programs no shortcut of their own.

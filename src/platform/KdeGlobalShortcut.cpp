@@ -100,16 +100,10 @@ void KdeGlobalShortcut::apply()
 void KdeGlobalShortcut::pressed(const QString& componentUnique, const QString& actionUnique, qlonglong,
                                 const QDBusMessage& message)
 {
-    if (owner_.isEmpty() || message.service() != owner_ || state_ != State::Active)
+    if (owner_.isEmpty() || message.service() != owner_ || state() != State::Active)
         return;
     if (componentUnique == QLatin1String(component) && actionUnique == QLatin1String(action))
         Q_EMIT activated();
-}
-
-void KdeGlobalShortcut::setState(State state)
-{
-    if (std::exchange(state_, state) != state)
-        Q_EMIT stateChanged();
 }
 
 } // namespace vantrel

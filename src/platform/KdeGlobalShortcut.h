@@ -25,7 +25,6 @@ public:
     explicit KdeGlobalShortcut(QDBusConnection bus, QObject* parent = nullptr);
 
     void setKeys(const QKeySequence& keys) override;
-    State state() const override { return state_; }
     QString mechanism() const override { return QStringLiteral("KDE global accelerators"); }
 
 private Q_SLOTS:
@@ -34,14 +33,12 @@ private Q_SLOTS:
 
 private:
     void apply();
-    void setState(State state);
 
     QDBusConnection bus_;
     QDBusServiceWatcher watcher_;
     QString owner_;
     QKeySequence keys_;
     int generation_ = 0; // answers to an older combination are dropped
-    State state_ = State::Off;
 };
 
 } // namespace vantrel

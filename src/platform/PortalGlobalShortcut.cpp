@@ -202,7 +202,7 @@ void PortalGlobalShortcut::shortcutActivated(const QDBusObjectPath& session, con
 {
     if (owner_.isEmpty() || message.service() != owner_)
         return;
-    if (state_ == State::Active && session.path() == session_ && id == QLatin1String(shortcutId))
+    if (state() == State::Active && session.path() == session_ && id == QLatin1String(shortcutId))
         Q_EMIT activated();
 }
 
@@ -213,12 +213,6 @@ void PortalGlobalShortcut::closeSession()
     bus_.asyncCall(QDBusMessage::createMethodCall(service, session_, QStringLiteral("org.freedesktop.portal.Session"),
                                                   QStringLiteral("Close")));
     session_.clear();
-}
-
-void PortalGlobalShortcut::setState(State state)
-{
-    if (std::exchange(state_, state) != state)
-        Q_EMIT stateChanged();
 }
 
 } // namespace vantrel

@@ -28,7 +28,6 @@ public:
     ~PortalGlobalShortcut() override;
 
     void setKeys(const QKeySequence& keys) override;
-    State state() const override { return state_; }
     QString mechanism() const override { return QStringLiteral("desktop portal"); }
 
 private Q_SLOTS:
@@ -46,7 +45,6 @@ private:
     void closeSession();
     // Sends a call whose answer comes as a Response on a request object.
     void request(const QString& method, const QVariantList& arguments, const QString& token, Step step);
-    void setState(State state);
 
     QDBusConnection bus_;
     QDBusServiceWatcher watcher_;
@@ -56,7 +54,6 @@ private:
     QString pendingRequest_; // the request object whose Response is awaited
     Step step_ = Step::None;
     int tokens_ = 0;
-    State state_ = State::Off;
 };
 
 } // namespace vantrel

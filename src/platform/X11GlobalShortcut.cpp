@@ -113,12 +113,6 @@ void X11GlobalShortcut::ungrab()
     keycodes_.clear();
 }
 
-void X11GlobalShortcut::setState(State state)
-{
-    if (std::exchange(state_, state) != state)
-        Q_EMIT stateChanged();
-}
-
 bool X11GlobalShortcut::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t" || keycodes_.isEmpty())

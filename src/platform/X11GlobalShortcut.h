@@ -20,20 +20,17 @@ public:
     ~X11GlobalShortcut() override;
 
     void setKeys(const QKeySequence& keys) override;
-    State state() const override { return state_; }
     QString mechanism() const override { return QStringLiteral("X11 key grab"); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void ungrab();
-    void setState(State state);
     QList<xcb_keycode_t> keycodesFor(quint32 keysym) const;
     // The modifier bits that Caps Lock and Num Lock set.
     uint16_t lockMasks() const;
 
     X11Connection x11_;
-    State state_ = State::Off;
     QList<xcb_keycode_t> keycodes_; // grabbed
     uint16_t modifiers_ = 0;
     uint16_t locks_ = 0;

@@ -11,27 +11,22 @@ namespace {
 using vantrel::GlobalShortcut;
 using vantrel::ShortcutSetting;
 
-// Records what it is asked to hold; its state is set by the test.
+// Records what it is asked to hold; the test plays the desktop's answers.
 class FakeShortcut final : public GlobalShortcut {
 public:
+    using GlobalShortcut::setState;
+
     void setKeys(const QKeySequence& keys) override
     {
         held << keys.toString(QKeySequence::PortableText);
         if (keys.isEmpty())
             setState(State::Off);
-        else if (current == State::Off)
+        else if (state() == State::Off)
             setState(State::Active);
     }
-    State state() const override { return current; }
     QString mechanism() const override { return QStringLiteral("fake"); }
-    void setState(State state)
-    {
-        current = state;
-        Q_EMIT stateChanged();
-    }
 
     QStringList held;
-    State current = State::Off;
 };
 
 TEST(ShortcutSetting, StartsWithTheStoredCombinationOrCtrlAltSpace)
