@@ -9,7 +9,10 @@
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
+#include "panel/ShortcutSetting.h"
 #include "platform/DayClock.h"
+#include "platform/DesktopSession.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/LockMonitor.h"
 #include "platform/Notifier.h"
 #include "platform/SessionState.h"
@@ -44,6 +47,7 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
     : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
       notifier_(services.notifier), features_(std::move(features)), engine_(std::make_unique<QQmlEngine>())
 {
+    globalShortcut_ = services.globalShortcut ? services.globalShortcut : new NoGlobalShortcut(this);
     dayClock_ = new DayClock(clock_, this);
     session_ = new SessionState(this);
     const FeatureServices featureServices{db_,
@@ -101,7 +105,7 @@ NotchGeometry AppDelegate::currentGeometry()
         screen = QGuiApplication::screens().constFirst();
     if (!screen)
         return NotchGeometry::current(ScreenDescription{});
-    return NotchGeometry::current(ScreenDescription::of(*screen));
+    return NotchGeometry::current(ScreenDescription::of(*screen, detectDesktopSession()));
 }
 
 NotchCoordinator& AppDelegate::coordinator()
@@ -136,6 +140,7 @@ void AppDelegate::applicationDidFinishLaunching()
     observeDayChanges();
     observeEscapeKey();
     updater_->scheduleLaunchUpdateCheck();
+    listenForShortcut();
     coordinator().openSettings = [self = QPointer<AppDelegate>(this)] {
         if (self)
             self->openSettings();
@@ -288,6 +293,8 @@ void AppDelegate::showNotchPanel()
 void AppDelegate::watchScreen(QScreen* screen)
 {
     connect(screen, &QScreen::geometryChanged, this, &AppDelegate::repositionPanel);
+    // A top bar that comes or goes later changes only the available area.
+    connect(screen, &QScreen::availableGeometryChanged, this, &AppDelegate::repositionPanel);
 }
 
 void AppDelegate::observeScreenChanges()
@@ -372,6 +379,12 @@ DataTransferActions::Questions AppDelegate::transferQuestions()
     return ask;
 }
 
+void AppDelegate::listenForShortcut()
+{
+    shortcutSetting_ = new ShortcutSetting(defaults_, *globalShortcut_, this);
+    connect(globalShortcut_, &GlobalShortcut::activated, this, [this] { togglePanel(); });
+}
+
 void AppDelegate::openSettings()
 {
     if (!settingsWindow_) {
@@ -385,7 +398,8 @@ void AppDelegate::openSettings()
         window->resize(440, 460);
         window->setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&coordinator())},
                                       {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)},
-                                      {QStringLiteral("transfer"), QVariant::fromValue(transfer_)}});
+                                      {QStringLiteral("transfer"), QVariant::fromValue(transfer_)},
+                                      {QStringLiteral("shortcut"), QVariant::fromValue(shortcutSetting_)}});
         window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
         if (QScreen* screen = window->screen())
             window->setPosition(screen->availableGeometry().center() - QPoint(220, 230));

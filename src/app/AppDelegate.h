@@ -30,6 +30,8 @@ class Pasteboard;
 class Notifier;
 class Sound;
 class IdleMonitor;
+class GlobalShortcut;
+class ShortcutSetting;
 class LockMonitor;
 class Workspace;
 class NotchCoordinator;
@@ -61,6 +63,9 @@ public:
         QStringList unsavedFolders = {};
         // Chimes and spoken cues (none: the application stays silent).
         AudioOutput* audio = nullptr;
+        // The key combination that toggles the panel from anywhere (none:
+        // the settings say this desktop offers no way to have one).
+        GlobalShortcut* globalShortcut = nullptr;
     };
 
     // With the application's features.
@@ -99,6 +104,7 @@ public:
     SessionState& session() const { return *session_; }
     UpdateController& updater() const { return *updater_; }
     UpdateDialogs& updateDialogs() const { return *updateDialogs_; }
+    ShortcutSetting* shortcutSetting() const { return shortcutSetting_; }
     // A feature's store by id; none for a feature without one.
     QObject* store(const QString& id) const;
     // What the tools do when asked from outside the panel.
@@ -124,6 +130,7 @@ private:
     void observeSession();
     void observeDayChanges();
     void observeEscapeKey();
+    void listenForShortcut();
     void watchScreen(QScreen* screen);
 
     Database& db_;
@@ -144,6 +151,8 @@ private:
     QPointer<QQuickView> settingsWindow_;
     LoginItemToggle* loginToggle_ = nullptr;
     DataTransferActions* transfer_ = nullptr;
+    GlobalShortcut* globalShortcut_ = nullptr;
+    ShortcutSetting* shortcutSetting_ = nullptr;
     QSystemTrayIcon* statusItem_ = nullptr;
     std::unique_ptr<QMenu> statusMenu_;
     KeyRouter* keyMonitor_ = nullptr;

@@ -8,6 +8,8 @@
 #include "platform/CanberraSound.h"
 #include "platform/QtAudioOutput.h"
 #include "platform/DBusNotifier.h"
+#include "platform/DesktopSession.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/IdleMonitor.h"
 #include "platform/JsonFileDefaults.h"
 #include "platform/PrivateFiles.h"
@@ -27,6 +29,8 @@
 #include <QSessionManager>
 #include <QTextStream>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -99,12 +103,15 @@ int main(int argc, char* argv[])
     QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
     DBusNotifier notifier;
     CanberraSound sound;
-    SessionSources sources(detectDesktopSession(), clock);
+    const DesktopSession session = detectDesktopSession();
+    SessionSources sources(session, clock);
     IdleMonitor& idleMonitor = sources.idleMonitor();
     Workspace& workspace = sources.workspace();
     QtAudioOutput audio;
+    // Let go before the application's X connection closes.
+    const std::unique_ptr<GlobalShortcut> shortcut(GlobalShortcut::forSession(session, nullptr));
     AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor, workspace,
-                                PrivateFiles::setAsideFolders(), &audio});
+                                PrivateFiles::setAsideFolders(), &audio, shortcut.get()});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
     BusInterface busInterface(delegate);

@@ -5,9 +5,12 @@
 
 namespace vantrel {
 
-ScreenDescription ScreenDescription::of(const QScreen& screen)
+ScreenDescription ScreenDescription::of(const QScreen& screen, DesktopSession session)
 {
-    return {screen.name(), screen.geometry(), std::nullopt, std::nullopt, 0};
+    QRectF available = screen.availableGeometry();
+    if (session == DesktopSession::Gnome && available.top() <= screen.geometry().top())
+        available.setTop(screen.geometry().top() + gnomeTopBarHeight);
+    return {screen.name(), screen.geometry(), std::nullopt, std::nullopt, 0, available};
 }
 
 NotchGeometry NotchGeometry::current(const ScreenDescription& screen)
@@ -18,8 +21,11 @@ NotchGeometry NotchGeometry::current(const ScreenDescription& screen)
         const double right = screen.auxiliaryTopRightArea->left();
         return {screen.name, QRectF(left, frame.top(), right - left, screen.topSafeAreaInset), true};
     }
-    return {screen.name,
-            QRectF(frame.center().x() - fallbackWidth / 2, frame.top(), fallbackWidth, fallbackHeight),
+    // A bar across the top pushes the area down; side docks leave it alone.
+    const QRectF& available = screen.availableArea;
+    const bool topReserved = !available.isEmpty() && available.top() > frame.top();
+    const QRectF& area = topReserved ? available : frame;
+    return {screen.name, QRectF(area.center().x() - fallbackWidth / 2, area.top(), fallbackWidth, fallbackHeight),
             false};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DesktopSession.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -18,13 +20,22 @@ struct ScreenDescription {
     std::optional<QRectF> auxiliaryTopLeftArea;
     std::optional<QRectF> auxiliaryTopRightArea;
     double topSafeAreaInset = 0;
+    // What is left of the frame once the desktop's bars have their strips
+    // (empty: the whole frame).
+    QRectF availableArea = {};
 
-    // Linux reports no camera housing, so only the frame is filled in.
-    static ScreenDescription of(const QScreen& screen);
+    // GNOME draws its top bar itself on Wayland; where the X work area does
+    // not show it, this much of the top is taken as the bar's.
+    static constexpr double gnomeTopBarHeight = 32;
+
+    // Linux reports no camera housing, so the frame and the available area
+    // are filled in.
+    static ScreenDescription of(const QScreen& screen, DesktopSession session = DesktopSession::X11);
 };
 
 // Where the notch is on a screen, or the notch-sized area at the top centre
-// that stands in for it.
+// that stands in for it: under a top bar, the top centre of what the bar
+// leaves free, so that the bar does not cover it.
 struct NotchGeometry {
     static constexpr double fallbackWidth = 200;
     static constexpr double fallbackHeight = 32;

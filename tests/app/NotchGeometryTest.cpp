@@ -1,5 +1,8 @@
 #include "panel/NotchGeometry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 using vantrel::NotchGeometry;
@@ -30,6 +33,42 @@ TEST(NotchGeometry, NotchedAndPlainScreens)
         EXPECT_EQ(g.isReal, c.isReal) << c.name;
         EXPECT_EQ(g.screen, c.screen.name) << c.name;
     }
+}
+
+TEST(NotchGeometry, HangsBelowABarAcrossTheTop)
+{
+    const QRectF screen(0, 0, 1920, 1080);
+    const QRectF second(1920, 0, 2560, 1440);
+    struct Case {
+        const char* name;
+        ScreenDescription screen;
+        QRectF rect;
+    } cases[] = {
+        {"no bar", {"HDMI-1", screen, {}, {}, 0, screen}, QRectF(860, 0, 200, 32)},
+        {"no area known", {"HDMI-1", screen, {}, {}, 0, {}}, QRectF(860, 0, 200, 32)},
+        {"top bar", {"HDMI-1", screen, {}, {}, 0, QRectF(0, 27, 1920, 1053)}, QRectF(860, 27, 200, 32)},
+        {"top bar and a dock on the left", {"HDMI-1", screen, {}, {}, 0, QRectF(64, 27, 1856, 1053)},
+         QRectF(892, 27, 200, 32)},
+        {"only a dock on the left", {"HDMI-1", screen, {}, {}, 0, QRectF(64, 0, 1856, 1080)},
+         QRectF(860, 0, 200, 32)},
+        {"only a bottom bar", {"HDMI-1", screen, {}, {}, 0, QRectF(0, 0, 1920, 1040)}, QRectF(860, 0, 200, 32)},
+        {"bar on the second screen", {"DP-2", second, {}, {}, 0, QRectF(1920, 40, 2560, 1400)},
+         QRectF(1920 + 1180, 40, 200, 32)},
+        {"bar on the other screen only", {"DP-2", second, {}, {}, 0, second}, QRectF(1920 + 1180, 0, 200, 32)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NotchGeometry::current(c.screen).rect, c.rect) << c.name;
+}
+
+TEST(NotchGeometry, GnomeOnWaylandKeepsClearOfItsBarWhereTheWorkAreaDoesNotShowIt)
+{
+    // The offscreen screen has no bar: its available area is the whole screen.
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QRect frame = screen.geometry();
+    ASSERT_EQ(screen.availableGeometry(), frame);
+    EXPECT_EQ(NotchGeometry::current(ScreenDescription::of(screen)).rect.top(), frame.top());
+    EXPECT_EQ(NotchGeometry::current(ScreenDescription::of(screen, vantrel::DesktopSession::Gnome)).rect.top(),
+              frame.top() + ScreenDescription::gnomeTopBarHeight);
 }
 
 TEST(NotchGeometry, DescribesItselfForTheLog)

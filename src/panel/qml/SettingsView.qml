@@ -3,13 +3,14 @@ import QtQuick.Controls.Fusion
 import QtQuick.Layouts
 import Vantrel
 
-// How the panel opens and closes, animations, launch at login, and all data
-// out to a file and back in.
+// How the panel opens and closes, animations, launch at login, the shortcut
+// that opens the panel from anywhere, and all data out to a file and back in.
 Pane {
     id: settings
     required property NotchCoordinator coordinator
     required property LoginItemToggle loginItem
     required property DataTransferActions transfer
+    required property ShortcutSetting shortcut
     padding: 20
 
     component Section: ColumnLayout {
@@ -117,6 +118,48 @@ Pane {
                     // Shows the real state when the request failed.
                     checked = Qt.binding(() => settings.loginItem.launchAtLogin)
                 }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label { text: "Panel shortcut"; Layout.preferredWidth: 110 }
+                // Click, then press the keys: Escape cancels, Backspace clears.
+                Button {
+                    id: recorder
+                    objectName: "shortcutRecorder"
+                    property bool recording: false
+                    Layout.fillWidth: true
+                    text: recording ? "Press the keys…"
+                                    : (settings.shortcut.keysText.length > 0 ? settings.shortcut.keysText : "None")
+                    highlighted: recording
+                    onClicked: {
+                        recording = !recording
+                        if (recording)
+                            forceActiveFocus()
+                    }
+                    onRecordingChanged: settings.shortcut.recording = recording
+                    onActiveFocusChanged: if (!activeFocus) recording = false
+                    Keys.onPressed: (event) => {
+                        if (!recording)
+                            return
+                        event.accepted = true
+                        if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier) {
+                            recording = false
+                        } else if (event.key === Qt.Key_Backspace && event.modifiers === Qt.NoModifier) {
+                            settings.shortcut.clear()
+                            recording = false
+                        } else if (settings.shortcut.record(event.key, event.modifiers)) {
+                            recording = false
+                        }
+                    }
+                }
+            }
+            Label {
+                objectName: "shortcutStatus"
+                Layout.fillWidth: true
+                text: settings.shortcut.status
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.captionSize
+                opacity: 0.7
             }
         }
 
