@@ -226,8 +226,6 @@ TEST_F(CommandLineTest, BadInputChangesNothing)
          "calories, breathe, habits"},
         {{"today", "--yaml"}, 2, "Usage: vantrel today [--json]"},
         {{"import"}, 2, "Usage: vantrel import FILE"},
-        // Until export and import are built, the running Vantrel says so.
-        {{"export", "out.json"}, 3, "Export is not available in this build"},
     };
     const QString before = state();
     for (const Case& c : cases) {
@@ -247,11 +245,47 @@ TEST_F(CommandLineTest, WithoutVantrelCommandsSaySoAndTransfersUseTheFile)
     EXPECT_EQ(today.err, "Vantrel is not running");
     EXPECT_FALSE(QFileInfo::exists(folder() + "/vantrel.sqlite"));
 
-    // Export opens the file itself (and, until it is built, says it cannot).
+    // Export opens the data file itself.
     const Outcome exported = run({"export", home.filePath("out.json")});
-    EXPECT_EQ(exported.code, 3);
-    EXPECT_EQ(exported.err, "Export is not available in this build");
+    EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder() + "/vantrel.sqlite"));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("out.json")));
+}
+
+TEST_F(CommandLineTest, DataGoesOutThroughVantrelAndComesBackIntoAFreshFile)
+{
+    seed();
+    startVantrel();
+    ASSERT_EQ(run({"water", "300"}).code, 0);
+    ASSERT_EQ(run({"habit", "done", "Read"}).code, 0);
+    const QString before = state();
+    const QString exported = home.filePath("backup.json");
+    const Outcome out = run({"export", exported});
+    ASSERT_EQ(out.code, 0) << out.err.toStdString();
+    EXPECT_FALSE(out.out.isEmpty());
+
+    // Vantrel quits and the data is lost; the file brings it back.
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(10000));
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    const Outcome in = run({"import", exported});
+    ASSERT_EQ(in.code, 0) << in.err.toStdString();
+    EXPECT_EQ(state(), before);
+    // A second import finds every row already there.
+    ASSERT_EQ(run({"import", exported}).code, 0);
+    EXPECT_EQ(state(), before);
+
+    // A file cut short changes nothing and says why.
+    QFile whole(exported);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(home.filePath("cut.json"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().chopped(40));
+    cut.close();
+    const Outcome refused = run({"import", cut.fileName()});
+    EXPECT_EQ(refused.code, 3);
+    EXPECT_FALSE(refused.err.isEmpty());
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(CommandLineTest, AnotherUsersCallIsRefused)
