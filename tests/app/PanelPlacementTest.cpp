@@ -129,31 +129,16 @@ protected:
     void TearDown() override
     {
         delegate.reset();
-        for (QProcess* p : {&xterm, &windowManager}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
+        vantrel::test::stopAll({&xterm, &windowManager});
     }
 
     // An xterm that writes each line typed into it to a file, and has the keyboard.
     void startXterm()
     {
-        xterm.setProcessEnvironment(env);
-        xterm.start("xterm", {"-T", "placement-xterm", "-geometry", "80x10+100+600", "-e", "sh", "-c",
-                              "stty -echo; cat > \"$0\"", home.filePath("typed.txt")});
-        ASSERT_TRUE(xterm.waitForStarted());
-        xtermWindow = vantrel::test::waitForWindow("^placement-xterm$");
+        xtermWindow = vantrel::test::startTypingXterm(xterm, env, "placement-xterm", home.filePath("typed.txt"));
         ASSERT_FALSE(xtermWindow.isEmpty());
-        xdotool({"windowactivate", xtermWindow});
-        ASSERT_EVENTUALLY_EQ(xdotool({"getactivewindow"}).out, xtermWindow);
     }
-    QString typed() const
-    {
-        QFile f(home.filePath("typed.txt"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString typed() const { return vantrel::test::fileText(home.filePath("typed.txt")); }
     QRect frame() const { return delegate->panel()->geometry(); }
     bool isOpen() const { return delegate->coordinator().isOpen(); }
     QString panelWindow() const { return QString::number(delegate->panel()->winId()); }

@@ -34,27 +34,15 @@ protected:
     void TearDown() override
     {
         // The application first, so its window never outlives the manager.
-        for (QProcess* p : {&app, &xterm, &windowManager}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
+        vantrel::test::stopAll({&app, &xterm, &windowManager});
     }
 
     // An xterm that writes every line typed into it to `typed`, made the
     // active window through the window manager.
     void startXterm()
     {
-        xterm.setProcessEnvironment(env);
-        xterm.start("xterm", {"-T", "focus-test-xterm", "-geometry", "80x10+100+600", "-e", "sh", "-c",
-                              "stty -echo; cat > \"$0\"", typedPath()});
-        ASSERT_TRUE(xterm.waitForStarted());
-        // A loaded machine may take a while to start it.
-        xtermWindow = vantrel::test::waitForWindow("^focus-test-xterm$");
-        ASSERT_FALSE(xtermWindow.isEmpty()) << "no xterm window: " << xterm.readAllStandardError().toStdString();
-        xdotool({"windowactivate", xtermWindow});
-        ASSERT_EVENTUALLY_EQ(activeWindow(), xtermWindow);
+        xtermWindow = vantrel::test::startTypingXterm(xterm, env, "focus-test-xterm", typedPath());
+        ASSERT_FALSE(xtermWindow.isEmpty());
     }
     void startApp()
     {
@@ -65,11 +53,7 @@ protected:
     }
 
     QString typedPath() const { return home.filePath("typed.txt"); }
-    QString typed() const
-    {
-        QFile f(typedPath());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString typed() const { return vantrel::test::fileText(typedPath()); }
     static QString activeWindow() { return xdotool({"getactivewindow"}).out; }
     static QString focusedWindow() { return xdotool({"getwindowfocus"}).out; }
     static QString panelWindow() { return vantrel::test::vantrelWindow(); }

@@ -53,12 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QProcess* p : {&notes, &other, &windowManager}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
+        vantrel::test::stopAll({&notes, &other, &windowManager});
     }
     QString startXterm(QProcess& process, const QString& windowClass, const QString& title)
     {

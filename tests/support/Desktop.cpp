@@ -2,6 +2,7 @@
 
 #include "Eventually.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -116,6 +117,47 @@ xcb_window_t focusWindow(xcb_connection_t* c)
     return focus;
 }
 } // namespace
+
+QString startTypingXterm(QProcess& xterm, const QProcessEnvironment& env, const QString& title,
+                         const QString& typedFile)
+{
+    xterm.setProcessEnvironment(env);
+    xterm.start(QStringLiteral("xterm"), {QStringLiteral("-T"), title, QStringLiteral("-geometry"),
+                                          QStringLiteral("80x10+100+600"), QStringLiteral("-e"), QStringLiteral("sh"),
+                                          QStringLiteral("-c"), QStringLiteral("stty -echo; cat > \"$0\""), typedFile});
+    if (!xterm.waitForStarted()) {
+        ADD_FAILURE() << "xterm did not start";
+        return {};
+    }
+    // A loaded machine may take a while to start it.
+    const QString window = waitForWindow(QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$'));
+    if (window.isEmpty()) {
+        ADD_FAILURE() << "no xterm window: " << xterm.readAllStandardError().toStdString();
+        return {};
+    }
+    xdotool({QStringLiteral("windowactivate"), window});
+    if (!QTest::qWaitFor([&] { return xdotool({QStringLiteral("getactivewindow")}).out == window; }, 10000)) {
+        ADD_FAILURE() << "the xterm never became the active window";
+        return {};
+    }
+    return window;
+}
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void stopAll(std::initializer_list<QProcess*> processes)
+{
+    for (QProcess* p : processes) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+}
 
 QString inputFocus()
 {

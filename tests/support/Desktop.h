@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace vantrel::test {
 
 // What a program that a test ran printed, and how it ended.
@@ -37,6 +39,16 @@ void requireDesktopPrograms();
 // Starts openbox with `env` and waits until it manages windows: a window
 // mapped while the manager is still starting may never be managed.
 void startWindowManager(QProcess& windowManager, const QProcessEnvironment& env);
+
+// Starts an xterm titled `title` that writes each line typed into it to
+// `typedFile`, and makes it the active window. Its window, or "" (with a
+// failure recorded) when it never showed up or never became active.
+QString startTypingXterm(QProcess& xterm, const QProcessEnvironment& env, const QString& title,
+                         const QString& typedFile);
+// A file's text as it is now; "" while it does not exist.
+QString fileText(const QString& path);
+// Kills whichever of `processes` still run, in this order.
+void stopAll(std::initializer_list<QProcess*> processes);
 
 // The application's visible window (the panel or an alert), or "".
 inline QString vantrelWindow()
