@@ -401,8 +401,15 @@ void AppDelegate::openSettings()
                                       {QStringLiteral("transfer"), QVariant::fromValue(transfer_)},
                                       {QStringLiteral("shortcut"), QVariant::fromValue(shortcutSetting_)}});
         window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
-        if (QScreen* screen = window->screen())
-            window->setPosition(screen->availableGeometry().center() - QPoint(220, 230));
+        if (QScreen* screen = window->screen()) {
+            const QRect area = screen->availableGeometry();
+            QPoint at = area.center() - QPoint(220, 230);
+            // Clear of the open panel, which stays above every window.
+            const int belowPanel = int(coordinator().notchRect().top()) + NotchCoordinator::expandedHeight + 16;
+            if (at.y() < belowPanel && belowPanel + window->height() <= area.bottom())
+                at.setY(belowPanel);
+            window->setPosition(at);
+        }
         settingsWindow_ = window;
     } else {
         loginToggle_->refresh();
