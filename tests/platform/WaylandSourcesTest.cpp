@@ -340,7 +340,8 @@ public:
         wl_global_create(display_, &ext_idle_notifier_v1_interface, 1, this, &bindNotifier);
         if (::pipe2(commands_, O_CLOEXEC) != 0)
             ADD_FAILURE() << "no pipe";
-        wl_event_loop_add_fd(wl_display_get_event_loop(display_), commands_[0], WL_EVENT_READABLE, &onCommand, this);
+        commandSource_ =
+            wl_event_loop_add_fd(wl_display_get_event_loop(display_), commands_[0], WL_EVENT_READABLE, &onCommand, this);
         thread_ = std::thread([this] {
             while (running_) {
                 wl_event_loop_dispatch(wl_display_get_event_loop(display_), -1);
@@ -352,6 +353,8 @@ public:
     {
         send('q');
         thread_.join();
+        // The event loop frees only the sources it made itself.
+        wl_event_source_remove(commandSource_);
         wl_display_destroy_clients(display_);
         wl_display_destroy(display_);
         ::close(commands_[0]);
@@ -409,6 +412,7 @@ private:
 
     wl_display* display_ = nullptr;
     int commands_[2] = {-1, -1};
+    wl_event_source* commandSource_ = nullptr;
     std::vector<wl_resource*> live_; // on the server's thread only
     std::atomic<bool> running_{true};
     std::thread thread_;
