@@ -48,7 +48,7 @@ BreatheEngine::BreatheEngine(Database& db, Defaults& defaults, Clock& clock, Day
       haptics_(defaults.boolValue(key(kHaptics)).value_or(true)),
       voice_(BreatheAudio::voiceNamed(defaults.stringValue(key(kVoice)).value_or(QString()))
                  .value_or(BreatheAudio::Voice::lessac)),
-      audio_(output, std::move(voiceFolders)), lastTick_(clock.now()), sessionStart_(clock.now())
+      audio_(output, std::move(voiceFolders)), lastTick_(clock.awake()), sessionStart_(clock.now())
 {
     refreshStats();
     connect(&day, &DayClock::dayChanged, this, &BreatheEngine::refreshStats);
@@ -245,7 +245,7 @@ void BreatheEngine::start(std::optional<QString> patternID, std::optional<int> m
 
 void BreatheEngine::startTicker()
 {
-    lastTick_ = clock_.now();
+    lastTick_ = clock_.awake();
     QPointer<BreatheEngine> self(this);
     ticker_ = clock_.every(tickInterval, [self] {
         if (self)
@@ -255,11 +255,11 @@ void BreatheEngine::startTicker()
 
 void BreatheEngine::tick()
 {
-    const QDateTime now = clock_.now();
-    const qint64 dt = lastTick_.msecsTo(now);
+    const Clock::Duration now = clock_.awake();
+    const qint64 dt = (now - lastTick_).count();
     lastTick_ = now;
-    if (dt < 0 || dt > millis(longestTick))
-        return; // slept or the clock jumped: nothing happened meanwhile
+    if (dt <= 0)
+        return;
     elapsedMs_ += dt;
     phaseRemainingMs_ -= dt;
     if (phaseRemainingMs_ > 0) {

@@ -68,9 +68,6 @@ public:
     Q_ENUM(State)
 
     static constexpr Clock::Duration tickInterval{50};
-    // A longer gap between two ticks means the machine slept: it counts as
-    // a pause, not as breathing.
-    static constexpr double longestTick = 1.0;
     static constexpr int shortestRecordedSeconds = 10;
 
     BreatheEngine(Database& db, Defaults& defaults, Clock& clock, DayClock& day, AudioOutput& output,
@@ -178,7 +175,9 @@ private:
 
     BreatheAudio audio_;
     TimerHandle ticker_;
-    QDateTime lastTick_;
+    // Clock::awake() at the last tick: a suspend between two ticks counts as
+    // a pause, a busy machine's late tick as breathing.
+    Clock::Duration lastTick_{0};
     QDateTime sessionStart_;
 };
 
