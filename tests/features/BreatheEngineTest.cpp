@@ -149,7 +149,7 @@ TEST_F(BreatheEngineTest, OnlySessionsOfTenSecondsOrMoreAreRecorded)
     clock.advanceSeconds(10.2);
     engine->finish();
     ASSERT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows()[0].seconds, 14);
+    EXPECT_EQ(rows()[0].seconds, 10);
     EXPECT_EQ(rows()[0].pattern, "box");
     EXPECT_GT(rows()[0].startedAt, started);
 
@@ -201,7 +201,7 @@ TEST_F(BreatheEngineTest, PausingAndSleepingCountNothingAStallCountsAsBreathing)
 
     engine->finish();
     ASSERT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows()[0].seconds, 10);
+    EXPECT_EQ(rows()[0].seconds, 14);
     EXPECT_EQ(rows()[0].startedAt, started);
 }
 
