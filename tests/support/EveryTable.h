@@ -48,6 +48,8 @@ INSERT INTO habitLog (habitId, day, count, skipped, completedAt) VALUES
   (1, '2025-03-06', 1, 0, '2025-03-06 21:00:00.000'),
   (1, '2025-03-07', 0, 1, NULL),
   (2, '2025-03-07', 5, 0, NULL);
+INSERT INTO habitState (habitId, evaluatedThrough, remindedOn) VALUES
+  (1, NULL, '2025-03-07'), (2, '2025-03-06', NULL);
 
 INSERT INTO calorieProfile (id, sex, age, heightCm, weightKg, goalKg, activity, paceKgPerWeek,
                             useImperial, startedAt) VALUES

@@ -12,7 +12,10 @@ Feature habitsFeature()
     f.title = QStringLiteral("Habits");
     f.systemImage = QStringLiteral("checkmark.circle");
     f.view = QStringLiteral("HabitsView.qml");
-    f.migrations = &HabitsMigration::registerIn;
+    f.migrations = [](DatabaseMigrator& migrator) {
+        HabitsMigration::registerIn(migrator);
+        HabitsMigration::registerStateIn(migrator);
+    };
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
         return new HabitsStore(s.database, s.clock, s.dayClock, s.notifier, s.dailyValues, parent);
     };

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -174,6 +175,9 @@ private:
     void buildHeatmap(const QDate& today);
     // Upserts the day's log; false when the write failed.
     bool setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped);
+    // Logs a failed write of the store's own bookkeeping, each reason once
+    // until such a write works again.
+    void bookkeepingFailed(const QString& what, const std::exception& error);
     qint64 goalOf(const Habit& habit) const;
     std::optional<QString> valueIdOf(const Habit& habit) const;
     QString linkedText(const Habit& habit, qint64 value) const;
@@ -194,10 +198,16 @@ private:
     double monthRate_ = 0;
     QList<DailySubject> categories_;
 
-    // The last day each linked habit was brought in step with its source.
+    // As stored in habitState, read with the habits: the last day each
+    // linked habit's value is settled for (a past day is evaluated once),
+    // and the last day each reminder was posted or passed over.
     QHash<qint64, QDate> evaluatedThrough_;
-    // "<id>-<day key>" of every reminder handled.
+    QHash<qint64, QDate> remindedOn_;
+    // "<id>-<day key>" of every reminder handled by this process, so one
+    // whose record could not be written is still not posted again.
     QSet<QString> firedReminders_;
+    // Bookkeeping failures logged since the last write that worked.
+    QSet<QString> failuresLogged_;
     QList<qint64> unreadable_;
     TimerHandle reminderTimer_;
 };
