@@ -1,5 +1,6 @@
 #include "features/habits/HabitsMigration.h"
 
+#include "features/habits/HabitRecords.h"
 #include "storage/DatabaseMigrator.h"
 
 namespace vantrel {
@@ -31,6 +32,7 @@ void HabitsMigration::registerIn(DatabaseMigrator& migrator)
             UNIQUE ("habitId", "day")))",
         R"(CREATE INDEX "index_habitLog_on_habitId" ON "habitLog"("habitId"))",
     });
+    registerHabitRowChecks(migrator);
 }
 
 } // namespace vantrel
