@@ -160,7 +160,9 @@ std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clo
         prepare(*queue, fileURL, clock, migrator);
 
         SystemLog::write(QStringLiteral("Database ready at ") + fileURL);
-        return std::unique_ptr<Database>(new Database(std::move(queue), fileURL, std::move(recovery)));
+        std::unique_ptr<Database> db(new Database(std::move(queue), fileURL, std::move(recovery)));
+        db->rowChecks_ = migrator.rowChecks();
+        return db;
     } catch (const SQLite::Exception& error) {
         throw explain(error, folder);
     }

@@ -69,6 +69,8 @@ public:
     const QString& fileURL() const { return fileURL_; }
     // Set when the file was found damaged at opening.
     const std::optional<Recovery>& recovery() const { return recovery_; }
+    // The row checks of the migrator the file was opened with.
+    const DatabaseMigrator::RowChecks& rowChecks() const { return rowChecks_; }
 
     // The error as a person should read it: SQLite's "unable to open
     // database file" for a folder it cannot write says what is wrong.
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<SQLite::Database> queue_;
     QString fileURL_;
     std::optional<Recovery> recovery_;
+    DatabaseMigrator::RowChecks rowChecks_;
 };
 
 } // namespace vantrel

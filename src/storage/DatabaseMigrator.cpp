@@ -31,6 +31,11 @@ void DatabaseMigrator::registerMigration(const QString& identifier, std::vector<
     });
 }
 
+void DatabaseMigrator::registerRowCheck(const QString& table, RowCheck check)
+{
+    rowChecks_[table].push_back(std::move(check));
+}
+
 QStringList DatabaseMigrator::identifiers() const
 {
     QStringList ids;

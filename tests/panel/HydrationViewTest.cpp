@@ -63,7 +63,8 @@ protected:
 
 TEST_F(HydrationViewTest, TheCustomAmountFieldLogsOnlyRealAmounts)
 {
-    for (const QString none : {"", "abc", "0", "-5"}) {
+    // More than one drink can hold is a typing mistake too.
+    for (const QString none : {"", "abc", "0", "-5", "6l", "5001"}) {
         SCOPED_TRACE(none.toStdString());
         type(none);
         EXPECT_FALSE(enabled("addCustom"));

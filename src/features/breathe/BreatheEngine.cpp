@@ -42,7 +42,7 @@ BreatheEngine::BreatheEngine(Database& db, Defaults& defaults, Clock& clock, Day
                              QStringList voiceFolders, QObject* parent)
     : QObject(parent), db_(db), defaults_(defaults), clock_(clock),
       patternID_(defaults.stringValue(key(kPattern)).value_or(QStringLiteral("sigh"))),
-      minutes_(static_cast<int>(defaults.intValue(key(kMinutes)).value_or(2))),
+      minutes_(static_cast<int>(defaults.intValue(key(kMinutes), 1, 60).value_or(2))),
       audioMode_(BreatheAudio::modeNamed(defaults.stringValue(key(kAudio)).value_or(QString()))
                      .value_or(BreatheAudio::Mode::tones)),
       haptics_(defaults.boolValue(key(kHaptics)).value_or(true)),

@@ -66,10 +66,9 @@ public:
         {"Sedentary", 1.2}, {"Light", 1.375}, {"Moderate", 1.55}, {"Active", 1.725}, {"Very active", 1.9}};
     // A day counts as fully logged from this share of its budget on.
     static constexpr double completeShare = 0.4;
-    // Above this a meal is a typing mistake, and sums stay far from overflowing.
-    static constexpr qint64 maxMealKcal = 20000;
-    static constexpr double minWeightKg = 20;
-    static constexpr double maxWeightKg = 400;
+    static constexpr qint64 maxMealKcal = Meal::maxKcal;
+    static constexpr double minWeightKg = WeightPoint::minKg;
+    static constexpr double maxWeightKg = WeightPoint::maxKg;
     // Projections further out than this are not shown.
     static constexpr double projectionLimitDays = 3650;
 

@@ -69,8 +69,9 @@ QList<QUrl> fileURLs(const QString& content)
 
 qint64 maxTextBytesSetting(const Defaults& defaults)
 {
-    const auto value = defaults.intValue(QStringLiteral("clipboard.maxTextBytes"));
-    return value && *value > 0 ? *value : ClipboardStore::defaultMaxTextBytes;
+    // Up to 256 MiB: a history of such copies still fits in memory.
+    const auto value = defaults.intValue(QStringLiteral("clipboard.maxTextBytes"), 1, qint64(256) << 20);
+    return value.value_or(ClipboardStore::defaultMaxTextBytes);
 }
 
 } // namespace

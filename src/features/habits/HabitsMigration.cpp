@@ -1,5 +1,6 @@
 #include "features/habits/HabitsMigration.h"
 
+#include "features/habits/HabitRecords.h"
 #include "shared/DayKey.h"
 #include "storage/DatabaseMigrator.h"
 #include "storage/SqlValue.h"
@@ -35,6 +36,7 @@ void HabitsMigration::registerIn(DatabaseMigrator& migrator)
             UNIQUE ("habitId", "day")))",
         R"(CREATE INDEX "index_habitLog_on_habitId" ON "habitLog"("habitId"))",
     });
+    registerHabitRowChecks(migrator);
 }
 
 void HabitsMigration::registerStateIn(DatabaseMigrator& migrator)

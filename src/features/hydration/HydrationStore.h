@@ -107,6 +107,9 @@ public:
     Q_INVOKABLE QString format(int ml) const;
     // A typed amount in millilitres ("330", "330 ml", "0.5l"); 0 when it is none.
     Q_INVOKABLE static int parseCustomAmount(const QString& text);
+    // Why a typed amount cannot be logged as one drink; empty when it can
+    // (or nothing is typed).
+    Q_INVOKABLE QString amountProblem(const QString& typed) const;
 
     void checkReminder();
     void fireReminder(const QString& body);

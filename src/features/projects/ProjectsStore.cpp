@@ -76,9 +76,13 @@ ProjectsStore::ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults
     : QObject(parent), db_(db), clock_(clock), defaults_(defaults), notifier_(notifier), idle_(idle),
       session_(session), awayThreshold_(defaultAwayThreshold)
 {
-    const auto stored = defaults.intValue(QString::fromLatin1(awayThresholdKey));
+    const auto stored = defaults.intValue(QString::fromLatin1(awayThresholdKey), 0, 24 * 60);
     if (stored && awayThresholds.contains(*stored))
         awayThreshold_ = static_cast<int>(*stored);
+    else if (stored)
+        SystemLog::write(QStringLiteral("Setting %1 = %2 is not one the menu offers; using its default")
+                             .arg(QLatin1String(awayThresholdKey))
+                             .arg(*stored));
     presentSince_ = clock_.now();
 
     loadProjects();
