@@ -702,7 +702,8 @@ bool HabitsStore::save(Habit habit)
                 bindAll(reminded, {*habit.id, key(now.date())});
                 reminded.exec();
             } else if (remindAgain) {
-                SQLite::Statement reminded(c, "UPDATE habitState SET remindedOn = NULL WHERE habitId = ? AND remindedOn = ?");
+                SQLite::Statement reminded(
+                    c, "UPDATE habitState SET remindedOn = NULL WHERE habitId = ? AND remindedOn = ?");
                 bindAll(reminded, {*habit.id, key(now.date())});
                 reminded.exec();
             }
