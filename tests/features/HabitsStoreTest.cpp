@@ -799,18 +799,27 @@ TEST_F(HabitsStoreTest, AHabitSavedAfterItsReminderMinuteIsRemindedFromTheNextDa
     Habit later = habit("Walk");
     later.reminderMinutes = 15 * 60 + 30;
     add(*s, later);
+    // Saved for a minute gone by, then put right to one still to come.
+    Habit corrected = habit("Read");
+    corrected.reminderMinutes = 9 * 60;
+    const qint64 correctedId = add(*s, corrected);
+    corrected = *s->habit(correctedId);
+    corrected.reminderMinutes = 15 * 60 + 20;
+    ASSERT_TRUE(s->save(corrected));
 
+    auto titles = [&] {
+        QStringList all;
+        for (const auto& posted : notifier.posted)
+            all << posted.title;
+        return all;
+    };
     clock.advance(10min);
     EXPECT_TRUE(notifier.posted.isEmpty()) << "neither the new one nor the one moved before now";
     clock.advance(30min);
-    ASSERT_EQ(notifier.posted.size(), 1);
-    EXPECT_EQ(notifier.posted[0].title, "Walk");
+    EXPECT_EQ(titles(), (QStringList{"Read", "Walk"}));
 
     clock.advance(22h + 30min); // 14:10 on the 13th
-    QStringList titles;
-    for (const auto& posted : notifier.posted)
-        titles << posted.title;
-    EXPECT_EQ(titles, (QStringList{"Walk", "Vitamins", "Stretch"}));
+    EXPECT_EQ(titles(), (QStringList{"Read", "Walk", "Vitamins", "Stretch"}));
 }
 
 TEST_F(HabitsStoreTest, TodayMovesOnAtMidnight)

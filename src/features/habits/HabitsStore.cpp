@@ -66,6 +66,12 @@ bool isDone(const Habit& habit, const HabitsStore::DayLog* log)
     return log && !log->skipped && log->count >= needed(habit);
 }
 
+// A reminder handled in this process: "<id>-<day key>".
+QString reminderKey(qint64 habitId, const QDate& day)
+{
+    return QString::number(habitId) + u'-' + dayKey(day);
+}
+
 const char* const evaluatedSql =
     "INSERT INTO habitState (habitId, evaluatedThrough) VALUES (?, ?)\n"
     "ON CONFLICT (habitId) DO UPDATE SET evaluatedThrough = excluded.evaluatedThrough";
@@ -677,6 +683,10 @@ bool HabitsStore::save(Habit habit)
         habit.createdAt = clock_.now();
     const QDateTime now = clock_.now().toLocalTime();
     const std::optional<Habit> before = habit.id ? this->habit(*habit.id) : std::nullopt;
+    const int minute = now.time().hour() * 60 + now.time().minute();
+    const bool remindLater = habit.reminderMinutes && *habit.reminderMinutes <= minute;
+    const bool remindAgain = habit.reminderMinutes && !remindLater && before &&
+                             before->reminderMinutes != habit.reminderMinutes;
     bool saved = true;
     try {
         db_.write([&](SQLite::Database& c) {
@@ -685,9 +695,15 @@ bool HabitsStore::save(Habit habit)
             else
                 habit.insert(c);
             // A reminder whose minute has passed when the habit is saved
-            // starts tomorrow, rather than going off at once.
-            if (habit.reminderMinutes && *habit.reminderMinutes <= now.time().hour() * 60 + now.time().minute()) {
+            // starts tomorrow, rather than going off at once; one set to a
+            // minute still to come today goes off at it.
+            if (remindLater) {
                 SQLite::Statement reminded(c, remindedSql);
+                bindAll(reminded, {*habit.id, key(now.date())});
+                reminded.exec();
+            } else if (remindAgain) {
+                SQLite::Statement reminded(
+                    c, "UPDATE habitState SET remindedOn = NULL WHERE habitId = ? AND remindedOn = ?");
                 bindAll(reminded, {*habit.id, key(now.date())});
                 reminded.exec();
             }
@@ -702,6 +718,8 @@ bool HabitsStore::save(Habit habit)
     } catch (const std::exception&) {
         saved = false;
     }
+    if (saved && remindAgain)
+        firedReminders_.remove(reminderKey(*habit.id, now.date()));
     refresh();
     return saved;
 }
@@ -728,13 +746,12 @@ void HabitsStore::checkReminders()
     const QDateTime now = clock_.now().toLocalTime();
     const int minute = now.time().hour() * 60 + now.time().minute();
     const QDate day = now.date();
-    auto firedKey = [&](qint64 id) { return QString::number(id) + u'-' + key(day); };
     // At the first check at or after the minute: a late tick (sleep, a busy
     // machine, a skipped hour, a start after the minute) still reminds, once
     // a day across restarts.
     auto due = [&](const Habit& h) {
         return h.id && h.reminderMinutes && *h.reminderMinutes <= minute && h.isScheduled(day) &&
-               remindedOn_.value(*h.id) != day && !firedReminders_.contains(firedKey(*h.id));
+               remindedOn_.value(*h.id) != day && !firedReminders_.contains(reminderKey(*h.id, day));
     };
     if (std::none_of(habits_.begin(), habits_.end(), due))
         return;
@@ -745,7 +762,7 @@ void HabitsStore::checkReminders()
     for (const Habit& h : habits_) {
         if (!due(h))
             continue;
-        firedReminders_.insert(firedKey(*h.id));
+        firedReminders_.insert(reminderKey(*h.id, day));
         handled.push_back(*h.id);
         if (todayProgress_.value(*h.id).done)
             continue;
