@@ -74,9 +74,23 @@ const char* const upsertSql =
 } // namespace
 
 HabitsStore::HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& notifier, const DailyValues& values,
-                         QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), notifier_(notifier), values_(values)
+                         QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), clock_(clock), notifier_(notifier), values_(values),
+      writes_(db, clock, QStringLiteral("Habits"), std::move(setAsideFolders))
 {
+    writes_.addKind(QString::fromLatin1(dayRecord), QStringLiteral("save the habit's day"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        const qint64 count = v.value(QStringLiteral("count")).toInteger();
+                        const QJsonValue at = v.value(QStringLiteral("at"));
+                        SQLite::Statement upsert(c, upsertSql);
+                        bindAll(upsert, {v.value(QStringLiteral("habitId")).toInteger(),
+                                         v.value(QStringLiteral("day")).toString(), count,
+                                         v.value(QStringLiteral("skipped")).toBool(),
+                                         count >= 1 ? SqlValue(recordTime(at)) : SqlValue()});
+                        upsert.exec();
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &HabitsStore::refresh);
     refresh();
     connect(&day, &DayClock::dayChanged, this, &HabitsStore::refresh);
 }
@@ -516,16 +530,12 @@ void HabitsStore::setSelectedHabitId(std::optional<qint64> id)
 
 bool HabitsStore::setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped)
 {
-    try {
-        db_.write([&](SQLite::Database& c) {
-            SQLite::Statement upsert(c, upsertSql);
-            bindAll(upsert, {habitId, key(day), count, skipped, count >= 1 ? SqlValue(clock_.now()) : SqlValue()});
-            upsert.exec();
-        });
-        return true;
-    } catch (const std::exception&) {
-        return false; // the table is as it was; the refresh shows it
-    }
+    // Until it is written, the refresh shows the table as it is.
+    return writes_.record(QString::fromLatin1(dayRecord), {{QStringLiteral("habitId"), habitId},
+                                                          {QStringLiteral("day"), key(day)},
+                                                          {QStringLiteral("count"), count},
+                                                          {QStringLiteral("skipped"), skipped},
+                                                          {QStringLiteral("at"), recordTime(clock_.now())}});
 }
 
 void HabitsStore::toggle(const Habit& habit, const std::optional<QString>& day)
@@ -593,8 +603,10 @@ CommandReply HabitsStore::completeNamed(const QString& name)
     if (!todayProgress_.value(*h.id).done)
         completeFromNotification(*h.id);
     if (!todayProgress_.value(*h.id).done)
-        return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("“%1” could not be marked done").arg(h.name));
+        return CommandReply::refused(
+            CommandReply::Error::Failed,
+            QStringLiteral("“%1” could not be marked done yet (%2); Vantrel keeps it and tries again")
+                .arg(h.name, writes_.lastReason()));
     return CommandReply::done(h.name);
 }
 
@@ -639,17 +651,12 @@ bool HabitsStore::save(Habit habit)
     }
     if (!habit.createdAt.isValid())
         habit.createdAt = clock_.now();
-    bool saved = true;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            if (habit.id)
-                habit.update(c);
-            else
-                habit.insert(c);
-        });
-    } catch (const std::exception&) {
-        saved = false;
-    }
+    const bool saved = writes_.attempt(QStringLiteral("save the habit"), [&](SQLite::Database& c) {
+        if (habit.id)
+            habit.update(c);
+        else
+            habit.insert(c);
+    });
     refresh();
     return saved;
 }
@@ -660,10 +667,8 @@ void HabitsStore::archive(const Habit& habit)
         return;
     Habit archived = this->habit(*habit.id).value_or(habit);
     archived.archived = true;
-    try {
-        db_.write([&](SQLite::Database& c) { archived.update(c); });
-    } catch (const std::exception&) {
-    }
+    if (!writes_.attempt(QStringLiteral("archive the habit"), [&](SQLite::Database& c) { archived.update(c); }))
+        return;
     if (selectedHabitId_ == habit.id)
         selectedHabitId_.reset();
     refresh();
