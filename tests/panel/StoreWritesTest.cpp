@@ -214,7 +214,9 @@ TEST_F(StoreWritesTest, RecordsStillKeptAtQuitAreSetAsideAndWrittenFirstAtTheNex
         }
         const QString file = folders[c.keptIn] + "/lines-unsaved.json";
         ASSERT_TRUE(QFile::exists(file));
-        EXPECT_EQ(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                                | QFileDevice::WriteUser)
+            << "the user's alone";
         EXPECT_EQ(logged().last(), "Lines: 2 records could not be saved; kept them in " + file);
         EXPECT_TRUE(stored().isEmpty());
 
