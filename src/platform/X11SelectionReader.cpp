@@ -225,14 +225,19 @@ private:
             whole.bytes += next.bytes;
             whole.fullBytes += next.fullBytes;
             if (next.cut || (room <= 0 && next.fullBytes > 0)) {
-                // Enough to keep. The announced size is only a lower bound
-                // (xclip announces none), so the rest is still taken, piece
-                // by piece, and only counted.
+                // Enough to keep. An owner that announced more than has come
+                // (Qt: the whole size) is taken at its word, and gives up on
+                // its own once nobody asks for more. One that announced less
+                // (xclip announces nothing) still sends the rest, piece by
+                // piece, which is only counted.
                 whole.cut = true;
+                if (announced > whole.fullBytes) {
+                    whole.fullBytes = announced;
+                    return whole;
+                }
                 xcb_delete_property(c_, window_, property_);
                 xcb_flush(c_);
                 whole.fullBytes += countRest();
-                whole.fullBytes = std::max(announced, whole.fullBytes);
                 return whole;
             }
             if (next.fullBytes == 0)
