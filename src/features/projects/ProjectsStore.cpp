@@ -293,10 +293,11 @@ bool ProjectsStore::addProject(const QString& name)
 bool ProjectsStore::rename(const Project& project, const QString& name)
 {
     const QString trimmed = name.trimmed();
-    if (!project.id || trimmed.isEmpty())
+    if (!project.id)
         return false;
-    if (trimmed == project.name)
-        return true;
+    if (trimmed.isEmpty() || trimmed == project.name)
+        return true; // nothing to save
+
     if (!writes_.attempt(QStringLiteral("rename the project"), [&](SQLite::Database& c) {
             updateRecord(c, "project", *project.id, {{"name", trimmed}});
         }))

@@ -131,7 +131,8 @@ public:
     int awayThreshold() const { return awayThreshold_; }
     void setAwayThreshold(int minutes);
 
-    // False when nothing was saved.
+    // False when the name could not be saved (an empty name adds nothing and
+    // renames nothing).
     bool addProject(const QString& name);
     bool rename(const Project& project, const QString& name);
     void archive(const Project& project);
