@@ -1,6 +1,7 @@
 #include "storage/DataTransfer.h"
 
 #include "platform/SystemClock.h"
+#include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
 #include "storage/JsonStream.h"
@@ -517,8 +518,10 @@ public:
         if (indexed_) {
             try {
                 c_.exec(("DROP INDEX IF EXISTS " + indexName()).toStdString());
-            } catch (const SQLite::Exception&) {
-                // Rolled back with the transaction.
+            } catch (const SQLite::Exception& error) {
+                // Rolled back with the transaction all the same.
+                SystemLog::write(QStringLiteral("Import: the temporary index could not be dropped: ")
+                                 + QString::fromUtf8(error.what()));
             }
         }
     }

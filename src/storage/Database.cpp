@@ -110,6 +110,29 @@ SQLite::Exception Database::explained(const SQLite::Exception& error) const
     return explain(error, QFileInfo(fileURL_).absolutePath());
 }
 
+QString Database::failureReason(const std::exception& error) const
+{
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = sqlite ? sqlite->getErrorCode() & 0xff : SQLITE_OK;
+    switch (code) {
+    case SQLITE_FULL:
+        return QStringLiteral("the disk is full");
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        if (isReadOnlyFolder(QFileInfo(fileURL_).absolutePath()))
+            return QStringLiteral("the data folder is read-only");
+        return code == SQLITE_READONLY ? QStringLiteral("the data file is read-only")
+                                       : QStringLiteral("the data file could not be opened");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("another program is holding the data file");
+    case SQLITE_IOERR:
+        return QStringLiteral("the disk could not be written");
+    default:
+        return QString::fromUtf8(error.what());
+    }
+}
+
 Database& Database::shared(const DatabaseMigrator& migrator)
 {
     static SystemClock clock;

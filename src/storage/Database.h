@@ -76,6 +76,10 @@ public:
     // database file" for a folder it cannot write says what is wrong.
     SQLite::Exception explained(const SQLite::Exception& error) const;
 
+    // Why a write failed, as a short phrase for the person ("the disk is
+    // full"); SQLite's own text where there is no plainer way to say it.
+    QString failureReason(const std::exception& error) const;
+
     // Runs fn(connection) and returns its result.
     template <class Fn>
     decltype(auto) read(Fn&& fn)

@@ -1,6 +1,7 @@
 #include "storage/DatabaseMigrator.h"
 
 #include "platform/Clock.h"
+#include "platform/SystemLog.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -91,7 +92,9 @@ public:
             return;
         try {
             db_.exec("PRAGMA foreign_keys = ON");
-        } catch (...) {
+        } catch (const std::exception& error) {
+            SystemLog::write(QStringLiteral("Migration: foreign keys could not be switched back on: ")
+                             + QString::fromUtf8(error.what()));
         }
     }
     ForeignKeysOff(const ForeignKeysOff&) = delete;

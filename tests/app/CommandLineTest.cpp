@@ -1,3 +1,4 @@
+#include "Desktop.h"
 #include "IsolatedHome.h"
 #include "PrivateBus.h"
 #include "ManualClock.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -405,4 +407,94 @@ TEST_F(CommandLineTest, AVantrelWhoseFileAnUpdateReplacedIsStillAnswered)
 
 } // namespace
 
+// The real program on a data folder that takes no writes: a read-only
+// mount, and a full file system. The glass is refused with a line saying
+// why, the log says what failed, and the glass is kept at quit and written
+// at the next start once the folder takes writes again.
+class UnwritableFolderTest : public CommandLineTest {
+protected:
+    void TearDown() override
+    {
+        CommandLineTest::TearDown();
+        if (mounted)
+            vantrel::test::run("umount", {"-l", folder()});
+    }
+    bool sh(const QString& script)
+    {
+        QProcess p;
+        p.start("sh", {"-c", script, "sh", folder()});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString appLog()
+    {
+        appErr += QString::fromUtf8(app.readAllStandardError());
+        return appErr;
+    }
+    bool waitForAppLog(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return appLog().contains(text); }, 20000);
+    }
+    QString water()
+    {
+        SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        return QString::fromStdString(db.execAndGet("SELECT group_concat(amountML) FROM hydrationLog").getString());
+    }
+
+    bool mounted = false;
+    QString appErr;
+};
+
+TEST_F(UnwritableFolderTest, AGlassIsRefusedWithTheReasonLoggedAndKeptForTheNextStart)
+{
+    struct Case {
+        const char* name;
+        // Run by sh with the data folder as $1.
+        const char* breakIt;
+        const char* mend;
+        const char* reason;
+    } cases[] = {
+        {"read-only", "mount --bind \"$1\" \"$1\" && mount -o remount,ro,bind \"$1\"", "umount \"$1\"",
+         "the data folder is read-only"},
+        // The file is copied onto a small file system, which is then filled.
+        {"full", "cp -a \"$1\" \"$1.copy\" && mount -t tmpfs -o size=2m tmpfs \"$1\" && cp -a \"$1.copy\"/. \"$1\" "
+                 "&& (cat /dev/zero > \"$1/filler\" 2>/dev/null; true)",
+         "rm \"$1/filler\"", "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            vantrel::SystemLog::Capture quiet;
+            vantrel::test::ManualClock clock;
+            vantrel::test::openDatabase(folder(), clock);
+        }
+        ASSERT_TRUE(sh(c.breakIt));
+        mounted = true;
+        appErr.clear();
+        startVantrel();
+        const Outcome refused = run({"water", "250"});
+        EXPECT_EQ(refused.code, 3);
+        EXPECT_EQ(refused.err, QStringLiteral("The water could not be saved yet (%1); Vantrel keeps it and tries again")
+                                   .arg(c.reason));
+        EXPECT_TRUE(waitForAppLog("Hydration: couldn't save the water; kept it to try again (1 waiting): "))
+            << appLog().toStdString();
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        const QString kept = home.filePath("cache/Vantrel/hydration-unsaved.json");
+        EXPECT_TRUE(appLog().contains("Hydration: 1 records could not be saved; kept them in " + kept))
+            << appLog().toStdString();
+
+        ASSERT_TRUE(sh(c.mend));
+        appErr.clear();
+        startVantrel();
+        EXPECT_TRUE(waitForAppLog("Hydration: saved 1 kept records")) << appLog().toStdString();
+        EXPECT_EQ(water(), "250");
+        EXPECT_FALSE(QFile::exists(kept));
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        if (QString(c.name) == "full")
+            ASSERT_TRUE(sh("umount \"$1\" && rm -r \"$1.copy\""));
+        mounted = false;
+        ASSERT_TRUE(QDir(folder()).removeRecursively());
+    }
+}
 #include "CommandLineTest.moc"

@@ -340,7 +340,8 @@ TEST_F(BreatheEngineTest, AFailedSaveIsLoggedAndTheSessionStillEnds)
     engine->finish();
     EXPECT_EQ(engine->state(), State::Finished);
     EXPECT_EQ(log.lines().filter("Breathe").size(), 1);
-    EXPECT_TRUE(log.contains("Breathe session save failed: no such table"));
+    EXPECT_TRUE(log.lines().last().startsWith("Breathe: couldn't save the breathing session; dropped "));
+    EXPECT_TRUE(log.lines().last().endsWith(": no such table: breatheSession")) << log.lines().last().toStdString();
     EXPECT_EQ(engine->todaySeconds(), 0);
 }
 

@@ -848,18 +848,25 @@ TEST_F(HabitsStoreTest, RowsOfAnUnknownKindOrSourceAreSkippedWithOneLine)
     EXPECT_EQ(systemLog.lines().filter("Habits skipped").size(), 1);
 }
 
-TEST_F(HabitsStoreTest, AFailedWriteLeavesTheTableAsItWas)
+// A day that cannot be written is not shown as done, and is written once
+// the file takes writes; a form's save says it failed.
+TEST_F(HabitsStoreTest, ADayThatCannotBeWrittenIsKeptAndShownOnlyOnceWritten)
 {
     auto s = make();
     const qint64 id = add(*s, habit("Floss"));
     db->queue().exec("PRAGMA query_only = ON");
     s->toggle(*s->habit(id));
     EXPECT_FALSE(s->todayProgress().value(id).done);
+    EXPECT_EQ(s->writes().problem(),
+              "Couldn't save the habit's day yet — the data file is read-only. It is kept and tried again.");
     EXPECT_FALSE(s->save(habit("Swim")));
+    EXPECT_EQ(s->writes().problem(), "Couldn't save the habit — the data file is read-only.");
+    s->archive(*s->habit(id));
     EXPECT_EQ(s->habits().size(), 1u);
     db->queue().exec("PRAGMA query_only = OFF");
-    s->toggle(*s->habit(id));
+    clock.advance(5s);
     EXPECT_TRUE(s->todayProgress().value(id).done);
+    EXPECT_FALSE(s->writes().hasPending());
 }
 
 } // namespace

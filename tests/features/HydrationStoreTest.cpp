@@ -241,17 +241,42 @@ TEST_F(HydrationStoreTest, UndoWithinSixSecondsRemovesExactlyTheDrinkJustLogged)
     EXPECT_FALSE(s->canUndo()) << "nothing logged, nothing to undo";
 }
 
-TEST_F(HydrationStoreTest, AfterAFailedLogUndoRemovesNothing)
+// A glass that cannot be written offers no Undo, says why in the tab, and
+// is written (in order, with the ones after it) once the file takes writes.
+TEST_F(HydrationStoreTest, AFailedLogOffersNoUndoAndIsKeptUntilItLands)
 {
     auto s = make();
     s->log(250);
     clock.advance(10s);
     db->queue().exec("PRAGMA query_only = ON");
-    s->log(500); // fails; the undo window opens all the same
-    EXPECT_TRUE(s->canUndo());
-    db->queue().exec("PRAGMA query_only = OFF");
+    EXPECT_FALSE(s->log(500));
+    EXPECT_FALSE(s->canUndo()) << "nothing of this glass to take back";
+    EXPECT_EQ(s->todayML(), 250);
+    EXPECT_EQ(s->writes().problem(),
+              "Couldn't save the water yet — the data file is read-only. It is kept and tried again.");
+    ASSERT_EQ(hydrationLog().size(), 1);
+    EXPECT_TRUE(hydrationLog()[0].startsWith("Hydration: couldn't save the water; kept it to try again (1 waiting): "
+                                             "attempt to write a readonly database"))
+        << hydrationLog()[0].toStdString();
     s->undoLast();
     EXPECT_EQ(s->todayML(), 250) << "the earlier drink stays";
+
+    clock.advance(1s);
+    const auto reply = s->logForCommand(300);
+    EXPECT_EQ(reply.error, vantrel::CommandReply::Error::Failed);
+    EXPECT_EQ(reply.message,
+              "The water could not be saved yet (the data file is read-only); Vantrel keeps it and tries again");
+
+    db->queue().exec("PRAGMA query_only = OFF");
+    QSignalSpy totals(s.get(), &HydrationStore::totalsChanged);
+    clock.advance(HydrationStore::undoWindow); // the first retry is due 5 s after the failure
+    EXPECT_EQ(s->todayML(), 1050);
+    EXPECT_GE(totals.count(), 1);
+    EXPECT_EQ(s->writes().problem(), "");
+    EXPECT_FALSE(s->canUndo()) << "a glass that landed later is not offered for Undo";
+    const auto amounts = db->queue().execAndGet("SELECT group_concat(amountML) FROM "
+                                                "(SELECT amountML FROM hydrationLog ORDER BY id)").getString();
+    EXPECT_EQ(amounts, "250,500,300") << "in the order they were logged";
 }
 
 TEST_F(HydrationStoreTest, PaceAndQuietHours)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/breathe/BreatheAudio.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QColor>
@@ -71,7 +72,10 @@ public:
     static constexpr int shortestRecordedSeconds = 10;
 
     BreatheEngine(Database& db, Defaults& defaults, Clock& clock, DayClock& day, AudioOutput& output,
-                  QStringList voiceFolders, QObject* parent = nullptr);
+                  QStringList voiceFolders, QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* sessionRecord = "session";
     ~BreatheEngine() override;
 
     const QString& patternID() const { return patternID_; }
@@ -157,6 +161,7 @@ private:
     Database& db_;
     Defaults& defaults_;
     Clock& clock_;
+    StoreWrites writes_;
 
     QString patternID_;
     int minutes_;

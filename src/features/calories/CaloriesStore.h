@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/calories/CalorieRecords.h"
+#include "panel/StoreWrites.h"
 
 #include <QDate>
 #include <QMap>
@@ -73,7 +74,14 @@ public:
     static constexpr double projectionLimitDays = 3650;
 
     // "Today" moves on when `day` says the day has changed.
-    CaloriesStore(Database& db, Clock& clock, DayClock& day, QObject* parent = nullptr);
+    // setAsideFolders: where meals and weigh-ins that cannot be saved at quit
+    // are kept.
+    CaloriesStore(Database& db, Clock& clock, DayClock& day, QStringList setAsideFolders = {},
+                  QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* mealRecord = "meal";
+    static constexpr const char* weightRecord = "weight";
 
     const std::optional<Profile>& profile() const { return profile_; }
     QDateTime now() const;
@@ -118,13 +126,17 @@ public:
     // Moves the day looked at; never past today.
     Q_INVOKABLE void shiftDay(int days);
     Q_INVOKABLE void showToday();
-    Q_INVOKABLE void logMeal(const QString& name, qint64 kcal);
-    // The meal of the shown day with this id gets a new name and energy.
-    Q_INVOKABLE void updateMeal(double id, const QString& name, qint64 kcal);
+    // True when the meal is in the table now; one that cannot be written yet
+    // is kept and tried again.
+    Q_INVOKABLE bool logMeal(const QString& name, qint64 kcal);
+    // The meal of the shown day with this id gets a new name and energy;
+    // false when that could not be saved.
+    Q_INVOKABLE bool updateMeal(double id, const QString& name, qint64 kcal);
     Q_INVOKABLE void deleteMeal(double id);
-    void update(const Meal& meal, const QString& name, qint64 kcal);
+    bool update(const Meal& meal, const QString& name, qint64 kcal);
     void remove(const Meal& meal);
-    void saveProfile(Profile profile);
+    // False when nothing was saved.
+    bool saveProfile(Profile profile);
     Q_INVOKABLE void logWeight(double kg);
     // Removes the newest weigh-in as last shown.
     Q_INVOKABLE void deleteLastWeight();
@@ -147,6 +159,7 @@ private:
 
     Database& db_;
     Clock& clock_;
+    StoreWrites writes_;
 
     std::optional<Profile> profile_;
     QDate today_;

@@ -281,8 +281,7 @@ bool ProfileForm::save()
     const auto p = preview();
     if (!p || !store_)
         return false;
-    store_->saveProfile(*p);
-    return true;
+    return store_->saveProfile(*p);
 }
 
 } // namespace vantrel

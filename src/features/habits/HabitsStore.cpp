@@ -87,9 +87,23 @@ const char* const upsertSql =
 } // namespace
 
 HabitsStore::HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& notifier, const DailyValues& values,
-                         QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), notifier_(notifier), values_(values)
+                         QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), clock_(clock), notifier_(notifier), values_(values),
+      writes_(db, clock, QStringLiteral("Habits"), std::move(setAsideFolders))
 {
+    writes_.addKind(QString::fromLatin1(dayRecord), QStringLiteral("save the habit's day"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        const qint64 count = v.value(QStringLiteral("count")).toInteger();
+                        const QJsonValue at = v.value(QStringLiteral("at"));
+                        SQLite::Statement upsert(c, upsertSql);
+                        bindAll(upsert, {v.value(QStringLiteral("habitId")).toInteger(),
+                                         v.value(QStringLiteral("day")).toString(), count,
+                                         v.value(QStringLiteral("skipped")).toBool(),
+                                         count >= 1 ? SqlValue(recordTime(at)) : SqlValue()});
+                        upsert.exec();
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &HabitsStore::refresh);
     refresh();
     connect(&day, &DayClock::dayChanged, this, &HabitsStore::refresh);
 }
@@ -558,16 +572,12 @@ void HabitsStore::setSelectedHabitId(std::optional<qint64> id)
 
 bool HabitsStore::setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped)
 {
-    try {
-        db_.write([&](SQLite::Database& c) {
-            SQLite::Statement upsert(c, upsertSql);
-            bindAll(upsert, {habitId, key(day), count, skipped, count >= 1 ? SqlValue(clock_.now()) : SqlValue()});
-            upsert.exec();
-        });
-        return true;
-    } catch (const std::exception&) {
-        return false; // the table is as it was; the refresh shows it
-    }
+    // Until it is written, the refresh shows the table as it is.
+    return writes_.record(QString::fromLatin1(dayRecord), {{QStringLiteral("habitId"), habitId},
+                                                          {QStringLiteral("day"), key(day)},
+                                                          {QStringLiteral("count"), count},
+                                                          {QStringLiteral("skipped"), skipped},
+                                                          {QStringLiteral("at"), recordTime(clock_.now())}});
 }
 
 void HabitsStore::toggle(const Habit& habit, const std::optional<QString>& day)
@@ -635,8 +645,10 @@ CommandReply HabitsStore::completeNamed(const QString& name)
     if (!todayProgress_.value(*h.id).done)
         completeFromNotification(*h.id);
     if (!todayProgress_.value(*h.id).done)
-        return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("“%1” could not be marked done").arg(h.name));
+        return CommandReply::refused(
+            CommandReply::Error::Failed,
+            QStringLiteral("“%1” could not be marked done yet (%2); Vantrel keeps it and tries again")
+                .arg(h.name, writes_.lastReason()));
     return CommandReply::done(h.name);
 }
 
@@ -687,37 +699,32 @@ bool HabitsStore::save(Habit habit)
     const bool remindLater = habit.reminderMinutes && *habit.reminderMinutes <= minute;
     const bool remindAgain = habit.reminderMinutes && !remindLater && before &&
                              before->reminderMinutes != habit.reminderMinutes;
-    bool saved = true;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            if (habit.id)
-                habit.update(c);
-            else
-                habit.insert(c);
-            // A reminder whose minute has passed when the habit is saved
-            // starts tomorrow, rather than going off at once; one set to a
-            // minute still to come today goes off at it.
-            if (remindLater) {
-                SQLite::Statement reminded(c, remindedSql);
-                bindAll(reminded, {*habit.id, key(now.date())});
-                reminded.exec();
-            } else if (remindAgain) {
-                SQLite::Statement reminded(
-                    c, "UPDATE habitState SET remindedOn = NULL WHERE habitId = ? AND remindedOn = ?");
-                bindAll(reminded, {*habit.id, key(now.date())});
-                reminded.exec();
-            }
-            // A habit that starts following another tool keeps the days it
-            // was ticked by hand; it follows the tool from today.
-            if (before && before->kind != Habit::Kind::Linked && habit.kind == Habit::Kind::Linked) {
-                SQLite::Statement evaluated(c, evaluatedSql);
-                bindAll(evaluated, {*habit.id, key(now.date().addDays(-1))});
-                evaluated.exec();
-            }
-        });
-    } catch (const std::exception&) {
-        saved = false;
-    }
+    const bool saved = writes_.attempt(QStringLiteral("save the habit"), [&](SQLite::Database& c) {
+        if (habit.id)
+            habit.update(c);
+        else
+            habit.insert(c);
+        // A reminder whose minute has passed when the habit is saved
+        // starts tomorrow, rather than going off at once; one set to a
+        // minute still to come today goes off at it.
+        if (remindLater) {
+            SQLite::Statement reminded(c, remindedSql);
+            bindAll(reminded, {*habit.id, key(now.date())});
+            reminded.exec();
+        } else if (remindAgain) {
+            SQLite::Statement reminded(
+                c, "UPDATE habitState SET remindedOn = NULL WHERE habitId = ? AND remindedOn = ?");
+            bindAll(reminded, {*habit.id, key(now.date())});
+            reminded.exec();
+        }
+        // A habit that starts following another tool keeps the days it
+        // was ticked by hand; it follows the tool from today.
+        if (before && before->kind != Habit::Kind::Linked && habit.kind == Habit::Kind::Linked) {
+            SQLite::Statement evaluated(c, evaluatedSql);
+            bindAll(evaluated, {*habit.id, key(now.date().addDays(-1))});
+            evaluated.exec();
+        }
+    });
     if (saved && remindAgain)
         firedReminders_.remove(reminderKey(*habit.id, now.date()));
     refresh();
@@ -730,10 +737,8 @@ void HabitsStore::archive(const Habit& habit)
         return;
     Habit archived = this->habit(*habit.id).value_or(habit);
     archived.archived = true;
-    try {
-        db_.write([&](SQLite::Database& c) { archived.update(c); });
-    } catch (const std::exception&) {
-    }
+    if (!writes_.attempt(QStringLiteral("archive the habit"), [&](SQLite::Database& c) { archived.update(c); }))
+        return;
     if (selectedHabitId_ == habit.id)
         selectedHabitId_.reset();
     refresh();

@@ -3,6 +3,7 @@
 #include "features/habits/HabitRecords.h"
 #include "panel/DailyValues.h"
 #include "panel/FeatureCommand.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -87,8 +88,12 @@ public:
 
     // Today moves on when `day` says the local day has changed. `values`
     // answers linked habits; it may fill up after the store is made.
+    // setAsideFolders: where days that cannot be saved at quit are kept.
     HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& notifier, const DailyValues& values,
-                QObject* parent = nullptr);
+                QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* dayRecord = "day";
 
     const std::vector<Habit>& habits() const { return habits_; }
     const QHash<qint64, Progress>& todayProgress() const { return todayProgress_; }
@@ -173,7 +178,8 @@ private:
     QHash<qint64, Window> readRecentLogs(const QDate& first, const QDate& last) const;
     Streak computeStreaks(const Habit& habit, const Window& recent, const QDate& today) const;
     void buildHeatmap(const QDate& today);
-    // Upserts the day's log; false when the write failed.
+    // Upserts the day's log; false when it could not be written now (it is
+    // kept and tried again).
     bool setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped);
     // Logs a failed write of the store's own bookkeeping, each reason once
     // until such a write works again.
@@ -187,6 +193,7 @@ private:
     Clock& clock_;
     Notifier& notifier_;
     const DailyValues& values_;
+    StoreWrites writes_;
 
     std::vector<Habit> habits_;
     QHash<qint64, Progress> todayProgress_;

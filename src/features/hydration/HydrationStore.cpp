@@ -45,8 +45,9 @@ qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
 } // namespace
 
 HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
-                               QObject* parent)
+                               QStringList setAsideFolders, QObject* parent)
     : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier),
+      writes_(db, clock, QStringLiteral("Hydration"), std::move(setAsideFolders)),
       goalML_(readInt(defaults, kGoal, 250, 20'000, 2500)),
       glassML_(readInt(defaults, kGlass, 1, hydration::maxDrinkML, 250)),
       reminderMinutes_(readInt(defaults, kInterval, 1, 24 * 60, 60)),
@@ -54,6 +55,15 @@ HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, D
       useOunces_(defaults.boolValue(QString::fromLatin1(kOunces)).value_or(false)),
       remindersOn_(defaults.boolValue(QString::fromLatin1(kRemind)).value_or(true))
 {
+    writes_.addKind(QString::fromLatin1(waterRecord), QStringLiteral("save the water"),
+                    [](SQLite::Database& c, const QJsonObject& values) {
+                        SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
+                        bindAll(insert, {values.value(QStringLiteral("ml")).toInteger(),
+                                         recordTime(values.value(QStringLiteral("at")))});
+                        insert.exec();
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &HydrationStore::refresh);
     refresh();
     connect(&day, &DayClock::dayChanged, this, &HydrationStore::startNewDay);
     QPointer<HydrationStore> self(this);
@@ -295,23 +305,22 @@ bool HydrationStore::log(int ml)
         return false;
     }
     lastInsertedId_.reset();
-    try {
-        lastInsertedId_ = db_.write([&](SQLite::Database& c) {
-            SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
-            bindAll(insert, {ml, clock_.now()});
-            insert.exec();
-            return static_cast<qint64>(c.getLastInsertRowid());
-        });
-    } catch (const std::exception&) {
-        // The refresh below shows what the table really holds.
-    }
+    undoTimer_.reset();
     setReminderDue(false);
-    setCanUndo(true);
-    QPointer<HydrationStore> self(this);
-    undoTimer_ = clock_.after(undoWindow, [self] {
-        if (self)
-            self->setCanUndo(false);
-    });
+    // Undo is offered only for a glass that is in the table; one kept for
+    // a later try has nothing to take back yet.
+    if (writes_.record(QString::fromLatin1(waterRecord),
+                       {{QStringLiteral("ml"), ml}, {QStringLiteral("at"), recordTime(clock_.now())}})) {
+        lastInsertedId_ = static_cast<qint64>(db_.queue().getLastInsertRowid());
+        setCanUndo(true);
+        QPointer<HydrationStore> self(this);
+        undoTimer_ = clock_.after(undoWindow, [self] {
+            if (self)
+                self->setCanUndo(false);
+        });
+    } else {
+        setCanUndo(false);
+    }
     refresh();
     return lastInsertedId_.has_value();
 }
@@ -322,7 +331,9 @@ CommandReply HydrationStore::logForCommand(int ml)
     if (const auto problem = hydration::amountProblem(amount))
         return CommandReply::refused(CommandReply::Error::InvalidArgument, *problem);
     if (!log(amount))
-        return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The water could not be saved"));
+        return CommandReply::refused(CommandReply::Error::Failed,
+                                     QStringLiteral("The water could not be saved yet (%1); Vantrel keeps it and tries again")
+                                         .arg(writes_.lastReason()));
     return CommandReply::done(QVariantMap{{QStringLiteral("loggedMl"), amount},
                                           {QStringLiteral("todayMl"), todayML_},
                                           {QStringLiteral("goalMl"), goalML_}});
@@ -335,14 +346,11 @@ void HydrationStore::undoLast()
     // Exactly the row the last log inserted: after a failed insert there is
     // nothing of the user's to take back.
     if (const auto id = std::exchange(lastInsertedId_, std::nullopt)) {
-        try {
-            db_.write([&](SQLite::Database& c) {
-                SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
-                bindAll(remove, {*id});
-                remove.exec();
-            });
-        } catch (const std::exception&) {
-        }
+        writes_.attempt(QStringLiteral("take back the water"), [&](SQLite::Database& c) {
+            SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
+            bindAll(remove, {*id});
+            remove.exec();
+        });
     }
     setCanUndo(false);
     refresh();
