@@ -260,10 +260,41 @@ TEST_F(ProjectsStoreTest, ManualEntriesEndAtNoonOnTheirDay)
     EXPECT_EQ(rows()[1].startedAt, local(2025, 3, 11, 23));
     EXPECT_EQ(rows()[1].seconds, 13 * 3600);
 
-    // A huge number is a day at most.
+    // More than a day is refused, not cut down to one.
+    s->addManual(a, 1441, clock.now(), {});
     s->addManual(a, 4'000'000'000'000LL, clock.now(), {});
+    EXPECT_EQ(rows().size(), 2u);
+    s->addManual(a, 1440, clock.now(), {});
     EXPECT_EQ(rows()[2].seconds, 86400);
     EXPECT_EQ(rows()[2].startedAt, local(2025, 3, 11, 12));
+}
+
+TEST_F(ProjectsStoreTest, TypedMinutesSayWhyTheyCannotBeAdded)
+{
+    auto s = makeWith({"A"});
+    const struct {
+        const char* typed;
+        QString problem;
+    } cases[] = {
+        {"", ""},
+        {" 45 ", ""},
+        {"1440", ""},
+        {"abc", "Type whole minutes, like 45"},
+        {"1.5", "Type whole minutes, like 45"},
+        {"-30", "Type at least 1 minute"},
+        {"0", "Type at least 1 minute"},
+        {"1441", "A day has only 1440 minutes"},
+        {"99999999999999999999", "Type whole minutes, like 45"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s->minutesProblem(c.typed), c.problem) << c.typed;
+    const double id = double(*s->projects()[0].id);
+    EXPECT_FALSE(s->addMinutes(id, -30, false));
+    EXPECT_FALSE(s->addMinutes(id, 1441, false));
+    EXPECT_FALSE(s->addMinutes(id, 2.5, false));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(s->addMinutes(id, 1440, false));
+    EXPECT_EQ(rows().size(), 1u);
 }
 
 TEST_F(ProjectsStoreTest, TheSpringClockChangeDayCountsItsRealTime)

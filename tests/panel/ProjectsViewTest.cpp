@@ -76,6 +76,12 @@ TEST_F(ProjectsViewTest, FromNoCategoriesToAManualEntryForYesterday)
 
     type("manualMinutes", "abc");
     EXPECT_FALSE(find("manualAdd")->isEnabled());
+    type("manualMinutes", "-30");
+    EXPECT_FALSE(find("manualAdd")->isEnabled()) << "refused where it was typed, not dropped after Add";
+    EXPECT_EQ(findIf([](QQuickItem* item) { return item->property("manualProblem").isValid(); })
+                  ->property("manualProblem")
+                  .toString(),
+              "Type at least 1 minute");
     type("manualMinutes", "90");
     EXPECT_TRUE(find("manualAdd")->isEnabled());
     click(find("manualYesterday"));

@@ -372,7 +372,8 @@ void BreatheEngine::refreshStats()
                 bindAll(sum, {start});
                 return sum.executeStep() ? static_cast<int>(sum.getColumn(0).getInt64()) : 0;
             });
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            writes_.failed(QStringLiteral("read the breathing totals"), error);
             return 0;
         }
     };

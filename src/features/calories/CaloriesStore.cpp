@@ -135,7 +135,8 @@ void CaloriesStore::refresh()
             if (read.executeStep())
                 profile = Profile::fromRow(read);
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the profile"), error);
         profile.reset();
     }
     profile_ = profile;
@@ -159,7 +160,8 @@ void CaloriesStore::refresh()
             while (read.executeStep())
                 dayMeals_.push_back(Meal::fromRow(read));
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the day's meals"), error);
         dayMeals_.clear();
     }
     dayKcal_ = 0;
@@ -206,7 +208,8 @@ void CaloriesStore::refresh()
                 *it = found;
             }
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the meals"), error);
         groups.clear();
     }
     std::vector<Group> ranked(groups.cbegin(), groups.cend());
@@ -224,7 +227,8 @@ void CaloriesStore::refresh()
             while (read.executeStep())
                 weights_.push_back(WeightPoint::fromRow(read));
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the weigh-ins"), error);
         weights_.clear();
     }
     lastWeightId_ = weights_.empty() ? std::nullopt : std::optional(weights_.back().id);
@@ -244,7 +248,8 @@ void CaloriesStore::refresh()
                 if (const auto jd = julianDayOfKey(read.getColumn(0).getText()))
                     budgets.insert(*jd, read.getColumn(1).getInt64());
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the budgets"), error);
         budgets.clear();
     }
     // Today's snapshot follows the profile; written only when it changes,
@@ -282,7 +287,8 @@ void CaloriesStore::refresh()
             if (day)
                 totals[*day] += sum;
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the totals"), error);
         totals.clear();
     }
     auto budgetOf = [&](qint64 jd) { return budgets.value(jd, currentBudget); };

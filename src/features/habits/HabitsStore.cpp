@@ -172,7 +172,8 @@ void HabitsStore::loadHabits()
                     remindedOn.insert(id, day);
             }
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the habits"), error);
         habits.clear();
         unreadable.clear();
         evaluatedThrough.clear();

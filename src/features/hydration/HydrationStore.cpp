@@ -156,7 +156,8 @@ void HydrationStore::refresh()
             while (perDay.executeStep())
                 totals.insert(QString::fromStdString(perDay.getColumn(0).getString()), perDay.getColumn(1).getInt64());
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the totals"), error);
         totals.clear();
     }
     try {
@@ -165,7 +166,8 @@ void HydrationStore::refresh()
             if (newest.executeStep())
                 last = Row(newest).optionalDateTime("newest");
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the last glass"), error);
         last.reset();
     }
 

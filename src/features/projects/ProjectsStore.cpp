@@ -143,7 +143,8 @@ void ProjectsStore::loadProjects()
             while (select.executeStep())
                 loaded << projectFromRow(select);
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the projects"), error);
         loaded.clear();
     }
     if (loaded != projects_) {
@@ -397,7 +398,10 @@ void ProjectsStore::addManual(const Project& project, qint64 minutes, const QDat
 {
     if (!project.id || minutes <= 0)
         return;
-    minutes = std::min<qint64>(minutes, maxManualMinutes);
+    if (minutes > maxManualMinutes) {
+        SystemLog::write(QStringLiteral("Projects: not added: %1 minutes is more than a day").arg(minutes));
+        return;
+    }
     // Noon on that day, or the first minute after it that the clock shows
     // (a clock change may skip it).
     const QDate date = day.toLocalTime().date();
@@ -463,7 +467,8 @@ void ProjectsStore::refresh()
                 totals << Total{row.integer("id"), row.text("name"), row.text("color"), row.integer("s")};
             }
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the totals"), error);
         totals.clear();
     }
     if (running_) {
@@ -497,7 +502,8 @@ void ProjectsStore::refresh()
             while (select.executeStep())
                 perDay.insert(QString::fromStdString(select.getColumn(0).getString()), select.getColumn(1).getInt64());
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the daily totals"), error);
         perDay.clear();
     }
     const int n = range_ == Today ? 1 : range_ == Week ? 7 : 30;
@@ -557,15 +563,33 @@ void ProjectsStore::startProject(double id)
         start(*p);
 }
 
-void ProjectsStore::addMinutes(double id, double minutes, bool yesterday)
+bool ProjectsStore::addMinutes(double id, double minutes, bool yesterday)
 {
-    // Whatever was typed, before it could overflow a whole number.
-    if (!(minutes >= 1))
-        return;
-    const qint64 whole = minutes >= maxManualMinutes ? maxManualMinutes : static_cast<qint64>(minutes);
+    // Checked as typed, before it could overflow a whole number.
+    if (!(minutes >= 1 && minutes <= maxManualMinutes) || minutes != std::floor(minutes))
+        return false;
     const QDateTime now = clock_.now().toLocalTime();
-    if (const auto p = project(static_cast<qint64>(id)))
-        addManual(*p, whole, yesterday ? now.addDays(-1) : now, QString());
+    const auto p = project(static_cast<qint64>(id));
+    if (!p)
+        return false;
+    addManual(*p, static_cast<qint64>(minutes), yesterday ? now.addDays(-1) : now, QString());
+    return true;
+}
+
+QString ProjectsStore::minutesProblem(const QString& typed) const
+{
+    const QString s = typed.trimmed();
+    if (s.isEmpty())
+        return {};
+    bool whole = false;
+    const qlonglong minutes = s.toLongLong(&whole);
+    if (!whole)
+        return QStringLiteral("Type whole minutes, like 45");
+    if (minutes < 1)
+        return QStringLiteral("Type at least 1 minute");
+    if (minutes > maxManualMinutes)
+        return QStringLiteral("A day has only %1 minutes").arg(maxManualMinutes);
+    return {};
 }
 
 QVariantList ProjectsStore::projectList() const
@@ -634,7 +658,8 @@ QList<DailySubject> ProjectsStore::allProjects()
                 subjects << DailySubject{row.integer("id"), row.text("name"), row.boolean("archived")};
             }
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read the projects"), error);
         subjects.clear();
     }
     return subjects;

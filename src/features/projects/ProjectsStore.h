@@ -171,7 +171,11 @@ public:
     Q_INVOKABLE void startProject(double id);
     Q_INVOKABLE void stopRunning() { stop(); }
     // Today or yesterday, as the view offers.
-    Q_INVOKABLE void addMinutes(double id, double minutes, bool yesterday);
+    // False, with nothing added, for anything minutesProblem refuses.
+    Q_INVOKABLE bool addMinutes(double id, double minutes, bool yesterday);
+    // Why the typed minutes cannot be added; empty when they can (or when
+    // nothing is typed yet).
+    Q_INVOKABLE QString minutesProblem(const QString& typed) const;
     // 45s, 12m, 2h 05m
     Q_INVOKABLE static QString duration(double seconds);
 

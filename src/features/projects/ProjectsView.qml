@@ -26,7 +26,8 @@ Item {
     readonly property var totals: store ? store.totals : []
     readonly property real totalSeconds: store ? store.totalSeconds : 0
     readonly property real selected: store ? store.selectedProject : 0
-    readonly property bool manualValid: manualProject > 0 && /^[+-]?[0-9]+$/.test(manualMinutes)
+    readonly property string manualProblem: store ? store.minutesProblem(manualMinutes) : ""
+    readonly property bool manualValid: manualProject > 0 && manualMinutes.trim() !== "" && manualProblem === ""
 
     function fmt(seconds: real): string {
         return store ? store.duration(seconds) : ""
@@ -46,8 +47,8 @@ Item {
     function commitManual() {
         if (!manualValid)
             return
-        store.addMinutes(manualProject, parseInt(manualMinutes, 10), manualYesterday)
-        manualMinutes = ""
+        if (store.addMinutes(manualProject, parseInt(manualMinutes, 10), manualYesterday))
+            manualMinutes = ""
     }
     function select(id: real) {
         store.selectedProject = store.selectedProject === id ? 0 : id
@@ -390,6 +391,8 @@ Item {
                     text: view.manualMinutes
                     onTextEdited: view.manualMinutes = text
                     onAccepted: view.commitManual()
+                    ToolTip.visible: activeFocus && view.manualProblem !== ""
+                    ToolTip.text: view.manualProblem
                 }
                 CheckBox {
                     id: yesterday

@@ -72,7 +72,8 @@ void ScreenTimeStore::refresh()
                 totals.push_back({row.text("bundleID"), row.text("appName"), row.integer("s")});
             }
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        tracker_.writes().failed(QStringLiteral("read the usage"), error);
         totals.clear();
     }
     if (const auto live = tracker_.live()) {
@@ -106,7 +107,8 @@ void ScreenTimeStore::refresh()
             while (query.executeStep())
                 perBucket.insert(query.getColumn(0).getInt(), query.getColumn(1).getInt64());
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        tracker_.writes().failed(QStringLiteral("read the usage"), error);
         perBucket.clear();
     }
     std::vector<Bucket> buckets;
