@@ -1,13 +1,54 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vantrel
 import Vantrel.Features
 
-// The note: a plain multi-line editor over a faint rounded background.
+// The note: a plain multi-line editor over a faint rounded background. It
+// is shown in pieces (NotePieces), an editor each, so that only the pieces
+// on screen are laid out and drawn whatever the size or shape of the note;
+// the cursor keys, Backspace and Delete carry on across the pieces.
 Item {
     id: view
     property ScratchpadStore store
     property NotchCoordinator coordinator
+
+    // Puts the cursor at a position in the note, in the piece that holds it.
+    function placeCursor(position: int) {
+        if (position < 0)
+            return
+        const at = pieces.locate(position)
+        list.positionViewAtIndex(at.row, ListView.Contain)
+        const editor = list.itemAtIndex(at.row)
+        if (!editor)
+            return
+        editor.forceActiveFocus()
+        editor.cursorPosition = at.offset
+    }
+
+    // The line above or below the cursor, in the next piece that way.
+    function moveToPiece(row: int, x: real, fromBottom: bool) {
+        list.positionViewAtIndex(row, fromBottom ? ListView.End : ListView.Beginning)
+        const editor = list.itemAtIndex(row)
+        if (!editor)
+            return
+        editor.forceActiveFocus()
+        editor.cursorPosition = editor.positionAt(x, fromBottom ? editor.contentHeight - 1 : 1)
+    }
+
+    function keepInSight(editor: TextArea) {
+        const top = editor.y + editor.cursorRectangle.y
+        const bottom = top + editor.cursorRectangle.height
+        if (top < list.contentY)
+            list.contentY = top
+        else if (bottom > list.contentY + list.height)
+            list.contentY = bottom - list.height
+    }
+
+    NotePieces {
+        id: pieces
+        store: view.store
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -15,16 +56,30 @@ Item {
         color: Theme.fillSurface
     }
 
-    ScrollView {
+    ListView {
+        id: list
+        objectName: "scratchpadPieces"
         anchors.fill: parent
         anchors.margins: 8
-        contentWidth: availableWidth
+        clip: true
+        model: pieces
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
-        TextArea {
+        delegate: TextArea {
             id: editor
+            required property int index
+            required property string pieceText
+            readonly property bool lastPiece: index === list.count - 1
             objectName: "scratchpadEditor"
-            text: view.store ? view.store.text : ""
-            onTextChanged: if (view.store) view.store.text = text
+            width: ListView.view.width
+            // The last piece takes the space left, so a click below the note
+            // puts the cursor at its end.
+            height: lastPiece ? Math.max(implicitHeight, ListView.view.height - y) : implicitHeight
+            text: pieceText
+            textFormat: TextEdit.PlainText
+            onTextChanged: pieces.setPieceText(index, text)
+            onCursorRectangleChanged: if (activeFocus) view.keepInSight(editor)
             color: Theme.text
             selectionColor: Theme.selection
             selectedTextColor: Theme.text
@@ -33,6 +88,39 @@ Item {
             padding: 0
             background: null
             selectByMouse: true
+
+            Keys.onPressed: event => {
+                if (event.modifiers & Qt.ShiftModifier || selectionStart !== selectionEnd)
+                    return
+                const atStart = cursorPosition === 0
+                const atEnd = cursorPosition === length
+                const here = pieces.notePosition(index, cursorPosition)
+                let to = -2
+                if (event.key === Qt.Key_Home && event.modifiers & Qt.ControlModifier)
+                    to = 0
+                else if (event.key === Qt.Key_End && event.modifiers & Qt.ControlModifier)
+                    to = 2147483647
+                else if (event.key === Qt.Key_Backspace && atStart && index > 0)
+                    to = pieces.removeBefore(index)
+                else if (event.key === Qt.Key_Delete && atEnd && !lastPiece)
+                    to = pieces.removeAfter(index)
+                else if (event.key === Qt.Key_Left && atStart && index > 0)
+                    to = here - 1
+                else if (event.key === Qt.Key_Right && atEnd && !lastPiece)
+                    to = here + 1
+                else if (event.key === Qt.Key_Up && index > 0 && cursorRectangle.y < cursorRectangle.height / 2) {
+                    view.moveToPiece(index - 1, cursorRectangle.x, true)
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Down && !lastPiece
+                           && cursorRectangle.y + 1.5 * cursorRectangle.height > contentHeight) {
+                    view.moveToPiece(index + 1, cursorRectangle.x, false)
+                    event.accepted = true
+                }
+                if (to !== -2) {
+                    view.placeCursor(to)
+                    event.accepted = true
+                }
+            }
         }
     }
 }
