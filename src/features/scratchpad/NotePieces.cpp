@@ -161,24 +161,25 @@ int NotePieces::notePosition(int row, int offset) const
     return int(start(row) + std::clamp<qsizetype>(offset, 0, pieces_[row].text.size()));
 }
 
-QVariantMap NotePieces::locate(int position) const
+std::pair<int, int> NotePieces::locate(int position) const
 {
     qsizetype at = 0;
     for (int row = 0; row < pieces_.size(); ++row) {
         const qsizetype length = pieces_[row].text.size();
         if (position <= at + length || row == pieces_.size() - 1)
-            return {{QStringLiteral("row"), row},
-                    {QStringLiteral("offset"), int(std::clamp<qsizetype>(position - at, 0, length))}};
+            return {row, int(std::clamp<qsizetype>(position - at, 0, length))};
         at += length + (pieces_[row].breakAfter ? 1 : 0);
     }
-    return {{QStringLiteral("row"), 0}, {QStringLiteral("offset"), 0}};
+    return {0, 0};
 }
 
-void NotePieces::setPieceText(int row, const QString& text)
+bool NotePieces::setPieceText(int row, const QString& text)
 {
     if (row < 0 || row >= pieces_.size() || pieces_[row].text == text)
-        return;
+        return false;
+    const qsizetype count = pieces_.size();
     replace(row, 0, int(pieces_[row].text.size()), text);
+    return pieces_.size() != count;
 }
 
 int NotePieces::replace(int row, int from, int to, const QString& text)
@@ -241,10 +242,11 @@ int NotePieces::removeAfter(int row)
     return int(at);
 }
 
-void NotePieces::settle(int row)
+bool NotePieces::settle(int row)
 {
     Piece& piece = pieces_[row];
-    if (needsCut(piece.text)) {
+    const bool cutAgain = needsCut(piece.text);
+    if (cutAgain) {
         QList<Piece> fresh = cut(piece.text);
         fresh.last().breakAfter = piece.breakAfter;
         pieces_.replace(row, fresh.takeFirst());
@@ -258,6 +260,7 @@ void NotePieces::settle(int row)
     // Also when the editor already shows this text, so that what the view
     // holds for the row never lags behind.
     Q_EMIT dataChanged(index(row), index(row), {TextRole});
+    return cutAgain;
 }
 
 void NotePieces::publish()

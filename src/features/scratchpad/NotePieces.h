@@ -51,8 +51,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The piece's text as the editor of that piece now holds it.
-    Q_INVOKABLE void setPieceText(int row, const QString& text);
+    // The piece's text as the editor of that piece now holds it. True when
+    // the piece grew too long and was cut again: the editor now holds only
+    // the first part.
+    Q_INVOKABLE bool setPieceText(int row, const QString& text);
     // Replaces [from, to) of the piece with `text` (a large paste): returns
     // where the inserted text ends in the note.
     Q_INVOKABLE int replace(int row, int from, int to, const QString& text);
@@ -62,18 +64,20 @@ public:
     Q_INVOKABLE int removeBefore(int row);
     Q_INVOKABLE int removeAfter(int row);
 
-    // A position in the note and the same as {row, offset} in a piece.
+    // A position in the note and the same as a row and an offset in it.
     Q_INVOKABLE int notePosition(int row, int offset) const;
-    Q_INVOKABLE QVariantMap locate(int position) const;
+    Q_INVOKABLE int rowAt(int position) const { return locate(position).first; }
+    Q_INVOKABLE int offsetAt(int position) const { return locate(position).second; }
 
 Q_SIGNALS:
     void storeChanged();
 
 private:
+    std::pair<int, int> locate(int position) const;
     qsizetype start(int row) const;
     qsizetype end(int row) const { return start(row) + pieces_[row].text.size(); }
     // Cuts the piece again when an edit made it too long, and tells the view.
-    void settle(int row);
+    bool settle(int row);
     // Sends the note to the store; the change that comes back is ours.
     void publish();
     void storeTextChanged();

@@ -13,27 +13,31 @@ Item {
     property ScratchpadStore store
     property NotchCoordinator coordinator
 
+    // Where the cursor goes next: the piece's editor takes it when asked.
+    property int focusRow: -1
+    property int focusOffset: -1 // or, with -1, at focusX on its first or last line
+    property real focusX: 0
+    property bool focusFromBottom: false
+    signal focusRequested()
+
     // Puts the cursor at a position in the note, in the piece that holds it.
     function placeCursor(position: int) {
         if (position < 0)
             return
-        const at = pieces.locate(position)
-        list.positionViewAtIndex(at.row, ListView.Contain)
-        const editor = list.itemAtIndex(at.row)
-        if (!editor)
-            return
-        editor.forceActiveFocus()
-        editor.cursorPosition = at.offset
+        focusRow = pieces.rowAt(position)
+        focusOffset = pieces.offsetAt(position)
+        list.positionViewAtIndex(focusRow, ListView.Contain)
+        focusRequested()
     }
 
     // The line above or below the cursor, in the next piece that way.
     function moveToPiece(row: int, x: real, fromBottom: bool) {
+        focusRow = row
+        focusOffset = -1
+        focusX = x
+        focusFromBottom = fromBottom
         list.positionViewAtIndex(row, fromBottom ? ListView.End : ListView.Beginning)
-        const editor = list.itemAtIndex(row)
-        if (!editor)
-            return
-        editor.forceActiveFocus()
-        editor.cursorPosition = editor.positionAt(x, fromBottom ? editor.contentHeight - 1 : 1)
+        focusRequested()
     }
 
     function keepInSight(editor: TextArea) {
@@ -65,6 +69,13 @@ Item {
         model: pieces
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // A click below the note puts the cursor at its end.
+        TapHandler {
+            onTapped: point => {
+                if (!list.itemAt(point.position.x + list.contentX, point.position.y + list.contentY))
+                    view.placeCursor(2147483647)
+            }
+        }
 
         delegate: TextArea {
             id: editor
@@ -73,12 +84,15 @@ Item {
             readonly property bool lastPiece: index === list.count - 1
             objectName: "scratchpadEditor"
             width: ListView.view.width
-            // The last piece takes the space left, so a click below the note
-            // puts the cursor at its end.
-            height: lastPiece ? Math.max(implicitHeight, ListView.view.height - y) : implicitHeight
             text: pieceText
             textFormat: TextEdit.PlainText
-            onTextChanged: pieces.setPieceText(index, text)
+            onTextChanged: {
+                // A large paste is cut into pieces at once; the cursor goes
+                // to the end of what was pasted, in whichever piece that is.
+                const cursor = pieces.notePosition(index, 0) + cursorPosition
+                if (pieces.setPieceText(index, text))
+                    view.placeCursor(cursor)
+            }
             onCursorRectangleChanged: if (activeFocus) view.keepInSight(editor)
             color: Theme.text
             selectionColor: Theme.selection
@@ -88,6 +102,17 @@ Item {
             padding: 0
             background: null
             selectByMouse: true
+
+            Connections {
+                target: view
+                function onFocusRequested() {
+                    if (view.focusRow !== editor.index)
+                        return
+                    editor.forceActiveFocus()
+                    editor.cursorPosition = view.focusOffset >= 0 ? view.focusOffset
+                        : editor.positionAt(view.focusX, view.focusFromBottom ? editor.contentHeight - 1 : 1)
+                }
+            }
 
             Keys.onPressed: event => {
                 if (event.modifiers & Qt.ShiftModifier || selectionStart !== selectionEnd)
