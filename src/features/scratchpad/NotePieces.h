@@ -55,8 +55,8 @@ public:
     // the piece grew too long and was cut again: the editor now holds only
     // the first part.
     Q_INVOKABLE bool setPieceText(int row, const QString& text);
-    // Replaces [from, to) of the piece with `text` (a large paste): returns
-    // where the inserted text ends in the note.
+    // Replaces [from, to) of the piece with `text`, cutting it again if it
+    // grew too long: returns where the inserted text ends in the note.
     Q_INVOKABLE int replace(int row, int from, int to, const QString& text);
     // Backspace at the start of a piece and Delete at its end: the line
     // break or the character on the other side of the join goes. Returns
