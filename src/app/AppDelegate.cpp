@@ -20,6 +20,7 @@
 #include "platform/SystemLog.h"
 #include "platform/TimeZoneMonitor.h"
 #include "platform/UpdateSystem.h"
+#include "shared/ShortText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -273,7 +274,7 @@ void AppDelegate::updateStatusText()
     for (const Feature& feature : features_)
         if (QObject* owner = store(feature.id); owner && feature.statusText)
             if (const QString text = feature.statusText(owner); !text.isEmpty())
-                lines << text;
+                lines << shortLine(text);
     statusItem_->setToolTip(lines.join(QLatin1Char('\n')));
 }
 

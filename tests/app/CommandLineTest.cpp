@@ -259,6 +259,33 @@ TEST_F(CommandLineTest, BadInputChangesNothing)
     }
 }
 
+TEST_F(CommandLineTest, LongLinesInTheOpenScratchpadLeaveThePanelAndSigtermResponsive)
+{
+    startVantrel();
+    ASSERT_EQ(run({"toggle", "scratchpad"}).code, 0);
+    // A line is one argument of at most 128 KB; the command joins them.
+    const QString chunk(100'000, u'x');
+    const auto line = [&](int chunks) { return QStringList{"scratchpad", "add"} + QStringList(chunks, chunk); };
+
+    const Outcome tooLong = run(line(11));
+    EXPECT_EQ(tooLong.code, 2);
+    EXPECT_EQ(tooLong.err, "The line to add has 1100010 characters; at most 1000000 are added at once");
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(run(line(9)).code, 0) << "a line of 900 KB is taken";
+    // Shown in the open panel, closed and opened again.
+    EXPECT_EQ(run({"toggle"}).code, 0);
+    EXPECT_EQ(run({"toggle", "scratchpad"}).code, 0);
+    EXPECT_EQ(run({"water", "100"}).code, 0) << "Vantrel still answers";
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(10000)) << "SIGTERM ends it promptly";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    const QString body = QString::fromStdString(db.execAndGet("SELECT body FROM scratchpad").getString());
+    const QString added = QStringList(9, chunk).join(u' ');
+    EXPECT_TRUE(body == added + "\n" + added) << body.size();
+}
+
 TEST_F(CommandLineTest, WithoutVantrelCommandsSaySoAndTransfersUseTheFile)
 {
     const Outcome today = run({"today"});

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "ManualClock.h"
+#include "features/scratchpad/NotePieces.h"
 #include "features/scratchpad/ScratchpadStore.h"
 #include "features/scratchpad/ScratchpadFeature.h"
 #include "platform/SystemLog.h"
@@ -233,6 +234,190 @@ TEST_F(ScratchpadStoreTest, AFailedLoadIsLoggedAndShowsAnEmptyNote)
     EXPECT_EQ(store.text(), "");
     ASSERT_EQ(logged().size(), 1);
     EXPECT_TRUE(logged()[0].startsWith("Scratchpad load failed: "));
+}
+
+TEST_F(ScratchpadStoreTest, LinesAddedFromOutsideAreBoundedAndARefusalChangesNothing)
+{
+    using Error = vantrel::CommandReply::Error;
+    const qsizetype line = ScratchpadStore::maxAddedLine;
+    struct Case {
+        const char* name;
+        qsizetype noteBefore, added;
+        Error error;
+        const char* message;
+    } cases[] = {
+        {"a line just too long", 10, line + 1, Error::InvalidArgument,
+         "The line to add has 1000001 characters; at most 1000000 are added at once"},
+        {"ten million characters", 0, 10'000'000, Error::InvalidArgument,
+         "The line to add has 10000000 characters; at most 1000000 are added at once"},
+        {"a note that would pass its bound", ScratchpadStore::maxNoteForAdding - line, line, Error::Failed,
+         "The scratchpad holds 7000000 characters; lines are added only while it stays within 8000000"},
+        {"the longest line into a note that just takes it", ScratchpadStore::maxNoteForAdding - line - 1, line,
+         Error::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchpadStore store(*db, clock);
+        const QString before(c.noteBefore, u'n');
+        store.setText(before);
+        store.saveNow();
+        const int writesBefore = writes;
+        const auto reply = store.appendLine(QString(c.added, u'a'));
+        EXPECT_EQ(reply.error, c.error);
+        EXPECT_EQ(reply.message, c.message);
+        if (c.error != Error::None) {
+            EXPECT_EQ(store.text(), before);
+            EXPECT_EQ(writes, writesBefore);
+        } else {
+            EXPECT_EQ(stored().size(), size_t(c.noteBefore + 1 + c.added));
+        }
+    }
+}
+
+// The note as the scratchpad view shows it: cut into pieces so that an
+// editor only ever holds a few thousand characters.
+class NotePiecesTest : public ScratchpadStoreTest {
+protected:
+    static QString longLine(qsizetype length)
+    {
+        QString text;
+        while (text.size() < length)
+            text += QStringLiteral(R"({"id":12345,"name":"Ann","tags":["a","b"]},)");
+        return text.left(length);
+    }
+    // Every piece within its bounds, none starting inside a character.
+    static void expectWithinBounds(const QList<vantrel::NotePieces::Piece>& pieces)
+    {
+        for (const auto& piece : pieces) {
+            EXPECT_LE(piece.text.size(), 2 * vantrel::NotePieces::pieceLength);
+            for (const QString& line : piece.text.split(u'\n'))
+                EXPECT_LE(line.size(), 2 * vantrel::NotePieces::lineLength);
+            if (!piece.text.isEmpty())
+                EXPECT_FALSE(piece.text.front().isLowSurrogate());
+        }
+    }
+};
+
+TEST_F(NotePiecesTest, AnyTextIsCutIntoBoundedPiecesThatJoinBackIntoIt)
+{
+    using vantrel::NotePieces;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // a surrogate pair
+    const QString accent = QString::fromUtf8("e\xCC\x81");          // e and a combining mark
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype maxPieces;
+    } cases[] = {
+        {"empty", "", 1},
+        {"a short note", "buy milk\ncall Ann\n", 1},
+        {"only a line break", "\n", 1},
+        {"minified JSON, 1.3 MB", longLine(1'300'000), 343},
+        {"many short lines", QString("a line of some forty characters, or so\n").repeated(50'000), 123},
+        {"a long line among short ones", "first\n" + longLine(10'000) + "\nlast\n", 4},
+        {"no break anywhere", QString(9'000, u'x'), 3},
+        {"pairs at every cut", emoji.repeated(10'000), 6},
+        {"combining marks at every cut", accent.repeated(10'000), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pieces = NotePieces::cut(c.text);
+        EXPECT_EQ(NotePieces::join(pieces), c.text);
+        EXPECT_LE(pieces.size(), c.maxPieces) << "pieces are about as long as they may be";
+        expectWithinBounds(pieces);
+    }
+    // Combining marks stay with their letter.
+    for (const auto& piece : NotePieces::cut(accent.repeated(10'000)))
+        EXPECT_TRUE(piece.text.startsWith(u'e'));
+}
+
+TEST_F(NotePiecesTest, EditsInAPieceReachTheStoreAndAPastedMegabyteIsCutAtOnce)
+{
+    ScratchpadStore store(*db, clock);
+    store.setText("first line\nsecond line");
+    vantrel::NotePieces pieces;
+    pieces.setStore(&store);
+    ASSERT_EQ(pieces.rowCount(), 1);
+
+    pieces.setPieceText(0, "first line\nsecond line, edited");
+    EXPECT_EQ(store.text(), "first line\nsecond line, edited");
+
+    const QString pasted = longLine(1'000'000);
+    const int end = pieces.replace(0, 5, 5, pasted);
+    EXPECT_EQ(end, 5 + pasted.size());
+    EXPECT_EQ(store.text(), "first" + pasted + " line\nsecond line, edited");
+    EXPECT_EQ(vantrel::NotePieces::join(pieces.pieces()), store.text());
+    EXPECT_GT(pieces.rowCount(), 200);
+    expectWithinBounds(pieces.pieces());
+    clock.advance(300ms);
+    EXPECT_EQ(QString::fromStdString(stored()), store.text());
+}
+
+TEST_F(NotePiecesTest, ALineAddedFromOutsideRecutsOnlyTheLastPiece)
+{
+    ScratchpadStore store(*db, clock);
+    store.setText(longLine(100'000));
+    vantrel::NotePieces pieces;
+    pieces.setStore(&store);
+    const auto before = pieces.pieces();
+    QSignalSpy reset(&pieces, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&pieces, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&pieces, &QAbstractItemModel::rowsInserted);
+
+    ASSERT_TRUE(store.appendLine("added from outside").ok());
+    EXPECT_EQ(vantrel::NotePieces::join(pieces.pieces()), store.text());
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(changed.count() + inserted.count(), 1) << "one piece changed or one added";
+    for (qsizetype i = 0; i + 1 < before.size(); ++i)
+        EXPECT_EQ(pieces.pieces()[i], before[i]);
+
+    // Replaced as a whole (a restore): the pieces follow.
+    store.setText("short again");
+    EXPECT_EQ(pieces.rowCount(), 1);
+    EXPECT_EQ(vantrel::NotePieces::join(pieces.pieces()), "short again");
+}
+
+TEST_F(NotePiecesTest, BackspaceAndDeleteAtAJoinTakeTheCharacterOrLineBreakBetween)
+{
+    const QString lines = (QString(3'000, u'x') + "\n").repeated(6); // pieces joined by a line break
+    const QString line = longLine(5'000);                             // pieces joined inside the line
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        const char* name;
+        QString note;
+        bool backspace;
+        bool atLineBreak;
+        qsizetype removed; // UTF-16 units of the character that goes
+    } cases[] = {
+        {"backspace after a line break", lines, true, true, 1},
+        {"delete before a line break", lines, false, true, 1},
+        {"backspace inside a long line", line, true, false, 1},
+        {"delete inside a long line", line, false, false, 1},
+        {"backspace after a pair", QString(3'998, u'x') + emoji + QString(3'000, u'y'), true, false, 2},
+        {"delete before a pair", QString(4'000, u'x') + emoji + QString(3'000, u'y'), false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchpadStore store(*db, clock);
+        store.setText(c.note);
+        vantrel::NotePieces pieces;
+        pieces.setStore(&store);
+        ASSERT_GE(pieces.rowCount(), 2);
+        const qsizetype join = pieces.pieces()[0].text.size();
+        ASSERT_EQ(pieces.pieces()[0].breakAfter, c.atLineBreak);
+        const qsizetype from = c.backspace && !c.atLineBreak ? join - c.removed : join;
+        const int cursor = c.backspace ? pieces.removeBefore(1) : pieces.removeAfter(0);
+        EXPECT_EQ(store.text(), c.note.left(from) + c.note.mid(from + c.removed));
+        EXPECT_EQ(vantrel::NotePieces::join(pieces.pieces()), store.text());
+        EXPECT_EQ(cursor, from) << "the cursor stays where the removed character was";
+    }
+    // Nothing before the first piece or after the last.
+    ScratchpadStore store(*db, clock);
+    store.setText(line);
+    vantrel::NotePieces pieces;
+    pieces.setStore(&store);
+    EXPECT_EQ(pieces.removeBefore(0), -1);
+    EXPECT_EQ(pieces.removeAfter(pieces.rowCount() - 1), -1);
+    EXPECT_EQ(store.text(), line);
 }
 
 } // namespace

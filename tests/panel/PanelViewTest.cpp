@@ -2,6 +2,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/NotchPanel.h"
+#include "features/scratchpad/NotePieces.h"
 #include "features/scratchpad/ScratchpadStore.h"
 #include "features/scratchpad/ScratchpadFeature.h"
 #include "panel/NotchCoordinator.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -153,6 +156,131 @@ TEST_F(PanelViewTest, TypingInTheScratchpadReachesTheStore)
     EXPECT_EQ(store->text(), "note");
     clock.advance(300ms);
     EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "note");
+}
+
+// Notes of a few MB: minified JSON on one line, and many short lines.
+QString largeNote(bool oneLine)
+{
+    const QString record = QStringLiteral(R"({"id":12345,"name":"Ann Example","tags":["a","b","c"],"score":0.875},)");
+    return oneLine ? record.repeated(20'000) : (record + "\n").repeated(40'000);
+}
+
+class ScratchpadPiecesTest : public PanelViewTest {
+protected:
+    QQuickItem* list() { return find("scratchpadPieces"); }
+    vantrel::NotePieces* pieces() { return qobject_cast<vantrel::NotePieces*>(list()->property("model").value<QObject*>()); }
+    // The editor of a piece, brought into view.
+    QQuickItem* editorAt(int row)
+    {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return item;
+    }
+    // Into the editor near its top left corner, which is on screen however
+    // tall the piece is.
+    void clickInto(QQuickItem* editor)
+    {
+        ASSERT_TRUE(editor);
+        renderFrames(2);
+        QTest::mouseClick(panel.get(), Qt::LeftButton, {}, editor->mapToScene(QPointF(20, 5)).toPoint());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        ASSERT_TRUE(editor->hasActiveFocus());
+    }
+    int cursorIn(QQuickItem* editor) { return editor->property("cursorPosition").toInt(); }
+};
+
+TEST_F(ScratchpadPiecesTest, ANoteOfAFewMBOpensWholeAndTypingAtItsEndReachesTheStore)
+{
+    for (bool oneLine : {true, false}) {
+        SCOPED_TRACE(oneLine ? "one line" : "many lines");
+        const QString note = largeNote(oneLine);
+        store->setText(note);
+        open();
+        // Only the pieces on screen have an editor, each holding a few
+        // thousand characters at most.
+        const auto editors = findVisible("scratchpadEditor");
+        ASSERT_FALSE(editors.isEmpty());
+        EXPECT_LT(editors.size(), 10);
+        for (QQuickItem* editor : editors)
+            EXPECT_LE(editor->property("length").toInt(), 2 * vantrel::NotePieces::pieceLength);
+        ASSERT_NE(pieces(), nullptr);
+        EXPECT_TRUE(vantrel::NotePieces::join(pieces()->pieces()) == note) << "nothing dropped";
+
+        clickInto(editors.first());
+        QTest::keyClick(panel.get(), Qt::Key_End, Qt::ControlModifier);
+        for (char c : std::string("!?"))
+            QTest::keyClick(panel.get(), c);
+        QTest::keyClick(panel.get(), Qt::Key_Backspace);
+        EXPECT_TRUE(store->text() == note + "!") << store->text().right(20).toStdString();
+        clock.advance(300ms);
+        EXPECT_TRUE(QString::fromStdString(db->queue().execAndGet("SELECT body FROM scratchpad").getString())
+                    == note + "!");
+        coordinator->setOpen(false);
+        clock.advance(0ms);
+        ASSERT_EVENTUALLY_EQ(find("scratchpadEditor"), nullptr);
+    }
+}
+
+TEST_F(ScratchpadPiecesTest, AMegabytePastedIntoTheScratchpadIsKeptWholeAndCutIntoPieces)
+{
+    store->setText("before after");
+    open();
+    auto* editor = find("scratchpadEditor");
+    clickInto(editor);
+    editor->setProperty("cursorPosition", 7);
+    const QString pasted = largeNote(true).left(1'000'000);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(panel.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(panel.get(), Qt::Key_X);
+    EXPECT_TRUE(store->text() == "before " + pasted + "xafter")
+        << store->text().left(20).toStdString() << "…" << store->text().right(20).toStdString();
+    for (QQuickItem* e : findVisible("scratchpadEditor"))
+        EXPECT_LE(e->property("length").toInt(), 2 * vantrel::NotePieces::pieceLength);
+}
+
+TEST_F(ScratchpadPiecesTest, TheCursorKeysBackspaceAndDeleteCarryOnAcrossPieces)
+{
+    // One line, in two pieces.
+    const QString note = QString(3'000, u'a') + " " + QString(3'000, u'b');
+    store->setText(note);
+    open();
+    ASSERT_EQ(pieces()->rowCount(), 2);
+    const int firstLength = int(pieces()->pieces()[0].text.size());
+    QQuickItem* first = editorAt(0);
+    clickInto(first);
+
+    // From the end of the first piece on into the second, and back.
+    first->setProperty("cursorPosition", firstLength);
+    QTest::keyClick(panel.get(), Qt::Key_Right);
+    QQuickItem* second = editorAt(1);
+    ASSERT_TRUE(second && second->hasActiveFocus());
+    EXPECT_EQ(cursorIn(second), 1);
+    QTest::keyClick(panel.get(), Qt::Key_Left);
+    QTest::keyClick(panel.get(), Qt::Key_Left);
+    first = editorAt(0);
+    ASSERT_TRUE(first && first->hasActiveFocus());
+    EXPECT_EQ(cursorIn(first), firstLength - 1);
+    QTest::keyClick(panel.get(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cursorIn(first), 0);
+
+    // Delete at the end of the first piece takes the first character of the
+    // second; Backspace at the start of the second the last of the first.
+    first->setProperty("cursorPosition", firstLength);
+    QTest::keyClick(panel.get(), Qt::Key_Delete);
+    QString expected = note;
+    expected.remove(firstLength, 1);
+    EXPECT_EQ(store->text(), expected);
+    QTest::keyClick(panel.get(), Qt::Key_Right);
+    QTest::keyClick(panel.get(), Qt::Key_Left);
+    second = editorAt(1);
+    ASSERT_TRUE(second && second->hasActiveFocus());
+    ASSERT_EQ(cursorIn(second), 0);
+    QTest::keyClick(panel.get(), Qt::Key_Backspace);
+    expected.remove(firstLength - 1, 1);
+    EXPECT_EQ(store->text(), expected);
+    QTest::keyClick(panel.get(), Qt::Key_Z);
+    expected.insert(firstLength - 1, u'z');
+    EXPECT_EQ(store->text(), expected) << "typing goes on where the cursor went";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <SQLiteCpp/Statement.h>
 #include <QQuickItem>
 #include <QTest>
 
@@ -194,6 +195,23 @@ TEST_F(ProjectsViewTest, DoubleClickRenamesAndEscapeLeavesTheNameAlone)
     EXPECT_EQ(store->projects()[0].name, "Other work");
     EXPECT_EVENTUALLY(!shown("renameField"));
     EXPECT_FALSE(shown("writeProblem"));
+}
+
+TEST_F(ProjectsViewTest, ANameOfAFewMBShowsAsOneShortLine)
+{
+    // As an import or another program could have stored it.
+    const QString name = "Client\nwork " + QString(2'000'000, u'x');
+    SQLite::Statement insert(db->queue(), "INSERT INTO project (name, color, createdAt) VALUES (?, '#5B8DEF', ?)");
+    insert.bind(1, name.toStdString());
+    insert.bind(2, vantrel::DateTimeText::format(clock.now()).toStdString());
+    insert.exec();
+    store = std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
+    show();
+    const QString shown = text("categoryName");
+    EXPECT_EQ(shown.size(), 201);
+    EXPECT_TRUE(shown.startsWith("Client work xxx"));
+    EXPECT_TRUE(shown.endsWith(u'…'));
+    EXPECT_EQ(store->projects()[0].name.size(), name.size()) << "the name itself is kept whole";
 }
 
 } // namespace

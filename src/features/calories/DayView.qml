@@ -252,7 +252,7 @@ Item {
                             required property var modelData
                             objectName: "chip-" + modelData.name
                             role: "secondary"
-                            text: modelData.name + " " + modelData.kcal
+                            text: ShortText.line(modelData.name) + " " + modelData.kcal
                             onClicked: day.store.logMeal(modelData.name, modelData.kcal)
                         }
                     }
@@ -306,7 +306,7 @@ Item {
                                 visible: !row.editing
                                 Text {
                                     Layout.fillWidth: true
-                                    text: row.modelData.name
+                                    text: ShortText.line(row.modelData.name)
                                     elide: Text.ElideRight
                                     color: Theme.text
                                     font.pixelSize: Theme.bodySize

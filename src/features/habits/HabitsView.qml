@@ -338,7 +338,7 @@ Item {
                             Text {
                                 objectName: "name"
                                 width: parent.width
-                                text: row.habit.name
+                                text: ShortText.line(row.habit.name)
                                 elide: Text.ElideRight
                                 color: Theme.text
                                 font.pixelSize: Theme.bodySize
@@ -445,7 +445,7 @@ Item {
                 Text {
                     objectName: "selectedName"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: detail.hasSelection ? detail.selected.name : ""
+                    text: detail.hasSelection ? ShortText.line(detail.selected.name) : ""
                     color: Theme.text
                     font.pixelSize: 13
                     font.weight: Font.DemiBold

@@ -274,7 +274,7 @@ Item {
                             objectName: "categoryName"
                             visible: !row.renaming
                             Layout.fillWidth: true
-                            text: row.modelData.name
+                            text: ShortText.line(row.modelData.name)
                             color: Theme.text
                             font.pixelSize: Theme.bodySize
                             elide: Text.ElideRight
@@ -371,7 +371,7 @@ Item {
                 NotchMenuPicker {
                     objectName: "manualPicker"
                     Layout.preferredWidth: 110
-                    options: view.projects.map(p => ({ value: p.id, label: p.name }))
+                    options: view.projects.map(p => ({ value: p.id, label: ShortText.line(p.name) }))
                     selection: view.manualProject
                     onPicked: (id) => view.manualProject = id
                 }
@@ -575,7 +575,7 @@ Item {
                                 }
                                 Text {
                                     Layout.fillWidth: true
-                                    text: totalRow.modelData.name
+                                    text: ShortText.line(totalRow.modelData.name)
                                     color: Theme.text
                                     font.pixelSize: Theme.bodySize
                                     elide: Text.ElideRight

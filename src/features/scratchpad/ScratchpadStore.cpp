@@ -58,6 +58,15 @@ CommandReply ScratchpadStore::appendLine(const QString& line)
 {
     if (line.trimmed().isEmpty())
         return CommandReply::refused(CommandReply::Error::InvalidArgument, QStringLiteral("The line to add is empty"));
+    if (line.size() > maxAddedLine)
+        return CommandReply::refused(CommandReply::Error::InvalidArgument,
+                                     QStringLiteral("The line to add has %1 characters; at most %2 are added at once")
+                                         .arg(QString::number(line.size()), QString::number(maxAddedLine)));
+    if (text_.size() + 1 + line.size() > maxNoteForAdding)
+        return CommandReply::refused(CommandReply::Error::Failed,
+                                     QStringLiteral("The scratchpad holds %1 characters; lines are added only while it "
+                                                    "stays within %2")
+                                         .arg(QString::number(text_.size()), QString::number(maxNoteForAdding)));
     QString text = text_;
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text += u'\n';

@@ -30,6 +30,11 @@ public:
     static constexpr Clock::Duration firstRetryDelay{5000};
     static constexpr Clock::Duration maxRetryDelay{60000};
     static constexpr const char* unsavedFileName = "scratchpad-unsaved.txt";
+    // Lines added from outside (D-Bus, the command line) are refused beyond
+    // these, in characters: another program must not grow the note without
+    // end. What is typed or pasted in the panel has no bound.
+    static constexpr qsizetype maxAddedLine = 1'000'000;
+    static constexpr qsizetype maxNoteForAdding = 8'000'000;
 
     // unsavedFolders: where text that cannot be saved at quit is kept, tried
     // in order (none: it is only logged).
@@ -44,7 +49,9 @@ public:
     void saveNow();
     // saveNow() at quit: text it could not save is kept in a file.
     void flush();
-    // Adds `line` at the end on a line of its own and saves at once.
+    // Adds `line` at the end on a line of its own and saves at once; refused,
+    // changing nothing, when it is empty or one of the bounds above would be
+    // passed.
     CommandReply appendLine(const QString& line);
 
     // Says in the tab, and in the log, when the note could not be saved.

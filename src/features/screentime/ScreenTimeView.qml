@@ -141,7 +141,7 @@ Item {
                                     width: content.width - 18 - seconds.implicitWidth - 2 * content.spacing
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
-                                    text: row.modelData.name
+                                    text: ShortText.line(row.modelData.name)
                                     color: Theme.text
                                     font.pixelSize: Theme.bodySize
                                 }
