@@ -23,6 +23,7 @@
 #include "storage/Database.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -145,8 +146,10 @@ TEST_F(AppDelegateTest, ImportedRowsShowInTheRunningStores)
     // Typed but not saved yet: written before the import, not lost to it.
     delegate->store("scratchpad")->setProperty("text", "typed just now");
 
-    const auto result = delegate->importData(file);
-    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    std::optional<vantrel::DataTransfer::Result> result;
+    delegate->importData(file, [&](const vantrel::DataTransfer::Result& r) { result = r; });
+    ASSERT_EVENTUALLY(result.has_value());
+    ASSERT_TRUE(result->ok) << result->message.toStdString();
     EXPECT_EQ(delegate->store("hydration")->property("todayML").toInt(), 750);
     QStringList projects;
     for (const QVariant& p : delegate->store("projects")->property("projects").toList())
