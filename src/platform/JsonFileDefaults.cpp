@@ -39,6 +39,7 @@ void JsonFileDefaults::load(const Clock& clock)
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    file.setFileName(path_);
 
     QJsonParseError error{};
     const auto doc = QJsonDocument::fromJson(bytes, &error);

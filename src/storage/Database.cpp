@@ -154,9 +154,13 @@ Database::~Database()
     try {
         queue_->exec("PRAGMA journal_mode = DELETE");
     } catch (const SQLite::Exception& error) {
-        // Another program reading at this moment: the log stays, which
-        // SQLite reads correctly next time.
-        SystemLog::write(QStringLiteral("Database keeps its write-ahead log: ") + QString::fromUtf8(error.what()));
+        // Another program has the file open: the log stays, and SQLite
+        // reads it with the file next time.
+        const int code = error.getErrorCode() & 0xff;
+        SystemLog::write(QStringLiteral("Database keeps its write-ahead log: ")
+                         + (code == SQLITE_BUSY || code == SQLITE_LOCKED
+                                ? QStringLiteral("another program has the file open")
+                                : QString::fromUtf8(error.what())));
     }
 }
 

@@ -107,6 +107,14 @@ protected:
     // The visible panel window's frame.
     static QRect panelFrame() { return vantrel::test::windowFrame(vantrel::test::vantrelWindow()); }
     QString note() const { return vantrel::test::savedNote(file()); }
+    // The schema, the migrations and the note of a database file.
+    static std::string contents(const QString& path)
+    {
+        SQLite::Database db(path.toStdString());
+        return db.execAndGet("SELECT group_concat(sql, ';') FROM sqlite_master").getString()
+               + db.execAndGet("SELECT group_concat(identifier) FROM vantrel_migration").getString()
+               + db.execAndGet("SELECT body FROM scratchpad").getString();
+    }
     void startAndWaitForPanel()
     {
         err.clear();
@@ -227,6 +235,7 @@ TEST_F(LaunchTest, WhatEachKindOfFileAtLaunchLeadsTo)
         QDir(home.filePath("data")).removeRecursively();
         c.arrange();
         const QByteArray original = digest(file()), backupBefore = digest(backup());
+        const std::string contentsBefore = c.original == BackedUp ? contents(file()) : std::string();
 
         err.clear();
         app.start();
@@ -264,8 +273,8 @@ TEST_F(LaunchTest, WhatEachKindOfFileAtLaunchLeadsTo)
         case Replaced: // an empty file is simply a new database
             EXPECT_FALSE(QFile::exists(backup()));
             break;
-        case BackedUp:
-            EXPECT_EQ(digest(backup()), original);
+        case BackedUp: // through SQLite, so the same schema and rows, not the same bytes
+            EXPECT_EQ(contents(backup()), contentsBefore);
             break;
         }
     }
