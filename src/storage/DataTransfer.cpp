@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemLog.h"
 #include "storage/Database.h"
 #include "storage/JsonStream.h"
 
@@ -509,8 +510,10 @@ public:
         if (indexed_) {
             try {
                 c_.exec(("DROP INDEX IF EXISTS " + indexName()).toStdString());
-            } catch (const SQLite::Exception&) {
-                // Rolled back with the transaction.
+            } catch (const SQLite::Exception& error) {
+                // It goes with the transaction, which is being rolled back.
+                SystemLog::write(QStringLiteral("Import left its index to the rollback: ")
+                                 + QString::fromUtf8(error.what()));
             }
         }
     }

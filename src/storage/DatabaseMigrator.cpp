@@ -1,6 +1,7 @@
 #include "storage/DatabaseMigrator.h"
 
 #include "platform/Clock.h"
+#include "platform/SystemLog.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -86,7 +87,9 @@ public:
             return;
         try {
             db_.exec("PRAGMA foreign_keys = ON");
-        } catch (...) {
+        } catch (const SQLite::Exception& error) {
+            SystemLog::write(QStringLiteral("Database foreign keys could not be switched back on: ")
+                             + QString::fromUtf8(error.what()));
         }
     }
     ForeignKeysOff(const ForeignKeysOff&) = delete;
