@@ -95,6 +95,9 @@ void fillHabits(SQLite::Database& c, const QDateTime& start, int days, int habit
     SQLite::Statement habit(c, "INSERT INTO habit (name, icon, color, schedule, kind, target, source,\n"
                                "sortOrder, createdAt) VALUES (?, 'star', '#5B8DEF', ?, ?, ?, ?, ?, ?)");
     SQLite::Statement log(c, "INSERT INTO habitLog (habitId, day, count, skipped) VALUES (?, ?, ?, 0)");
+    // Linked habits as a program that ran every day leaves them: settled
+    // through the day before the last.
+    SQLite::Statement settled(c, "INSERT INTO habitState (habitId, evaluatedThrough) VALUES (?, ?)");
     for (int h = 1; h <= habitCount; ++h) {
         const bool count = h > 30 && h <= 40;
         const bool linked = h > 40;
@@ -110,6 +113,11 @@ void fillHabits(SQLite::Database& c, const QDateTime& start, int days, int habit
             log.reset();
             bindAll(log, {id, start.addDays(d).toLocalTime().date().toString(Qt::ISODate), count ? 1 + d % 3 : 1});
             log.exec();
+        }
+        if (linked) {
+            settled.reset();
+            bindAll(settled, {id, start.addDays(days - 2).toLocalTime().date().toString(Qt::ISODate)});
+            settled.exec();
         }
     }
 }

@@ -15,7 +15,8 @@
 
 namespace vantrel {
 
-BusInterface::BusInterface(AppDelegate& app, QObject* parent) : QObject(parent), app_(app)
+BusInterface::BusInterface(AppDelegate& app, QObject* parent, BusCallGate::Limits limits)
+    : QObject(parent), app_(app), gate_(limits)
 {
     uidOf_ = [this](const QString& service) -> std::optional<uint> {
         QDBusConnectionInterface* bus = connection().interface();
@@ -44,7 +45,22 @@ bool BusInterface::callerAllowed()
     // Calls from inside the process (tests, the shell) need no check.
     if (!calledFromDBus())
         return true;
-    const auto uid = uidOf_ ? uidOf_(message().service()) : std::nullopt;
+    // First, as it costs nothing: a flood is turned away before any work.
+    if (!gate_.admit(message().service())) {
+        sendErrorReply(QString::fromLatin1(BusCallGate::tooManyRequests),
+                       QStringLiteral("Too many calls at once; try again in a moment"));
+        return false;
+    }
+    // A connection's user never changes, and its unique name is never reused.
+    const QString caller = message().service();
+    std::optional<uint> uid;
+    if (const auto known = uids_.constFind(caller); known != uids_.constEnd())
+        uid = *known;
+    else if ((uid = uidOf_ ? uidOf_(caller) : std::nullopt)) {
+        if (uids_.size() >= 1000)
+            uids_.clear();
+        uids_.insert(caller, *uid);
+    }
     if (uid && *uid == ::getuid())
         return true;
     sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Vantrel answers only the user it runs for"));
@@ -57,20 +73,39 @@ void BusInterface::refuse(CommandReply::Error error, const QString& message)
         sendErrorReply(errorName(error), message);
 }
 
-QVariant BusInterface::run(const QString& name, const QVariantList& args)
+QVariant BusInterface::inTurn(std::function<BusCallGate::Reply()> work)
+{
+    if (!calledFromDBus())
+        return work().value.value_or(QVariant());
+    setDelayedReply(true);
+    gate_.enqueue(message(), connection(), std::move(work));
+    return {};
+}
+
+QVariant BusInterface::run(const QString& name, const QVariantList& args, QMetaType answer)
 {
     if (!callerAllowed())
         return {};
-    const CommandReply reply = app_.commands().run(name, args);
-    if (!reply.ok())
-        refuse(reply.error, reply.message);
-    return reply.value;
+    return inTurn([this, name, args, answer]() -> BusCallGate::Reply {
+        const CommandReply reply = app_.commands().run(name, args);
+        if (!reply.ok())
+            return {std::nullopt, errorName(reply.error), reply.message};
+        if (!answer.isValid())
+            return {};
+        // The method's declared type, even for an answer without a value.
+        QVariant value = reply.value;
+        value.convert(answer);
+        return {value, {}, {}};
+    });
 }
 
 void BusInterface::OpenPanel()
 {
     if (callerAllowed())
-        app_.openPanelOnRequest();
+        inTurn([this]() -> BusCallGate::Reply {
+            app_.openPanelOnRequest();
+            return {};
+        });
 }
 
 void BusInterface::TogglePanel(const QString& tab)
@@ -83,69 +118,75 @@ void BusInterface::TogglePanel(const QString& tab)
                QStringLiteral("No tab named “%1”; the tabs are %2").arg(tab, tabs.join(QStringLiteral(", "))));
         return;
     }
-    app_.togglePanel(tab);
+    inTurn([this, tab]() -> BusCallGate::Reply {
+        app_.togglePanel(tab);
+        return {};
+    });
 }
 
 void BusInterface::AddScratchpadLine(const QString& text)
 {
-    run(command::addScratchpadLine, {text});
+    run(command::addScratchpadLine, {text}, QMetaType());
 }
 
 QVariantMap BusInterface::LogWater(int ml)
 {
-    return run(command::logWater, {ml}).toMap();
+    return run(command::logWater, {ml}, QMetaType::fromType<QVariantMap>()).toMap();
 }
 
 QVariantMap BusInterface::TimerStart()
 {
-    return run(command::timerStart).toMap();
+    return run(command::timerStart, {}, QMetaType::fromType<QVariantMap>()).toMap();
 }
 
 QVariantMap BusInterface::TimerPause()
 {
-    return run(command::timerPause).toMap();
+    return run(command::timerPause, {}, QMetaType::fromType<QVariantMap>()).toMap();
 }
 
 QVariantMap BusInterface::TimerReset()
 {
-    return run(command::timerReset).toMap();
+    return run(command::timerReset, {}, QMetaType::fromType<QVariantMap>()).toMap();
 }
 
 QVariantMap BusInterface::TimerStatus()
 {
-    return run(command::timerStatus).toMap();
+    return run(command::timerStatus, {}, QMetaType::fromType<QVariantMap>()).toMap();
 }
 
 QString BusInterface::ProjectStart(const QString& name)
 {
-    return run(command::projectStart, {name}).toString();
+    return run(command::projectStart, {name}, QMetaType::fromType<QString>()).toString();
 }
 
 QString BusInterface::ProjectStop()
 {
-    return run(command::projectStop).toString();
+    return run(command::projectStop, {}, QMetaType::fromType<QString>()).toString();
 }
 
 QString BusInterface::HabitDone(const QString& name)
 {
-    return run(command::habitDone, {name}).toString();
+    return run(command::habitDone, {name}, QMetaType::fromType<QString>()).toString();
 }
 
 QStringList BusInterface::ClipList(int count)
 {
-    return run(command::listClips, {count}).toStringList();
+    return run(command::listClips, {count}, QMetaType::fromType<QStringList>()).toStringList();
 }
 
 QString BusInterface::ClipCopy(int position)
 {
-    return run(command::copyClip, {position}).toString();
+    return run(command::copyClip, {position}, QMetaType::fromType<QString>()).toString();
 }
 
 QVariantMap BusInterface::Today()
 {
     if (!callerAllowed())
         return {};
-    return todayFigures(app_.dailyValues(), app_.dayClock().today());
+    return inTurn([this]() -> BusCallGate::Reply {
+               return {todayFigures(app_.dailyValues(), app_.dayClock().today()), {}, {}};
+           })
+        .toMap();
 }
 
 QVariantMap BusInterface::todayFigures(const DailyValues& values, QDate today)

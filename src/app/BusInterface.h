@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/BusCallGate.h"
 #include "panel/DataTransferActions.h"
 #include "panel/FeatureCommand.h"
 
 #include <QDBusContext>
 #include <QDate>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -20,7 +22,9 @@ class DailyValues;
 // What the running Vantrel offers other programs of the same user on the
 // session bus (the command line among them), at /org/vantrel/Vantrel. Every
 // method goes through the same stores as the panel, and every call from a
-// connection of another user is refused.
+// connection of another user is refused. Calls pass a BusCallGate: a
+// caller beyond its rate is refused, and the work runs a little per turn
+// of the event loop.
 class BusInterface : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.vantrel.Vantrel")
@@ -30,7 +34,8 @@ public:
     // The user a connection belongs to; none when the bus cannot tell.
     using UidLookup = std::function<std::optional<uint>(const QString& service)>;
 
-    explicit BusInterface(AppDelegate& app, QObject* parent = nullptr);
+    explicit BusInterface(AppDelegate& app, QObject* parent = nullptr,
+                          BusCallGate::Limits limits = BusCallGate::Limits{});
 
     // By default the bus daemon is asked.
     void setUidLookup(UidLookup lookup) { uidOf_ = std::move(lookup); }
@@ -69,7 +74,11 @@ public Q_SLOTS:
 
 private:
     bool callerAllowed();
-    QVariant run(const QString& name, const QVariantList& args = {});
+    // Runs `work` now when called from inside the process; a call from the
+    // bus waits its turn at the gate and is answered then.
+    QVariant inTurn(std::function<BusCallGate::Reply()> work);
+    // `answer`: the method's return type (none for a method without one).
+    QVariant run(const QString& name, const QVariantList& args, QMetaType answer);
     void refuse(CommandReply::Error error, const QString& message);
     // Answers a transfer's call once `start` has called back: a delayed
     // reply on the bus; in the process, after waiting for it.
@@ -77,6 +86,8 @@ private:
 
     AppDelegate& app_;
     UidLookup uidOf_;
+    QHash<QString, uint> uids_; // by unique name
+    BusCallGate gate_;
 };
 
 } // namespace vantrel

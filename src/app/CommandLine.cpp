@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -22,6 +23,9 @@
 #include <QVariantMap>
 
 #include <climits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrel::CommandLine {
 
@@ -54,6 +58,12 @@ Request call(const QString& method, QVariantList args = {}, std::function<QStrin
     return r;
 }
 
+// Stored text in a printed line.
+QString shown(const QVariant& value)
+{
+    return printable(value.toString());
+}
+
 QString minutesText(qint64 minutes)
 {
     if (minutes < 60)
@@ -71,9 +81,9 @@ QString timerText(const QVariant& answer)
     if (s.value(QStringLiteral("mode")) == QLatin1String("pomodoro"))
         mode += s.value(QStringLiteral("isBreak")).toBool() ? QStringLiteral(" break") : QStringLiteral(" focus");
     QString text = QStringLiteral("%1 %2, %3")
-                       .arg(mode, s.value(QStringLiteral("display")).toString(),
-                            s.value(QStringLiteral("state")).toString());
-    if (const QString label = s.value(QStringLiteral("label")).toString(); !label.isEmpty())
+                       .arg(printable(mode), shown(s.value(QStringLiteral("display"))),
+                            shown(s.value(QStringLiteral("state"))));
+    if (const QString label = shown(s.value(QStringLiteral("label"))); !label.isEmpty())
         text += QStringLiteral(" · ") + label;
     return text;
 }
@@ -184,11 +194,11 @@ const QList<Command>& commands()
          [](const QStringList& rest) {
              if (rest.value(0) == QLatin1String("start") && rest.size() >= 2)
                  return call(QStringLiteral("ProjectStart"), {rest.mid(1).join(u' ')}, [](const QVariant& a) {
-                     return QStringLiteral("Started “%1”").arg(a.toString());
+                     return QStringLiteral("Started “%1”").arg(shown(a));
                  });
              if (rest.size() == 1 && rest[0] == QLatin1String("stop"))
                  return call(QStringLiteral("ProjectStop"), {}, [](const QVariant& a) {
-                     return QStringLiteral("Stopped “%1”").arg(a.toString());
+                     return QStringLiteral("Stopped “%1”").arg(shown(a));
                  });
              return invalid(QStringLiteral("Usage: vantrel project start NAME|stop"));
          }},
@@ -197,7 +207,7 @@ const QList<Command>& commands()
              if (rest.value(0) != QLatin1String("done") || rest.size() < 2)
                  return invalid(QStringLiteral("Usage: vantrel habit done NAME"));
              return call(QStringLiteral("HabitDone"), {rest.mid(1).join(u' ')}, [](const QVariant& a) {
-                 return QStringLiteral("“%1” is done for today").arg(a.toString());
+                 return QStringLiteral("“%1” is done for today").arg(shown(a));
              });
          }},
         {QStringLiteral("today [--json]"), QStringLiteral("Today's figures"),
@@ -216,12 +226,12 @@ const QList<Command>& commands()
                      QStringList lines;
                      const QStringList clips = a.toStringList();
                      for (qsizetype i = 0; i < clips.size(); ++i)
-                         lines << QStringLiteral("%1  %2").arg(i + 1, 3).arg(clips[i]);
+                         lines << QStringLiteral("%1  %2").arg(i + 1, 3).arg(printable(clips[i]));
                      return lines.join(u'\n');
                  });
              if (rest.value(0) == QLatin1String("copy") && n)
                  return call(QStringLiteral("ClipCopy"), {*n},
-                             [](const QVariant& a) { return QStringLiteral("Copied: ") + a.toString(); });
+                             [](const QVariant& a) { return QStringLiteral("Copied: ") + shown(a); });
              return invalid(QStringLiteral("Usage: vantrel clip list [N] | vantrel clip copy N"));
          }},
         {QStringLiteral("export FILE [--csv DIR]"),
@@ -239,7 +249,7 @@ const QList<Command>& commands()
              }
              if (r.calls.isEmpty())
                  return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
-             r.print = [](const QVariant& a) { return a.toString(); };
+             r.print = shown;
              return r;
          }},
         {QStringLiteral("import FILE"), QStringLiteral("Read an exported FILE back in"),
@@ -249,7 +259,7 @@ const QList<Command>& commands()
              Request r;
              r.kind = Kind::Transfer;
              r.calls = {{QStringLiteral("Import"), {absolute(rest[0])}}};
-             r.print = [](const QVariant& a) { return a.toString(); };
+             r.print = shown;
              return r;
          }},
     };
@@ -264,11 +274,70 @@ struct Answer {
     QString message;
 };
 
-Answer ask(const QDBusConnection& bus, const Request::Call& c, int timeoutMs)
+// The program file a process runs, as the kernel names it ("/usr/bin/vantrel",
+// or "/usr/bin/vantrel (deleted)" once an update replaced it).
+QString executableOf(const QByteArray& process)
+{
+    char target[4096];
+    const QByteArray link = "/proc/" + process + "/exe";
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    return length > 0 && length < ssize_t(sizeof target) ? QString::fromLocal8Bit(target, length) : QString();
+}
+
+bool sameFile(const QByteArray& a, const QByteArray& b)
+{
+    struct stat first = {}, second = {};
+    return ::stat(a.constData(), &first) == 0 && ::stat(b.constData(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+
+// Who holds the name: none, this program run by this user (its unique
+// name, which every call then goes to, so the name cannot change hands in
+// between), or another program, which must not be told anything.
+struct Owner {
+    enum class Kind { None, Vantrel, Stranger } kind = Kind::None;
+    QString uniqueName;
+    QString refusal; // Stranger: the line for standard error
+};
+
+Owner nameOwner(const QDBusConnection& bus)
+{
+    const QString name = QString::fromLatin1(SingleInstance::serviceName);
+    QDBusConnectionInterface* daemon = bus.interface();
+    const QDBusReply<QString> owner = daemon ? daemon->serviceOwner(name) : QDBusReply<QString>();
+    if (!owner.isValid())
+        return {};
+    const QString unique = owner.value();
+    const QDBusReply<uint> uid = daemon->serviceUid(unique);
+    const QDBusReply<uint> pid = daemon->servicePid(unique);
+    if (!uid.isValid() || uid.value() != ::getuid())
+        return {Owner::Kind::Stranger, unique,
+                uid.isValid() ? QStringLiteral("%1 is held by another user (uid %2); nothing was sent to it")
+                                    .arg(name)
+                                    .arg(uid.value())
+                              : QStringLiteral("The bus cannot say who holds %1; nothing was sent to it").arg(name)};
+    const QByteArray process = pid.isValid() ? QByteArray::number(pid.value()) : QByteArray();
+    const QString theirs = process.isEmpty() ? QString() : executableOf(process);
+    if (!process.isEmpty() && sameFile("/proc/" + process + "/exe", "/proc/self/exe"))
+        return {Owner::Kind::Vantrel, unique, {}};
+    // A Vantrel started before an update replaced its file runs the file
+    // that was at our path.
+    const QLatin1String deleted(" (deleted)");
+    const QString ours = executableOf("self");
+    if (!theirs.isEmpty() && !ours.isEmpty() && theirs.endsWith(deleted)
+        && theirs.chopped(deleted.size()) == (ours.endsWith(deleted) ? ours.chopped(deleted.size()) : ours))
+        return {Owner::Kind::Vantrel, unique, {}};
+    return {Owner::Kind::Stranger, unique,
+            QStringLiteral("%1 is held by %2, not by this Vantrel (%3); nothing was sent to it")
+                .arg(name, theirs.isEmpty() ? QStringLiteral("a program that cannot be identified") : printable(theirs),
+                     printable(ours))};
+}
+
+Answer ask(const QDBusConnection& bus, const QString& destination, const Request::Call& c, int timeoutMs)
 {
     const QString name = QString::fromLatin1(SingleInstance::serviceName);
     QDBusMessage message =
-        QDBusMessage::createMethodCall(name, QString::fromLatin1(SingleInstance::objectPath), name, c.method);
+        QDBusMessage::createMethodCall(destination, QString::fromLatin1(SingleInstance::objectPath), name, c.method);
     message.setArguments(c.args);
     message.setAutoStartService(false);
     // A Vantrel still starting (or a command on the file) answers that the
@@ -346,15 +415,40 @@ int transferOnFile(const Request& request, QTextStream& out, QTextStream& err)
             : c.args.value(1).toString() == QLatin1String("csv") ? DataTransfer::exportCsv(*db, path)
                                                                  : DataTransfer::exportJson(*db, path);
         if (!result.ok) {
-            err << result.message << '\n';
+            err << printable(result.message) << '\n';
             return Failed;
         }
-        out << result.message << '\n';
+        out << printable(result.message) << '\n';
     }
     return Success;
 }
 
 } // namespace
+
+QString printable(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'\n': line += QStringLiteral("\\n"); continue;
+        case u'\r': line += QStringLiteral("\\r"); continue;
+        case u'\t': line += QStringLiteral("\\t"); continue;
+        default: break;
+        }
+        if (u < 0x20 || u == 0x7f)
+            line += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else if ((u >= 0x80 && u < 0xa0) || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)
+                 || u == 0x2028 || u == 0x2029 || u == 0x200e || u == 0x200f || u == 0x061c)
+            // C1 controls (0x9b starts a sequence like ESC [), and marks that
+            // reorder or break the rest of the line.
+            line += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
 
 Request parse(const QStringList& arguments)
 {
@@ -421,11 +515,21 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
     // Twice at most: a Vantrel may start between finding none and holding the name.
     for (int round = 0; round < 2; ++round) {
         bool running = bus.isConnected();
+        QString destination;
+        if (running) {
+            const Owner owner = nameOwner(bus);
+            if (owner.kind == Owner::Kind::Stranger) {
+                err << owner.refusal << '\n';
+                return Failed;
+            }
+            running = owner.kind == Owner::Kind::Vantrel;
+            destination = owner.uniqueName;
+        }
         qsizetype answered = 0;
         for (const Request::Call& c : request.calls) {
             if (!running)
                 break;
-            const Answer answer = ask(bus, c, transfer ? transferTimeoutMs : callTimeoutMs);
+            const Answer answer = ask(bus, destination, c, transfer ? transferTimeoutMs : callTimeoutMs);
             switch (answer.outcome) {
             case Answer::Outcome::Answered:
                 printAnswer(request, answer.value, out);
@@ -445,7 +549,8 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
                 err << QStringLiteral("Vantrel did not answer") << '\n';
                 return NotRunning;
             case Answer::Outcome::Refused:
-                err << answer.message << '\n';
+                // The refusal may quote stored names, or come from whoever holds the name.
+                err << printable(answer.message) << '\n';
                 return refusedCode(answer.errorName);
             }
         }

@@ -42,6 +42,12 @@ struct Request {
 };
 
 Request parse(const QStringList& arguments);
+
+// `text` as one line that is safe to print to a terminal: control
+// characters (which could retitle, clear or hide the terminal), and the
+// marks that reorder what follows, become visible escapes ("\x1b", "\n",
+// "\u202e"); a backslash stays as it is.
+QString printable(const QString& text);
 QString helpText();
 
 // Runs a parsed request other than StartApp; answers the exit code.

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace vantrel {
 
 namespace {
@@ -114,8 +116,20 @@ void UpdateController::checkInBackground()
 void UpdateController::check(Mode mode)
 {
     const bool user = mode == Mode::User;
-    if (installing_ || fetcher_->busy())
+    if (installing_ || fetcher_->busy()) {
+        // Asked again while work is under way: say what is going on rather
+        // than nothing.
+        if (user) {
+            if (relaunchPoll_)
+                prompts_.tell(updateTitle, QStringLiteral("Vantrel %1 is installed and restarts when your breathing "
+                                                          "session ends.").arg(installingVersion_));
+            else
+                prompts_.working(progress_);
+            // A check already running in the background answers this one.
+            userAsked_ = !installing_;
+        }
         return;
+    }
     if (!isSetUp() || packageKind().isEmpty()) {
         if (user) {
             const QString why =
@@ -130,14 +144,17 @@ void UpdateController::check(Mode mode)
         return;
     }
     if (user)
-        prompts_.working(QStringLiteral("Checking for updates…"));
+        showProgress(QStringLiteral("Checking for updates…"));
+    else
+        progress_ = QStringLiteral("Checking for updates…");
     fetcher_->fetchFeed(settings_.feedUrl, [this, mode](const UpdateFetcher::Result& result) {
+        const Mode shown = std::exchange(userAsked_, false) ? Mode::User : mode;
         if (!result.ok) {
             SystemLog::write(QStringLiteral("Update check failed: ") + result.error);
-            if (mode == Mode::User)
+            if (shown == Mode::User)
                 prompts_.tell(QStringLiteral("Update Check Failed"), result.error, true);
         } else {
-            feedArrived(mode, result.body);
+            feedArrived(shown, result.body);
         }
         Q_EMIT checkFinished();
     });
@@ -222,12 +239,13 @@ void UpdateController::install(const UpdateFeed& feed)
     if (!package || installing_)
         return;
     installing_ = true;
+    installingVersion_ = feed.displayVersion;
     // Whatever an earlier attempt left behind (a package handed to the
     // desktop's installer) is done with by now.
     QDir folder(settings_.downloadFolder);
     for (const QString& stale : folder.entryList({QStringLiteral("vantrel-update-*")}, QDir::Files))
         folder.remove(stale);
-    prompts_.working(QStringLiteral("Downloading Vantrel %1…").arg(feed.displayVersion));
+    showProgress(QStringLiteral("Downloading Vantrel %1…").arg(feed.displayVersion));
     const QString suffix = kind == QLatin1String(UpdateFeed::deb) ? QStringLiteral(".deb") : QStringLiteral(".tar.gz");
     fetcher_->download(*package, settings_.downloadFolder, suffix,
                        [this, displayVersion = feed.displayVersion, signature = package->signature,
@@ -249,7 +267,7 @@ void UpdateController::downloaded(const QString& displayVersion, const QByteArra
                                      "Your copy of Vantrel has not been changed."));
     }
     SystemLog::write(QStringLiteral("Update signature verified"));
-    prompts_.working(QStringLiteral("Installing Vantrel %1…").arg(displayVersion));
+    showProgress(QStringLiteral("Installing Vantrel %1…").arg(displayVersion));
     if (packageKind() == QLatin1String(UpdateFeed::portable)) {
         QString error;
         portable_ = PortableUpdate::install(file, settings_.copy.folder, &error);
@@ -289,11 +307,17 @@ void UpdateController::installed(const QString& binary)
     };
     if (shouldPostponeRelaunch(relaunch)) {
         SystemLog::write(QStringLiteral("Update installed; the relaunch waits for the breathing session to end"));
-        prompts_.working(QStringLiteral("Vantrel restarts when your breathing session ends."));
+        showProgress(QStringLiteral("Vantrel restarts when your breathing session ends."));
         return;
     }
     prompts_.dismiss();
     relaunch();
+}
+
+void UpdateController::showProgress(const QString& text)
+{
+    progress_ = text;
+    prompts_.working(text);
 }
 
 void UpdateController::failed(const QString& text)

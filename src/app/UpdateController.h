@@ -91,6 +91,8 @@ private:
     void downloaded(const QString& displayVersion, const QByteArray& signature, const QString& file);
     void installed(const QString& binary);
     void failed(const QString& text);
+    // Shows work under way and remembers it for a check asked meanwhile.
+    void showProgress(const QString& text);
 
     Settings settings_;
     Defaults& defaults_;
@@ -104,6 +106,9 @@ private:
     TimerHandle relaunchPoll_;
     std::unique_ptr<PortableUpdate> portable_;
     bool installing_ = false;
+    QString installingVersion_;
+    QString progress_;
+    bool userAsked_ = false;
 };
 
 } // namespace vantrel

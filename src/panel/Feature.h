@@ -27,6 +27,7 @@ class IdleMonitor;
 class NotchTab;
 class Pasteboard;
 class SessionState;
+class StoreWrites;
 class Sound;
 class Workspace;
 
@@ -68,6 +69,8 @@ struct Feature {
     std::function<QObject*(const FeatureServices&, QObject* parent)> makeStore;
     // Writes unsaved state without waiting (at quit).
     std::function<void(QObject* store)> flush;
+    // The store's write policy, whose problems its tab shows.
+    std::function<StoreWrites*(QObject* store)> writes;
     // Reads again what the store shows, after rows were added to its tables
     // behind its back (an import). Unsaved state is flushed before.
     std::function<void(QObject* store)> reload;

@@ -15,14 +15,16 @@ const QString kOpenOnHover = QStringLiteral("openOnHover");
 const QString kOpenDelay = QStringLiteral("openDelay");
 const QString kCloseDelay = QStringLiteral("closeDelay");
 const QString kReduceMotion = QStringLiteral("reduceMotion");
+// The sliders go to 1.5 s; a panel that waits longer seems broken.
+constexpr double maxDelaySeconds = 5;
 } // namespace
 
 NotchCoordinator::NotchCoordinator(NotchGeometry geometry, QList<NotchTab*> tabs, Defaults& defaults, Clock& clock,
                                    QObject* parent)
     : QObject(parent), defaults_(defaults), clock_(clock), geometry_(std::move(geometry)),
       openOnHover_(defaults.boolValue(kOpenOnHover).value_or(true)),
-      openDelay_(defaults.doubleValue(kOpenDelay).value_or(0.15)),
-      closeDelay_(defaults.doubleValue(kCloseDelay).value_or(0.35)),
+      openDelay_(defaults.doubleValue(kOpenDelay, 0, maxDelaySeconds).value_or(0.15)),
+      closeDelay_(defaults.doubleValue(kCloseDelay, 0, maxDelaySeconds).value_or(0.35)),
       reduceMotion_(defaults.boolValue(kReduceMotion).value_or(false)), tabs_(std::move(tabs))
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel/StoreWrites.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,6 +10,8 @@
 #include <functional>
 
 namespace vantrel {
+
+class StoreWrites;
 
 // One tool of the panel: names itself, holds its feature's long-lived store
 // and says which view shows it. The root view creates that view anew each
@@ -20,6 +24,8 @@ class NotchTab : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString systemImage READ systemImage CONSTANT)
     Q_PROPERTY(QObject* store READ store CONSTANT)
+    // What became of the store's writes; null for a tool that writes nothing.
+    Q_PROPERTY(vantrel::StoreWrites* writes READ writes CONSTANT)
 
 public:
     // `view` is the QML component of the tab's view; it gets the store as `store`.
@@ -29,6 +35,8 @@ public:
     const QString& title() const { return title_; }
     const QString& systemImage() const { return systemImage_; }
     QObject* store() const { return store_; }
+    StoreWrites* writes() const { return writes_; }
+    void setWrites(StoreWrites* writes) { writes_ = writes; }
 
     Q_INVOKABLE QUrl makeView() const { return view_; }
     // Writes unsaved state without waiting (at quit).
@@ -38,6 +46,7 @@ public:
 private:
     QString id_, title_, systemImage_;
     QObject* store_;
+    StoreWrites* writes_ = nullptr;
     QUrl view_;
     std::function<void()> flush_;
 };

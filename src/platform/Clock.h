@@ -42,6 +42,10 @@ public:
     [[nodiscard]] virtual TimerHandle after(Duration delay, std::function<void()> fn) = 0;
     // Runs fn every interval until the handle goes.
     [[nodiscard]] virtual TimerHandle every(Duration interval, std::function<void()> fn) = 0;
+    // How long the machine has been running, not counting suspend; it never
+    // jumps when the wall clock is set. The difference of two readings is
+    // the time the machine was awake between them.
+    virtual Duration awake() const = 0;
 };
 
 } // namespace vantrel

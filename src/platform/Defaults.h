@@ -25,6 +25,10 @@ public:
     // Whole numbers only: 2.5 is not an integer.
     std::optional<qint64> intValue(const QString& key) const;
     std::optional<double> doubleValue(const QString& key) const;
+    // A number from `low` to `high`; one outside is absent too, and says so
+    // in the log (a hand-edited file must not break what reads it).
+    std::optional<qint64> intValue(const QString& key, qint64 low, qint64 high) const;
+    std::optional<double> doubleValue(const QString& key, double low, double high) const;
     std::optional<QString> stringValue(const QString& key) const;
     std::optional<QJsonObject> objectValue(const QString& key) const;
 };

@@ -3,11 +3,20 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <time.h>
+
 namespace vantrel {
 
 QDateTime SystemClock::now() const
 {
     return QDateTime::currentDateTimeUtc();
+}
+
+Clock::Duration SystemClock::awake() const
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return Duration(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000);
 }
 
 TimerHandle SystemClock::after(Duration delay, std::function<void()> fn)

@@ -11,6 +11,8 @@ public:
     QDateTime now() const override;
     TimerHandle after(Duration delay, std::function<void()> fn) override;
     TimerHandle every(Duration interval, std::function<void()> fn) override;
+    // CLOCK_MONOTONIC, which stands still while the machine is suspended.
+    Duration awake() const override;
 
 private:
     TimerHandle start(Duration interval, bool repeating, std::function<void()> fn);

@@ -225,14 +225,43 @@ private:
             whole.bytes += next.bytes;
             whole.fullBytes += next.fullBytes;
             if (next.cut || (room <= 0 && next.fullBytes > 0)) {
-                // Enough: the rest is not fetched, and the owner gives up on
-                // its own once nobody asks for more.
+                // Enough to keep. An owner that announced more than has come
+                // (Qt: the whole size) is taken at its word, and gives up on
+                // its own once nobody asks for more. One that announced less
+                // (xclip announces nothing) still sends the rest, piece by
+                // piece, which is only counted.
                 whole.cut = true;
-                whole.fullBytes = std::max(announced, whole.fullBytes);
+                if (announced > whole.fullBytes) {
+                    whole.fullBytes = announced;
+                    return whole;
+                }
+                xcb_delete_property(c_, window_, property_);
+                xcb_flush(c_);
+                whole.fullBytes += countRest();
                 return whole;
             }
             if (next.fullBytes == 0)
                 return whole;
+        }
+    }
+
+    // The size of the pieces still to come of an incremental transfer, each
+    // taken without reading it. An owner that stops answering ends the
+    // count where it is.
+    qint64 countRest()
+    {
+        qint64 counted = 0;
+        for (;;) {
+            if (!Reply<xcb_property_notify_event_t>(waitForNewValue()))
+                return counted;
+            Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+                c_, xcb_get_property(c_, 0, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+            xcb_delete_property(c_, window_, property_);
+            xcb_flush(c_);
+            const qint64 piece = reply ? qint64(reply->bytes_after) : 0;
+            if (piece == 0)
+                return counted;
+            counted += piece;
         }
     }
 

@@ -3,8 +3,10 @@
 #include "platform/RegularFile.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemLog.h"
+#include "shared/DateTimeText.h"
 #include "storage/Database.h"
 #include "storage/JsonStream.h"
+#include "storage/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -253,14 +256,26 @@ Result exportSnapshot(Database& db, const QString& target, const Progress& progr
                       .arg(rows(written.rows), count(qint64(tableCount)), fileName(target))};
 }
 
+// A spreadsheet runs a cell that starts with one of these as a formula
+// (=HYPERLINK(…), =cmd|…, +…, @…): such text goes out behind an apostrophe,
+// which the spreadsheet shows as the plain text. Numbers are written by
+// their stored type, so a stored -5 stays a number.
+bool formulaStart(QByteArrayView field)
+{
+    return !field.isEmpty() && QByteArrayView("=+-@\t\r").contains(field.front());
+}
+
 void csvField(QByteArray& line, const char* data, qsizetype size)
 {
     const QByteArrayView field(data, size);
-    if (!field.contains(',') && !field.contains('"') && !field.contains('\n') && !field.contains('\r')) {
+    const bool formula = formulaStart(field);
+    if (!formula && !field.contains(',') && !field.contains('"') && !field.contains('\n') && !field.contains('\r')) {
         line.append(field);
         return;
     }
     line.append('"');
+    if (formula)
+        line.append('\'');
     for (const char c : field) {
         if (c == '"')
             line.append('"');
@@ -383,9 +398,12 @@ Result exportCsv(Database& db, const QString& folder, const Progress& progress)
                         line.append(QByteArray::number(value.getDouble(), 'g', QLocale::FloatingPointShortest));
                         break;
                     case SQLITE_TEXT: csvField(line, value.getText(), value.getBytes()); break;
-                    case SQLITE_BLOB:
-                        line.append(QByteArray(static_cast<const char*>(value.getBlob()), value.getBytes()).toBase64());
+                    case SQLITE_BLOB: {
+                        const QByteArray encoded =
+                            QByteArray(static_cast<const char*>(value.getBlob()), value.getBytes()).toBase64();
+                        csvField(line, encoded.constData(), encoded.size()); // base64 may start with "+"
                         break;
+                    }
                     default: break; // NULL: an empty field
                     }
                 }
@@ -410,6 +428,13 @@ namespace {
 
 // Wrong for this build, not damaged: said as it stands.
 class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A row the tools would never have written (an amount out of bounds, a
+// date that is not one): the whole file is refused, naming the row.
+class RowRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -441,9 +466,12 @@ struct Value {
 class TableImport {
 public:
     TableImport(SQLite::Database& c, const Table& table, std::vector<int> fileColumns,
-                const std::map<QString, std::unordered_map<qint64, qint64>>& remapped, bool keepIds)
-        : c_(c), t_(table), columns_(std::move(fileColumns)), remapped_(remapped), keepIds_(keepIds)
+                const std::map<QString, std::unordered_map<qint64, qint64>>& remapped, bool keepIds,
+                const std::vector<DatabaseMigrator::RowCheck>* checks)
+        : c_(c), t_(table), columns_(std::move(fileColumns)), remapped_(remapped), keepIds_(keepIds), checks_(checks)
     {
+        if (checks_ && !checks_->empty())
+            stored_.emplace(c_, "SELECT * FROM " + t_.quoted.toStdString() + " WHERE rowid = ?1");
         for (std::size_t i = 0; i < columns_.size(); ++i)
             if (columns_[i] == t_.key)
                 keyAt_ = int(i);
@@ -505,14 +533,14 @@ public:
     ~TableImport()
     {
         // The statements go before the index they may use.
-        for (auto* s : {&insertWithKey_, &insertWithoutKey_, &present_, &blank_, &fill_, &taken_})
+        for (auto* s : {&insertWithKey_, &insertWithoutKey_, &present_, &blank_, &fill_, &taken_, &stored_})
             s->reset();
         if (indexed_) {
             try {
                 c_.exec(("DROP INDEX IF EXISTS " + indexName()).toStdString());
             } catch (const SQLite::Exception& error) {
-                // It goes with the transaction, which is being rolled back.
-                SystemLog::write(QStringLiteral("Import left its index to the rollback: ")
+                // Rolled back with the transaction all the same.
+                SystemLog::write(QStringLiteral("Import: the temporary index could not be dropped: ")
                                  + QString::fromUtf8(error.what()));
             }
         }
@@ -575,8 +603,10 @@ public:
             }
             throw;
         }
+        const qint64 rowid = c_.getLastInsertRowid();
+        check(rowid);
         if (ids && hasKey)
-            (*ids)[fileId] = c_.getLastInsertRowid();
+            (*ids)[fileId] = rowid;
         ++added;
     }
 
@@ -598,11 +628,33 @@ private:
             fill_->reset();
             bind(*fill_, values, true);
             fill_->exec();
+            check(id);
             ++added;
         } else {
             ++skipped;
         }
         return true;
+    }
+
+    // The row as written, against the rules of the tool that owns the table.
+    void check(qint64 rowid)
+    {
+        if (!stored_)
+            return;
+        for (const DatabaseMigrator::RowCheck& rule : *checks_) {
+            stored_->reset();
+            stored_->bind(1, static_cast<int64_t>(rowid));
+            if (!stored_->executeStep())
+                return;
+            std::optional<QString> problem;
+            try {
+                problem = rule(c_, *stored_);
+            } catch (const DecodeError& error) {
+                problem = QString::fromUtf8(error.what()); // a value its record cannot read
+            }
+            if (problem)
+                throw RowRefused(problem->toStdString());
+        }
     }
 
     QByteArray indexName() const { return quote(QStringLiteral("vantrel_import_") + t_.name); }
@@ -634,10 +686,11 @@ private:
     std::vector<int> columns_; // table column index of each file column
     const std::map<QString, std::unordered_map<qint64, qint64>>& remapped_;
     bool keepIds_; // the table was empty: every id in the file is free
+    const std::vector<DatabaseMigrator::RowCheck>* checks_;
     int keyAt_ = -1;
     qint64 before_ = 0;
     bool indexed_ = false;
-    std::optional<SQLite::Statement> insertWithKey_, insertWithoutKey_, present_, blank_, fill_, taken_;
+    std::optional<SQLite::Statement> insertWithKey_, insertWithoutKey_, present_, blank_, fill_, taken_, stored_;
 };
 
 Value readValue(JsonReader& json, const Table& t, const Column& column, qint64 row)
@@ -655,6 +708,15 @@ Value readValue(JsonReader& json, const Table& t, const Column& column, qint64 r
         v.kind = n.isInteger ? Value::Integer : Value::Real;
         v.integer = n.integer;
         v.real = n.real;
+        // SQLite keeps a whole real in an INTEGER column as an integer; any
+        // other stays a real that readers of the column would misread.
+        if (v.kind == Value::Real && column.affinity == Affinity::Integer
+            && !(std::trunc(v.real) == v.real && std::fabs(v.real) < 9.2e18))
+            throw RowRefused(QStringLiteral("“%1” is %2, not a whole number")
+                                 .arg(column.name, QString::number(v.real))
+                                 .toStdString());
+        if (column.dateTime)
+            throw RowRefused(QStringLiteral("“%1” is a number, not a date-time").arg(column.name).toStdString());
         break;
     }
     case JsonReader::Kind::String:
@@ -662,6 +724,10 @@ Value readValue(JsonReader& json, const Table& t, const Column& column, qint64 r
         if (column.affinity == Affinity::Integer || column.affinity == Affinity::Real)
             wrong("text");
         v.kind = Value::Text;
+        if (column.dateTime && !DateTimeText::parse(QString::fromUtf8(v.bytes)))
+            throw RowRefused(QStringLiteral("“%1” is not a date-time: “%2”")
+                                 .arg(column.name, QString::fromUtf8(v.bytes.left(40)))
+                                 .toStdString());
         break;
     case JsonReader::Kind::Object: {
         json.beginObject();
@@ -691,8 +757,9 @@ struct Counts {
 
 class Importer {
 public:
-    Importer(SQLite::Database& c, JsonReader& json, std::function<void()> tick)
-        : c_(c), json_(json), tick_(std::move(tick)), tables_(schemaTables(c))
+    Importer(SQLite::Database& c, JsonReader& json, const DatabaseMigrator::RowChecks& checks,
+             std::function<void()> tick)
+        : c_(c), json_(json), tick_(std::move(tick)), tables_(schemaTables(c)), checks_(checks)
     {
         for (const Table& t : tables_)
             for (const Reference& r : t.references)
@@ -828,7 +895,8 @@ private:
         }
         std::unordered_map<qint64, qint64>* ids = referenced_.count(t.name) ? &remapped_[t.name] : nullptr;
 
-        TableImport into(c_, t, columns, remapped_, keepIds);
+        const auto checks = checks_.find(t.name);
+        TableImport into(c_, t, columns, remapped_, keepIds, checks == checks_.end() ? nullptr : &checks->second);
         std::vector<Value> values;
         qint64 row = 0;
         json_.beginArray();
@@ -839,17 +907,24 @@ private:
             if (json_.peek() != JsonReader::Kind::Array)
                 damaged(QStringLiteral("row %1 of “%2” is not a list").arg(count(row), t.name));
             json_.beginArray();
-            while (json_.nextItem()) {
-                if (values.size() == columns.size())
-                    damaged(QStringLiteral("row %1 of “%2” has too many values").arg(count(row), t.name));
-                values.push_back(readValue(json_, t, t.columns[std::size_t(columns[values.size()])], row));
-            }
-            if (values.size() != columns.size())
-                damaged(QStringLiteral("row %1 of “%2” has too few values").arg(count(row), t.name));
             try {
+                while (json_.nextItem()) {
+                    if (values.size() == columns.size())
+                        damaged(QStringLiteral("row %1 of “%2” has too many values").arg(count(row), t.name));
+                    values.push_back(readValue(json_, t, t.columns[std::size_t(columns[values.size()])], row));
+                }
+                if (values.size() != columns.size())
+                    damaged(QStringLiteral("row %1 of “%2” has too few values").arg(count(row), t.name));
                 into.add(values, ids);
             } catch (const SQLite::Exception& error) {
                 damaged(QStringLiteral("row %1 of “%2” does not fit: %3").arg(count(row), t.name, QString::fromUtf8(error.what())));
+            } catch (const RowRefused& refused) {
+                QString problem = QString::fromUtf8(refused.what());
+                if (problem.size() > 1 && problem[1].isLower())
+                    problem[0] = problem[0].toLower(); // a sentence of the tool's, now inside this one
+                throw Refused(QStringLiteral("Nothing was imported: row %1 of “%2” cannot be kept: %3.")
+                                  .arg(count(row), t.name, problem)
+                                  .toStdString());
             }
         }
         counts_.added += into.added;
@@ -860,6 +935,7 @@ private:
     JsonReader& json_;
     std::function<void()> tick_;
     std::vector<Table> tables_;
+    const DatabaseMigrator::RowChecks& checks_;
     std::set<QString> referenced_;
     std::set<QString> done_;
     std::map<QString, QString> neededBy_; // a table not yet read -> one that refers to it
@@ -884,7 +960,7 @@ Result importJson(Database& db, const QString& path, const Progress& progress)
     if (progress)
         tick = [&] { progress(json.offset(), size); };
     try {
-        counts = db.write([&](SQLite::Database& c) { return Importer(c, json, tick).run(); });
+        counts = db.write([&](SQLite::Database& c) { return Importer(c, json, db.rowChecks(), tick).run(); });
     } catch (const Refused& refused) {
         return {false, QString::fromUtf8(refused.what())};
     } catch (const JsonError& error) {

@@ -185,7 +185,9 @@ std::unique_ptr<Database> Database::connectAgain() const
     try {
         auto queue = connect(fileURL_);
         queue->exec("PRAGMA foreign_keys = ON");
-        return std::unique_ptr<Database>(new Database(std::move(queue), fileURL_, std::nullopt, writers_));
+        std::unique_ptr<Database> db(new Database(std::move(queue), fileURL_, std::nullopt, writers_));
+        db->rowChecks_ = rowChecks_;
+        return db;
     } catch (const SQLite::Exception& error) {
         throw explained(error);
     }
@@ -194,6 +196,29 @@ std::unique_ptr<Database> Database::connectAgain() const
 SQLite::Exception Database::explained(const SQLite::Exception& error) const
 {
     return explain(error, QFileInfo(fileURL_).absolutePath());
+}
+
+QString Database::failureReason(const std::exception& error) const
+{
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = sqlite ? sqlite->getErrorCode() & 0xff : SQLITE_OK;
+    switch (code) {
+    case SQLITE_FULL:
+        return QStringLiteral("the disk is full");
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        if (isReadOnlyFolder(QFileInfo(fileURL_).absolutePath()))
+            return QStringLiteral("the data folder is read-only");
+        return code == SQLITE_READONLY ? QStringLiteral("the data file is read-only")
+                                       : QStringLiteral("the data file could not be opened");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("another program is holding the data file");
+    case SQLITE_IOERR:
+        return QStringLiteral("the disk could not be written");
+    default:
+        return QString::fromUtf8(error.what());
+    }
 }
 
 Database& Database::shared(const DatabaseMigrator& migrator)
@@ -255,6 +280,7 @@ std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clo
         SystemLog::write(QStringLiteral("Database ready at ") + fileURL);
         std::unique_ptr<Database> db(new Database(std::move(queue), fileURL, std::move(recovery)));
         db->journalAtClose_ = true;
+        db->rowChecks_ = migrator.rowChecks();
         return db;
     } catch (const SQLite::Exception& error) {
         throw explain(error, folder);

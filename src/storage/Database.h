@@ -86,10 +86,16 @@ public:
     const QString& fileURL() const { return fileURL_; }
     // Set when the file was found damaged at opening.
     const std::optional<Recovery>& recovery() const { return recovery_; }
+    // The row checks of the migrator the file was opened with.
+    const DatabaseMigrator::RowChecks& rowChecks() const { return rowChecks_; }
 
     // The error as a person should read it: SQLite's "unable to open
     // database file" for a folder it cannot write says what is wrong.
     SQLite::Exception explained(const SQLite::Exception& error) const;
+
+    // Why a write failed, as a short phrase for the person ("the disk is
+    // full"); SQLite's own text where there is no plainer way to say it.
+    QString failureReason(const std::exception& error) const;
 
     // Runs fn(connection) and returns its result.
     template <class Fn>
@@ -141,6 +147,7 @@ private:
     QString fileURL_;
     std::optional<Recovery> recovery_;
     bool journalAtClose_ = false;
+    DatabaseMigrator::RowChecks rowChecks_;
 };
 
 } // namespace vantrel

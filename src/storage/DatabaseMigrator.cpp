@@ -32,6 +32,11 @@ void DatabaseMigrator::registerMigration(const QString& identifier, std::vector<
     });
 }
 
+void DatabaseMigrator::registerRowCheck(const QString& table, RowCheck check)
+{
+    rowChecks_[table].push_back(std::move(check));
+}
+
 QStringList DatabaseMigrator::identifiers() const
 {
     QStringList ids;
@@ -87,8 +92,8 @@ public:
             return;
         try {
             db_.exec("PRAGMA foreign_keys = ON");
-        } catch (const SQLite::Exception& error) {
-            SystemLog::write(QStringLiteral("Database foreign keys could not be switched back on: ")
+        } catch (const std::exception& error) {
+            SystemLog::write(QStringLiteral("Migration: foreign keys could not be switched back on: ")
                              + QString::fromUtf8(error.what()));
         }
     }

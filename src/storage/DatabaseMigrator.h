@@ -5,12 +5,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 
 namespace vantrel {
 
@@ -37,6 +40,18 @@ public:
     // A migration that runs these statements in order.
     void registerMigration(const QString& identifier, std::vector<const char*> statements);
 
+    // What a stored row of `table` may hold beyond what its schema says:
+    // `row` is positioned on the row as stored (every column, by name) and
+    // the answer says why it cannot be kept, in a few words ("an amount of
+    // 9000 ml; one drink is 1 to 5000 ml"), or nothing; a DecodeError from
+    // reading it counts as its answer. `db` shows the rows around it, for
+    // rules across rows (one running entry). Imports run these, so a file
+    // cannot bring in what the tools would never write.
+    using RowCheck = std::function<std::optional<QString>(SQLite::Database& db, SQLite::Statement& row)>;
+    using RowChecks = std::map<QString, std::vector<RowCheck>>;
+    void registerRowCheck(const QString& table, RowCheck check);
+    const RowChecks& rowChecks() const { return rowChecks_; }
+
     QStringList identifiers() const;
     // The identifiers recorded in the file (none for an empty file).
     static std::set<QString> appliedIdentifiers(SQLite::Database& db);
@@ -55,6 +70,7 @@ private:
     void apply(SQLite::Database& db, const Entry& entry, const Clock& clock) const;
 
     std::vector<Entry> entries_;
+    RowChecks rowChecks_;
 };
 
 } // namespace vantrel

@@ -7,7 +7,9 @@
 #include "Items.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
+#include "PrivateBus.h"
 #include "app/AppDelegate.h"
+#include "app/BusInterface.h"
 #include "app/UpdateController.h"
 #include "app/UpdatePrompts.h"
 #include "features/breathe/BreatheEngine.h"
@@ -27,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDBusPendingCallWatcher>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -169,6 +174,64 @@ TEST_F(AppDelegateTest, ImportedRowsShowInTheRunningStores)
     EXPECT_TRUE(projects.contains("Work")) << projects.join(", ").toStdString();
     EXPECT_EQ(delegate->store("scratchpad")->property("text").toString(), "typed just now");
     EXPECT_TRUE(log.contains("Import of " + file + ": Imported ")) << log.lines().join('\n').toStdString();
+}
+
+TEST_F(AppDelegateTest, AFloodOfCallsLeavesTheEventLoopTurningAndRefusesTheExcess)
+{
+    vantrel::test::PrivateBus bus;
+    ASSERT_TRUE(bus.running());
+    QDBusConnection served = bus.connect();
+    vantrel::BusInterface api(*delegate);
+    ASSERT_TRUE(served.registerObject("/org/vantrel/Vantrel", &api, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(served.registerService("org.vantrel.Vantrel"));
+
+    int answered = 0, tooMany = 0, other = 0;
+    QString otherError;
+    auto logWater = [&](QDBusConnection& client, int ml) {
+        QDBusMessage call = QDBusMessage::createMethodCall("org.vantrel.Vantrel", "/org/vantrel/Vantrel",
+                                                           "org.vantrel.Vantrel", "LogWater");
+        call << ml;
+        auto* watcher = new QDBusPendingCallWatcher(client.asyncCall(call, 120'000));
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [&](QDBusPendingCallWatcher* w) {
+            if (!w->isError())
+                ++answered;
+            else if (w->error().name() == QLatin1String(vantrel::BusCallGate::tooManyRequests))
+                ++tooMany;
+            else
+                otherError = w->error().message(), ++other;
+            w->deleteLater();
+        });
+    };
+    // Eight programs, each sending 500 glasses as fast as the bus takes them.
+    constexpr int clients = 8, calls = 500;
+    std::vector<QDBusConnection> connections;
+    for (int c = 0; c < clients; ++c)
+        connections.push_back(bus.connect());
+    for (int i = 0; i < calls; ++i)
+        for (QDBusConnection& client : connections)
+            logWater(client, 1);
+
+    // A timer due while they stream in fires on time.
+    QElapsedTimer since;
+    since.start();
+    qint64 firedAfter = -1;
+    QTimer::singleShot(300, [&] { firedAfter = since.elapsed(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered + tooMany + other == clients * calls; }, 120'000))
+        << answered << " answered, " << tooMany << " refused";
+    EXPECT_GE(firedAfter, 300);
+    EXPECT_LE(firedAfter, 1300) << "the event loop stood still while the calls were worked through";
+    EXPECT_EQ(other, 0) << otherError.toStdString();
+    EXPECT_GT(tooMany, 0);
+    EXPECT_GT(answered, 0);
+    EXPECT_EQ(delegate->store("hydration")->property("todayML").toInt(), answered) << "every answered glass is kept";
+
+    // Afterwards a caller is served as ever.
+    const int before = answered;
+    QDBusConnection later = bus.connect();
+    logWater(later, 250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered + tooMany + other == clients * calls + 1; }, 10'000));
+    EXPECT_EQ(answered, before + 1);
+    EXPECT_EQ(delegate->store("hydration")->property("todayML").toInt(), before + 250);
 }
 
 TEST_F(AppDelegateTest, TheDataButtonsFitInTheSettingsWindow)

@@ -1,3 +1,4 @@
+#include "Desktop.h"
 #include "IsolatedHome.h"
 #include "ManualClock.h"
 #include "PrivateBus.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,12 +21,28 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <csignal>
 #include <unistd.h>
 
 // The commands as a person runs them: the real binary, started on a session
 // bus of the test's own, and each command a process of its own.
 namespace {
+
+// Holds Vantrel's name before Vantrel does, and takes whatever is sent.
+class Squatter : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.vantrel.Vantrel")
+
+public:
+    std::atomic<int> calls{0};
+
+public Q_SLOTS:
+    void OpenPanel() { ++calls; }
+    void AddScratchpadLine(const QString&) { ++calls; }
+    QVariantMap LogWater(int) { return ++calls, QVariantMap{}; }
+    QString Export(const QString&, const QString&) { return ++calls, QString(); }
+};
 
 struct Outcome {
     int code = -1;
@@ -101,10 +119,10 @@ protected:
                + "'), ('text', 'second clip', '" + at(10) + "')");
     }
 
-    void startVantrel()
+    void startVantrel(const QString& program = VANTREL_BINARY)
     {
         app.setProcessEnvironment(env);
-        app.start(VANTREL_BINARY, {});
+        app.start(program, {});
         // Asked by a program of its own: a private connection in this process
         // would outlive the bus it was made for.
         const auto named = [&] {
@@ -214,6 +232,8 @@ TEST_F(CommandLineTest, BadInputChangesNothing)
         {{"water", "0"}, 2, "The amount must be a whole number of millilitres above zero, not “0”"},
         {{"water", "a glass"}, 2, "The amount must be a whole number of millilitres above zero, not “a glass”"},
         {{"water", "1", "2"}, 2, "water takes at most one amount"},
+        {{"water", "2147483647"}, 2, "One drink is at most 5000 ml (5 L), not 2147483647 ml"},
+        {{"water", "5001ml"}, 2, "One drink is at most 5000 ml (5 L), not 5001 ml"},
         {{"timer", "jump"}, 2, "Usage: vantrel timer start|pause|reset|status"},
         {{"project", "start"}, 2, "Usage: vantrel project start NAME|stop"},
         {{"project", "start", "Nowhere"}, 2, "No project named “Nowhere”"},
@@ -373,14 +393,185 @@ TEST_F(CommandLineTest, AnotherUsersCallIsRefused)
     seed();
     startVantrel();
     const QString before = state();
+    // The command line of another user sends nothing to a Vantrel it does not own...
     for (const QStringList& args : {QStringList{"water", "500"}, QStringList{"today"}}) {
         const Outcome result = run(args, nobody);
         EXPECT_EQ(result.code, 3) << result.err.toStdString();
-        EXPECT_TRUE(result.err.endsWith("Vantrel answers only the user it runs for")) << result.err.toStdString();
+        EXPECT_EQ(result.err, "org.vantrel.Vantrel is held by another user (uid 0); nothing was sent to it");
         EXPECT_EQ(result.out, "");
     }
+    // ...and Vantrel refuses another user's call all the same.
+    QProcess send;
+    send.setProcessEnvironment(env);
+    send.start("setpriv", {"--reuid=" + QString::number(nobody), "--regid=" + QString::number(nobody), "--clear-groups",
+                           "dbus-send", "--bus=" + address, "--print-reply", "--dest=org.vantrel.Vantrel",
+                           "/org/vantrel/Vantrel", "org.vantrel.Vantrel.LogWater", "int32:500"});
+    ASSERT_TRUE(send.waitForFinished(30000));
+    EXPECT_NE(send.exitCode(), 0);
+    EXPECT_TRUE(send.readAllStandardError().contains("Vantrel answers only the user it runs for"));
     EXPECT_EQ(state(), before);
     EXPECT_EQ(run({"water", "500"}).code, 0);
 }
 
+TEST_F(CommandLineTest, StoredTextReachesTheTerminalEscaped)
+{
+    seed();
+    // Copied texts that would retitle the terminal, clear it, or hide what follows.
+    {
+        vantrel::SystemLog::Capture quiet;
+        vantrel::test::ManualClock clock;
+        auto db = vantrel::test::openDatabase(folder(), clock);
+        const std::string now = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString();
+        db->queue().exec("INSERT INTO clipboardItem (kind, content, createdAt) VALUES ('text', "
+                         "char(27) || ']0;owned' || char(7) || char(27) || '[2J' || char(27) || '[8mhidden', '"
+                         + now + "')");
+    }
+    startVantrel();
+    const Outcome list = run({"clip", "list", "1"});
+    EXPECT_EQ(list.code, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, "1  \\x1b]0;owned\\x07\\x1b[2J\\x1b[8mhidden");
+    const Outcome copy = run({"clip", "copy", "1"});
+    EXPECT_EQ(copy.out, "Copied: \\x1b]0;owned\\x07\\x1b[2J\\x1b[8mhidden");
+    for (const Outcome& printed : {list, copy})
+        EXPECT_FALSE(printed.out.contains(QChar(0x1b)) || printed.out.contains(QChar(0x07)));
+}
+
+TEST_F(CommandLineTest, ANameSquatterIsToldNothing)
+{
+    const QString connectionName = "squatter";
+    {
+        vantrel::test::ServingPeer peer(QDBusConnection::connectToBus(address, connectionName));
+        Squatter* squatter = peer.serve(new Squatter, "/org/vantrel/Vantrel", "org.vantrel.Vantrel");
+        ASSERT_TRUE(squatter);
+        for (const QStringList& args :
+             {QStringList{"scratchpad", "add", "my bank PIN is 1234"}, QStringList{"water"},
+              QStringList{"export", home.filePath("out.json")}}) {
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const Outcome result = run(args);
+            EXPECT_EQ(result.code, 3);
+            EXPECT_EQ(result.err, QString("org.vantrel.Vantrel is held by %1, not by this Vantrel (%2); nothing was "
+                                          "sent to it")
+                                      .arg(QFileInfo("/proc/self/exe").symLinkTarget(),
+                                           QFileInfo(VANTREL_BINARY).canonicalFilePath()));
+            EXPECT_EQ(result.out, "");
+        }
+        EXPECT_EQ(squatter->calls, 0);
+        EXPECT_FALSE(QFileInfo::exists(home.filePath("out.json")));
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+}
+
+TEST_F(CommandLineTest, AVantrelWhoseFileAnUpdateReplacedIsStillAnswered)
+{
+    // Installed at one path; started from there; then an update puts a new
+    // file at that path while it runs.
+    const QString installed = home.filePath("bin/vantrel");
+    ASSERT_TRUE(QDir().mkpath(home.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(VANTREL_BINARY, installed));
+    startVantrel(installed);
+    ASSERT_TRUE(QFile::copy(VANTREL_BINARY, installed + ".new"));
+    ASSERT_EQ(::rename(QFile::encodeName(installed + ".new").constData(), QFile::encodeName(installed).constData()), 0);
+
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    cli.start(installed, {"water", "300"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()).trimmed(), "Logged 300 ml · 300 of 2500 ml today");
+    // A copy at another path is another program, even with the same bytes.
+    EXPECT_EQ(run({"water", "300"}).code, 3);
+}
+
 } // namespace
+
+// The real program on a data folder that takes no writes: a read-only
+// mount, and a full file system. The glass is refused with a line saying
+// why, the log says what failed, and the glass is kept at quit and written
+// at the next start once the folder takes writes again.
+class UnwritableFolderTest : public CommandLineTest {
+protected:
+    void TearDown() override
+    {
+        CommandLineTest::TearDown();
+        if (mounted)
+            vantrel::test::run("umount", {"-l", folder()});
+    }
+    bool sh(const QString& script)
+    {
+        QProcess p;
+        p.start("sh", {"-c", script, "sh", folder()});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString appLog()
+    {
+        appErr += QString::fromUtf8(app.readAllStandardError());
+        return appErr;
+    }
+    bool waitForAppLog(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return appLog().contains(text); }, 20000);
+    }
+    QString water()
+    {
+        SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        return QString::fromStdString(db.execAndGet("SELECT group_concat(amountML) FROM hydrationLog").getString());
+    }
+
+    bool mounted = false;
+    QString appErr;
+};
+
+TEST_F(UnwritableFolderTest, AGlassIsRefusedWithTheReasonLoggedAndKeptForTheNextStart)
+{
+    struct Case {
+        const char* name;
+        // Run by sh with the data folder as $1.
+        const char* breakIt;
+        const char* mend;
+        const char* reason;
+    } cases[] = {
+        {"read-only", "mount --bind \"$1\" \"$1\" && mount -o remount,ro,bind \"$1\"", "umount \"$1\"",
+         "the data folder is read-only"},
+        // The file is copied onto a small file system, which is then filled.
+        {"full", "cp -a \"$1\" \"$1.copy\" && mount -t tmpfs -o size=2m tmpfs \"$1\" && cp -a \"$1.copy\"/. \"$1\" "
+                 "&& (cat /dev/zero > \"$1/filler\" 2>/dev/null; true)",
+         "rm \"$1/filler\"", "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            vantrel::SystemLog::Capture quiet;
+            vantrel::test::ManualClock clock;
+            vantrel::test::openDatabase(folder(), clock);
+        }
+        ASSERT_TRUE(sh(c.breakIt));
+        mounted = true;
+        appErr.clear();
+        startVantrel();
+        const Outcome refused = run({"water", "250"});
+        EXPECT_EQ(refused.code, 3);
+        EXPECT_EQ(refused.err, QStringLiteral("The water could not be saved yet (%1); Vantrel keeps it and tries again")
+                                   .arg(c.reason));
+        EXPECT_TRUE(waitForAppLog("Hydration: couldn't save the water; kept it to try again (1 waiting): "))
+            << appLog().toStdString();
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        const QString kept = home.filePath("cache/Vantrel/hydration-unsaved.json");
+        EXPECT_TRUE(appLog().contains("Hydration: 1 records could not be saved; kept them in " + kept))
+            << appLog().toStdString();
+
+        ASSERT_TRUE(sh(c.mend));
+        appErr.clear();
+        startVantrel();
+        EXPECT_TRUE(waitForAppLog("Hydration: saved 1 kept records")) << appLog().toStdString();
+        EXPECT_EQ(water(), "250");
+        EXPECT_FALSE(QFile::exists(kept));
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        if (QString(c.name) == "full")
+            ASSERT_TRUE(sh("umount \"$1\" && rm -r \"$1.copy\""));
+        mounted = false;
+        ASSERT_TRUE(QDir(folder()).removeRecursively());
+    }
+}
+#include "CommandLineTest.moc"

@@ -254,6 +254,29 @@ TEST_F(UpdateControllerTest, AskingToCheckAlwaysGivesAnAnswer)
     EXPECT_TRUE(log.contains("Update check failed: The update server stopped answering."));
 }
 
+TEST_F(UpdateControllerTest, AskingWhileWorkIsUnderWaySaysWhatIsGoingOn)
+{
+    // A background check is on its way: the person sees it and gets its answer.
+    publish({.version = "0.1.0"});
+    launch();
+    QSignalSpy finished(controller.get(), &UpdateController::checkFinished);
+    controller->checkInBackground();
+    controller->checkForUpdates();
+    EXPECT_EQ(prompts.workingTexts, QStringList{"Checking for updates…"});
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(prompts.lastTold(), "You’re up to date: Vantrel 0.1.0 is the newest version.");
+
+    // Installed, waiting for the breathing session to end before the relaunch.
+    coordinator.setHoldOpen(true);
+    publish({});
+    check(true);
+    prompts.choose(UpdatePrompts::Choice::Install);
+    ASSERT_EVENTUALLY(log.contains("Update installed; the relaunch waits for the breathing session to end"));
+    controller->checkForUpdates();
+    EXPECT_EQ(prompts.lastTold(), "Software Update: Vantrel 0.2 is installed and restarts when your breathing session ends.");
+    EXPECT_EQ(prompts.offers.size(), 1u);
+}
+
 TEST_F(UpdateControllerTest, AnOfferedUpdateIsDownloadedVerifiedInstalledAndRelaunched)
 {
     publish({});

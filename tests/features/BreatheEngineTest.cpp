@@ -169,7 +169,7 @@ TEST_F(BreatheEngineTest, BreathsCountOnlyCompletedCycles)
     EXPECT_EQ(rows()[0].breaths, 2);
 }
 
-TEST_F(BreatheEngineTest, PausingAndSleepingCountNothing)
+TEST_F(BreatheEngineTest, PausingAndSleepingCountNothingAStallCountsAsBreathing)
 {
     auto engine = make();
     const std::size_t atRest = clock.pending();
@@ -195,9 +195,13 @@ TEST_F(BreatheEngineTest, PausingAndSleepingCountNothing)
     clock.advanceSeconds(5);
     EXPECT_DOUBLE_EQ(engine->elapsed(), elapsed + 5);
 
+    // A busy machine runs no tick for 4 s: the person breathed all the same.
+    clock.stall(4s);
+    EXPECT_DOUBLE_EQ(engine->elapsed(), elapsed + 9);
+
     engine->finish();
     ASSERT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows()[0].seconds, 10);
+    EXPECT_EQ(rows()[0].seconds, 14);
     EXPECT_EQ(rows()[0].startedAt, started);
 }
 
@@ -207,7 +211,7 @@ TEST_F(BreatheEngineTest, OvershootIsTakenFromTheNextPhase)
     engine->start(QStringLiteral("coherent"), 5);
     // A late tick: 5.5 s of breathing in end 0.3 s into the tick.
     clock.advanceSeconds(5.2);
-    clock.sleep(600ms); // one late tick, 0.6 s after the one before
+    clock.stall(600ms); // one late tick, 0.6 s after the one before
     EXPECT_EQ(engine->phaseIndex(), 1);
     EXPECT_NEAR(engine->phaseRemaining(), 5.5 - 0.3, 1e-9);
 }
@@ -336,7 +340,8 @@ TEST_F(BreatheEngineTest, AFailedSaveIsLoggedAndTheSessionStillEnds)
     engine->finish();
     EXPECT_EQ(engine->state(), State::Finished);
     EXPECT_EQ(log.lines().filter("Breathe").size(), 1);
-    EXPECT_TRUE(log.contains("Breathe session save failed: no such table"));
+    EXPECT_TRUE(log.lines().last().startsWith("Breathe: couldn't save the breathing session; dropped "));
+    EXPECT_TRUE(log.lines().last().endsWith(": no such table: breatheSession")) << log.lines().last().toStdString();
     EXPECT_EQ(engine->todaySeconds(), 0);
 }
 

@@ -482,6 +482,38 @@ TEST_F(CaloriesStoreTest, ResetForgetsEverything)
         EXPECT_EQ(count(table), 0) << table;
 }
 
+// With a file that takes no writes: a meal and a weigh-in are kept and
+// written later, in order; an edit or the profile form says it failed (the
+// view keeps what was typed); deleting all calorie data drops what waits.
+TEST_F(CaloriesStoreTest, MealsAndWeighInsThatCannotBeSavedAreKeptAndFormsSayTheyFailed)
+{
+    auto s = make();
+    s->saveProfile(man(80));
+    s->logMeal("Soup", 300);
+    db->queue().exec("PRAGMA query_only = ON");
+    EXPECT_FALSE(s->logMeal("Toast", 250));
+    s->logWeight(79);
+    EXPECT_EQ(s->dayKcal(), 300) << "not shown before it is written";
+    EXPECT_EQ(s->writes().problem(),
+              "Couldn't save 2 entries yet — the data file is read-only. They are kept and tried again.");
+    EXPECT_FALSE(s->updateMeal(double(*s->dayMeals()[0].id), "Tomato soup", 320));
+    EXPECT_FALSE(s->saveProfile(man(80, 60)));
+    EXPECT_EQ(s->writes().problem(), "Couldn't save the profile — the data file is read-only.");
+
+    db->queue().exec("PRAGMA query_only = OFF");
+    clock.advance(5s);
+    EXPECT_EQ(s->dayKcal(), 550);
+    EXPECT_DOUBLE_EQ(s->profile()->weightKg, 79);
+    EXPECT_DOUBLE_EQ(s->profile()->goalKg, 70) << "the failed form changed nothing";
+
+    db->queue().exec("PRAGMA query_only = ON");
+    s->logMeal("Cake", 400);
+    db->queue().exec("PRAGMA query_only = OFF");
+    s->resetAll();
+    clock.advance(1min);
+    EXPECT_EQ(count("meal"), 0) << "the waiting meal went with the rest";
+}
+
 TEST_F(CaloriesStoreTest, UnderBudgetDaysForOtherTools)
 {
     auto s = make();

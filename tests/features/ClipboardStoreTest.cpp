@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -393,31 +394,67 @@ TEST_F(ClipboardStoreTest, RemoveAndClear)
     EXPECT_EQ(changed.count(), 5) << "an unchanged list does not notify";
 }
 
-// While the disk is full, the newest copy waits in memory and is written
-// once the database takes writes again.
-TEST_F(ClipboardStoreTest, AFailedAddIsKeptAndRetriedUntilItIsWritten)
+// Another program holds the file (a backup tool, sqlite3, a sync client)
+// while copies arrive: every one of them is kept, in order, and written
+// once the file is free; clearing the history drops those still waiting.
+TEST_F(ClipboardStoreTest, CopiesMadeWhileTheFileIsHeldAreAllKeptInOrder)
 {
     auto store = make();
-    pasteboard.copyText("kept");
+    pasteboard.copyText("before");
     poll();
     const auto idle = clock.pending();
-    db->queue().exec("PRAGMA query_only = ON");
-    pasteboard.copyText("older, replaced while waiting");
-    poll();
-    EXPECT_EQ(contents(*store), QStringList{"kept"});
-    EXPECT_TRUE(store->hasPending());
-    EXPECT_EQ(log.lines().filter("Clipboard add failed: ").size(), 1) << log.lines().join('\n').toStdString();
-
-    pasteboard.copyText("newest");
-    poll();
-    clock.advance(ClipboardStore::retryInterval * 3);
-    EXPECT_EQ(log.lines().filter("Clipboard add failed: ").size(), 2) << "a line per copy, none per retry";
-
-    db->queue().exec("PRAGMA query_only = OFF");
-    clock.advance(ClipboardStore::retryInterval);
-    EXPECT_EQ(contents(*store), (QStringList{"newest", "kept"}));
+    db->queue().setBusyTimeout(50);
+    {
+        SQLite::Database other(db->queue().getFilename(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        for (const char* text : {"one", "two", "three", "four"}) {
+            pasteboard.copyText(text);
+            poll();
+        }
+        EXPECT_EQ(contents(*store), QStringList{"before"});
+        EXPECT_TRUE(store->hasPending());
+        EXPECT_EQ(store->writes().problem(),
+                  "Couldn't save 4 entries yet — another program is holding the data file. They are kept and tried "
+                  "again.");
+        clock.advance(5s);
+        EXPECT_EQ(contents(*store), QStringList{"before"}) << "still held";
+    }
+    clock.advance(10s);
+    EXPECT_EQ(contents(*store), (QStringList{"four", "three", "two", "one", "before"}));
     EXPECT_FALSE(store->hasPending());
+    EXPECT_EQ(store->writes().problem(), "");
     EXPECT_EQ(clock.pending(), idle) << "no retry once written";
+    EXPECT_EQ(log.lines().filter("Clipboard: couldn't save the copy").size(), 4) << "one line per copy";
+
+    db->queue().exec("PRAGMA query_only = ON");
+    pasteboard.copyText("waiting");
+    poll();
+    db->queue().exec("PRAGMA query_only = OFF");
+    store->clear();
+    clock.advance(60s);
+    EXPECT_FALSE(store->hasItems()) << "a cleared history does not get the waiting copy back";
+}
+
+// At quit, copies still waiting are set aside and recorded at the next start.
+TEST_F(ClipboardStoreTest, CopiesStillWaitingAtQuitAreRecordedAtTheNextStart)
+{
+    QTemporaryDir aside;
+    const QStringList folders{aside.path()};
+    {
+        ClipboardStore store(*db, pasteboard, clock, defaults, folders);
+        db->queue().exec("PRAGMA query_only = ON");
+        for (const char* text : {"first", "second"}) {
+            pasteboard.copyText(text);
+            poll();
+        }
+        pasteboard.copyText(QString(40, u'x'));
+        poll();
+        store.writes().flush();
+    }
+    db->queue().exec("PRAGMA query_only = OFF");
+    ClipboardStore next(*db, pasteboard, clock, defaults, folders);
+    EXPECT_EQ(contents(next), (QStringList{QString(40, u'x'), "second", "first"}));
+    EXPECT_FALSE(QFile::exists(aside.filePath("clipboard-unsaved.json")));
 }
 
 TEST_F(ClipboardStoreTest, AFailedLoadIsLoggedAndKeepsWhatIsListed)

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
+#include "features/habits/HabitsMigration.h"
 #include "features/habits/HabitsStore.h"
 #include "platform/DayClock.h"
 #include "platform/SystemLog.h"
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 using vantrel::Habit;
@@ -45,6 +49,11 @@ protected:
                     [this](QObject*) { return projects; },
                     {}},
                    nullptr);
+        values.add({vantrel::dailyvalue::underCalorieBudget,
+                    [this](QObject*, QDate first, QDate last, qint64) { return range(underBudget, first, last); },
+                    {},
+                    {}},
+                   nullptr);
     }
     std::optional<QMap<QDate, qint64>> range(const QMap<QDate, qint64>& days, QDate first, QDate last)
     {
@@ -60,6 +69,19 @@ protected:
     std::unique_ptr<HabitsStore> make()
     {
         return std::make_unique<HabitsStore>(*db, clock, *day, notifier, values);
+    }
+    // Quits and starts again at `when` on the same file.
+    void restart(std::unique_ptr<HabitsStore>& s, const QDateTime& when)
+    {
+        s.reset();
+        setNow(when);
+        s = make();
+    }
+    Habit linked(const QString& name, Habit::Source source, qint64 target = 1, int daysAgo = 5)
+    {
+        Habit h = habit(name, daysAgo, Habit::Kind::Linked, target);
+        h.source = source;
+        return h;
     }
     // A habit created `daysAgo` days before today at 10:00.
     Habit habit(const QString& name, int daysAgo = 30, Habit::Kind kind = Habit::Kind::Check, qint64 target = 1)
@@ -119,6 +141,7 @@ protected:
     qint64 waterGoal = 2500;
     QHash<qint64, QMap<QDate, qint64>> projectMinutes;
     QList<vantrel::DailySubject> projects;
+    QMap<QDate, qint64> underBudget;
     bool sourceFails = false;
     int reads = 0;
     std::unique_ptr<vantrel::Database> db;
@@ -357,6 +380,168 @@ TEST_F(HabitsStoreTest, AWaterHabitFollowsTheGoalEveryDaySinceItWasLastLooked)
         EXPECT_EQ(storedCount(id, QDate(2025, 3, d)), 1) << d;
 }
 
+// Each case settles 10 and 11 March on the 12th, changes something, and
+// starts again the next morning.
+TEST_F(HabitsStoreTest, PastDaysOfALinkedHabitStayAsTheyWereSettledAcrossRestarts)
+{
+    struct Case {
+        const char* name;
+        Habit habit;
+        std::function<void()> before;
+        std::function<void(HabitsStore&, qint64 id)> change;
+        std::optional<qint64> pastCount; // on the 10th and the 11th
+        bool doneOnThe13th;
+    };
+    projects = {{7, "Thesis", false}};
+    Habit thesis = linked("Write", Habit::Source::Category, 60);
+    thesis.sourceCategoryId = 7;
+    const Case cases[] = {
+        {"water goal raised", linked("Drink", Habit::Source::Hydration),
+         [&] { water = {{QDate(2025, 3, 10), 2600}, {QDate(2025, 3, 11), 2999}, {QDate(2025, 3, 13), 2999}}; },
+         [&](HabitsStore&, qint64) { waterGoal = 3000; }, 1, false},
+        {"target lowered", thesis,
+         [&] { projectMinutes[7] = {{QDate(2025, 3, 10), 50}, {QDate(2025, 3, 11), 50}, {QDate(2025, 3, 13), 50}}; },
+         [&](HabitsStore& s, qint64 id) {
+             Habit h = *s.habit(id);
+             h.target = 45;
+             ASSERT_TRUE(s.save(h));
+         },
+         std::nullopt, true},
+        {"calorie data deleted", linked("Eat well", Habit::Source::Calories),
+         [&] { underBudget = {{QDate(2025, 3, 10), 1}, {QDate(2025, 3, 11), 1}, {QDate(2025, 3, 13), 1}}; },
+         [&](HabitsStore&, qint64) { underBudget.clear(); }, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setNow(local(2025, 3, 12, 15));
+        waterGoal = 2500;
+        c.before();
+        auto s = make();
+        const qint64 id = add(*s, c.habit);
+
+        c.change(*s, id);
+        restart(s, local(2025, 3, 13, 9));
+        for (int d : {10, 11})
+            EXPECT_EQ(storedCount(id, QDate(2025, 3, d)), c.pastCount) << d;
+        EXPECT_EQ(s->todayProgress().value(id).done, c.doneOnThe13th) << "today follows the live value";
+        s->archive(*s->habit(id));
+    }
+}
+
+TEST_F(HabitsStoreTest, DaysThePanelNeverSawAreFilledInByTheirOwnGoal)
+{
+    auto s = make();
+    const qint64 id = add(*s, linked("Drink", Habit::Source::Hydration));
+    // Quit on the 12th; the 13th and 14th pass with the goal at 2500 and
+    // the water logged from the command line.
+    water = {{QDate(2025, 3, 13), 2600}, {QDate(2025, 3, 14), 2400}, {QDate(2025, 3, 15), 2200}};
+    restart(s, local(2025, 3, 15, 9));
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 13)), 1);
+    EXPECT_FALSE(storedCount(id, QDate(2025, 3, 14)));
+    EXPECT_FALSE(s->todayProgress().value(id).done);
+
+    // Lowered once they are settled: only today follows.
+    waterGoal = 2000;
+    s->refresh();
+    EXPECT_FALSE(storedCount(id, QDate(2025, 3, 14)));
+    EXPECT_TRUE(s->todayProgress().value(id).done);
+}
+
+TEST_F(HabitsStoreTest, AHabitWithoutARecordOfItsSettledDaysKeepsItsRows)
+{
+    // As brought in by an import from an older build: logs, no record of
+    // which days were settled.
+    auto s = make();
+    const qint64 id = add(*s, linked("Drink", Habit::Source::Hydration));
+    db->queue().exec("DELETE FROM habitState");
+    log(id, QDate(2025, 3, 9), 1);
+    log(id, QDate(2025, 3, 10), 0);
+    water = {{QDate(2025, 3, 10), 2600}, {QDate(2025, 3, 11), 2600}};
+    restart(s, local(2025, 3, 12, 9));
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 9)), 1);
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 10)), 0);
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 11)), 1) << "a day without a row is filled in";
+
+    water[QDate(2025, 3, 11)] = 0;
+    restart(s, local(2025, 3, 12, 10));
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 11)), 1) << "settled once looked at";
+}
+
+TEST_F(HabitsStoreTest, AHabitThatStartsFollowingAToolKeepsItsHandTickedDays)
+{
+    auto s = make();
+    const qint64 id = add(*s, habit("Drink", 5));
+    log(id, QDate(2025, 3, 10), 1);
+    water = {{QDate(2025, 3, 11), 3000}, {QDate(2025, 3, 12), 2600}};
+
+    Habit h = *s->habit(id);
+    h.kind = Habit::Kind::Linked;
+    h.source = Habit::Source::Hydration;
+    ASSERT_TRUE(s->save(h));
+    restart(s, local(2025, 3, 12, 16));
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 10)), 1);
+    EXPECT_FALSE(storedCount(id, QDate(2025, 3, 11)));
+    EXPECT_TRUE(s->todayProgress().value(id).done);
+}
+
+TEST_F(HabitsStoreTest, AFailedWriteOfTheSettledDaysIsLoggedOnceAndTriedAgain)
+{
+    auto s = make();
+    const qint64 id = add(*s, linked("Drink", Habit::Source::Hydration));
+    Habit h = habit("Vitamins");
+    h.reminderMinutes = 16 * 60;
+    add(*s, h);
+    water = {{QDate(2025, 3, 12), 2600}};
+    db->queue().exec("PRAGMA query_only = ON");
+    restart(s, local(2025, 3, 13, 15, 59));
+    s->refresh();
+    clock.advance(5min);
+    EXPECT_EQ(notifier.posted.size(), 1) << "posted once though it could not be recorded";
+    const QStringList failures = systemLog.lines().filter("Habits: ");
+    EXPECT_EQ(failures, (QStringList{
+                            "Habits: “Drink” could not follow its source: attempt to write a readonly database",
+                            "Habits: today's reminders could not be recorded as posted: "
+                            "attempt to write a readonly database",
+                        }));
+    EXPECT_FALSE(storedCount(id, QDate(2025, 3, 12)));
+
+    db->queue().exec("PRAGMA query_only = OFF");
+    s->refresh();
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 12)), 1);
+}
+
+TEST_F(HabitsStoreTest, AnUpgradeTakesThePastAsSettledAndTodaysPassedRemindersAsPosted)
+{
+    // A file as the build before this one left it, at 10:00 on the 12th.
+    setNow(local(2025, 3, 12, 10));
+    const QString folder = dir.filePath("upgraded");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    vantrel::DatabaseMigrator earlier;
+    for (const vantrel::Feature& f : vantrel::appFeatures()) {
+        if (f.id == "habits")
+            vantrel::HabitsMigration::registerIn(earlier);
+        else if (f.migrations)
+            f.migrations(earlier);
+    }
+    vantrel::Database::open(folder, clock, earlier)->queue().exec(R"SQL(
+INSERT INTO habit (id, name, icon, color, schedule, kind, target, source, reminderMinutes, sortOrder, createdAt) VALUES
+  (1, 'Drink', 'drop', '#2288ff', '1111111', 'linked', 1, 'hydration', NULL, 1, '2025-03-01 12:00:00.000'),
+  (2, 'Vitamins', 'pill', '#22aa55', '1111111', 'check', 1, 'none', 540, 2, '2025-03-01 12:00:00.000'),
+  (3, 'Stretch', 'figure', '#22aa55', '1111111', 'check', 1, 'none', 660, 3, '2025-03-01 12:00:00.000');
+INSERT INTO habitLog (habitId, day, count) VALUES (1, '2025-03-10', 1), (1, '2025-03-11', 1);
+)SQL");
+
+    db = vantrel::test::openDatabase(folder, clock);
+    water = {{QDate(2025, 3, 10), 2600}, {QDate(2025, 3, 11), 2600}};
+    waterGoal = 3000;
+    auto s = make();
+    for (int d : {10, 11})
+        EXPECT_EQ(storedCount(1, QDate(2025, 3, d)), 1) << d;
+    clock.advance(65min);
+    ASSERT_EQ(notifier.posted.size(), 1);
+    EXPECT_EQ(notifier.posted[0].title, "Stretch");
+}
+
 TEST_F(HabitsStoreTest, LinkedHabitsCannotBeTickedByHandButCanBeSkipped)
 {
     auto s = make();
@@ -574,6 +759,69 @@ TEST_F(HabitsStoreTest, AReminderInTheHourTheClocksSkipFiresWhenTheyHaveGoneForw
     EXPECT_EQ(notifier.posted.size(), 1);
 }
 
+TEST_F(HabitsStoreTest, AReminderIsPostedOnceADayAcrossRestarts)
+{
+    setNow(local(2025, 3, 12, 8, 58));
+    auto s = make();
+    Habit h = habit("Vitamins");
+    h.reminderMinutes = 9 * 60;
+    add(*s, h);
+    clock.advance(3min);
+    ASSERT_EQ(notifier.posted.size(), 1);
+
+    restart(s, local(2025, 3, 12, 9, 30));
+    clock.advance(3min);
+    EXPECT_EQ(notifier.posted.size(), 1) << "already posted today";
+
+    // Not running at 9:00 on the 13th: posted once, late, at the start.
+    restart(s, local(2025, 3, 13, 11));
+    clock.advance(1min);
+    ASSERT_EQ(notifier.posted.size(), 2);
+    EXPECT_EQ(notifier.posted[1].userInfo.value("day"), "2025-03-13");
+    restart(s, local(2025, 3, 13, 11, 30));
+    clock.advance(3min);
+    EXPECT_EQ(notifier.posted.size(), 2);
+}
+
+TEST_F(HabitsStoreTest, AHabitSavedAfterItsReminderMinuteIsRemindedFromTheNextDay)
+{
+    // 15:00 on the 12th.
+    auto s = make();
+    Habit fresh = habit("Vitamins");
+    fresh.reminderMinutes = 9 * 60;
+    add(*s, fresh);
+    Habit moved = habit("Stretch");
+    moved.reminderMinutes = 18 * 60;
+    const qint64 movedId = add(*s, moved);
+    moved = *s->habit(movedId);
+    moved.reminderMinutes = 14 * 60;
+    ASSERT_TRUE(s->save(moved));
+    Habit later = habit("Walk");
+    later.reminderMinutes = 15 * 60 + 30;
+    add(*s, later);
+    // Saved for a minute gone by, then put right to one still to come.
+    Habit corrected = habit("Read");
+    corrected.reminderMinutes = 9 * 60;
+    const qint64 correctedId = add(*s, corrected);
+    corrected = *s->habit(correctedId);
+    corrected.reminderMinutes = 15 * 60 + 20;
+    ASSERT_TRUE(s->save(corrected));
+
+    auto titles = [&] {
+        QStringList all;
+        for (const auto& posted : notifier.posted)
+            all << posted.title;
+        return all;
+    };
+    clock.advance(10min);
+    EXPECT_TRUE(notifier.posted.isEmpty()) << "neither the new one nor the one moved before now";
+    clock.advance(30min);
+    EXPECT_EQ(titles(), (QStringList{"Read", "Walk"}));
+
+    clock.advance(22h + 30min); // 14:10 on the 13th
+    EXPECT_EQ(titles(), (QStringList{"Read", "Walk", "Vitamins", "Stretch"}));
+}
+
 TEST_F(HabitsStoreTest, TodayMovesOnAtMidnight)
 {
     setNow(local(2025, 3, 12, 23, 59));
@@ -600,18 +848,25 @@ TEST_F(HabitsStoreTest, RowsOfAnUnknownKindOrSourceAreSkippedWithOneLine)
     EXPECT_EQ(systemLog.lines().filter("Habits skipped").size(), 1);
 }
 
-TEST_F(HabitsStoreTest, AFailedWriteLeavesTheTableAsItWas)
+// A day that cannot be written is not shown as done, and is written once
+// the file takes writes; a form's save says it failed.
+TEST_F(HabitsStoreTest, ADayThatCannotBeWrittenIsKeptAndShownOnlyOnceWritten)
 {
     auto s = make();
     const qint64 id = add(*s, habit("Floss"));
     db->queue().exec("PRAGMA query_only = ON");
     s->toggle(*s->habit(id));
     EXPECT_FALSE(s->todayProgress().value(id).done);
+    EXPECT_EQ(s->writes().problem(),
+              "Couldn't save the habit's day yet — the data file is read-only. It is kept and tried again.");
     EXPECT_FALSE(s->save(habit("Swim")));
+    EXPECT_EQ(s->writes().problem(), "Couldn't save the habit — the data file is read-only.");
+    s->archive(*s->habit(id));
     EXPECT_EQ(s->habits().size(), 1u);
     db->queue().exec("PRAGMA query_only = OFF");
-    s->toggle(*s->habit(id));
+    clock.advance(5s);
     EXPECT_TRUE(s->todayProgress().value(id).done);
+    EXPECT_FALSE(s->writes().hasPending());
 }
 
 } // namespace

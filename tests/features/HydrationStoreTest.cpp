@@ -85,10 +85,10 @@ TEST_F(HydrationStoreTest, AnEmptyTable)
 
 TEST_F(HydrationStoreTest, SettingsReadTheirKeysAndFallBackOnTheWrongType)
 {
-    defaults.values = {{"hydration.goal", 0},        {"hydration.glass", "big"}, {"hydration.interval", 1.5},
+    defaults.values = {{"hydration.goal", 3000},     {"hydration.glass", "big"}, {"hydration.interval", 1.5},
                        {"hydration.quietStart", 6},  {"hydration.oz", true},     {"hydration.remind", 0}};
     auto s = make();
-    EXPECT_EQ(s->goalML(), 0) << "a stored 0 is honoured";
+    EXPECT_EQ(s->goalML(), 3000);
     EXPECT_EQ(s->glassML(), 250);
     EXPECT_EQ(s->reminderMinutes(), 60);
     EXPECT_EQ(s->quietStartHour(), 6);
@@ -100,6 +100,73 @@ TEST_F(HydrationStoreTest, SettingsReadTheirKeysAndFallBackOnTheWrongType)
     s->setRemindersOn(false);
     EXPECT_EQ(defaults.intValue("hydration.glass"), 300);
     EXPECT_EQ(defaults.boolValue("hydration.remind"), false);
+}
+
+TEST_F(HydrationStoreTest, ASettingOutsideItsRangeFallsBackWithOneLogLine)
+{
+    // A hand-edited glass of -250, 0 or 2^32 used to make every glass from
+    // the command line fail.
+    const struct {
+        const char* key;
+        double value;
+        int (HydrationStore::*read)() const;
+        int fallback;
+    } cases[] = {
+        {"hydration.glass", -250, &HydrationStore::glassML, 250},
+        {"hydration.glass", 0, &HydrationStore::glassML, 250},
+        {"hydration.glass", 4294967296.0, &HydrationStore::glassML, 250},
+        {"hydration.glass", 5001, &HydrationStore::glassML, 250},
+        {"hydration.goal", 0, &HydrationStore::goalML, 2500},
+        {"hydration.goal", 1e300, &HydrationStore::goalML, 2500},
+        {"hydration.interval", -60, &HydrationStore::reminderMinutes, 60},
+        {"hydration.quietStart", 24, &HydrationStore::quietStartHour, 8},
+        {"hydration.quietEnd", 25, &HydrationStore::quietEndHour, 22},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" = ") + std::to_string(c.value));
+        defaults.values = {{c.key, c.value}};
+        const vantrel::SystemLog::Capture caseLog;
+        auto s = make();
+        EXPECT_EQ(((*s).*c.read)(), c.fallback);
+        const QStringList said = caseLog.lines().filter(c.key);
+        ASSERT_EQ(said.size(), 1) << caseLog.lines().join('\n').toStdString();
+        EXPECT_TRUE(said[0].endsWith("using its default")) << said[0].toStdString();
+        const vantrel::CommandReply glass = s->logForCommand(0);
+        EXPECT_TRUE(glass.ok()) << glass.message.toStdString();
+    }
+}
+
+TEST_F(HydrationStoreTest, OneDrinkIsAboveZeroAndAtMostFiveLitresFromEveryDoor)
+{
+    auto s = make();
+    // `vantrel water 2147483647` once stored the row and printed a negative total.
+    const vantrel::CommandReply huge = s->logForCommand(2147483647);
+    EXPECT_EQ(huge.error, vantrel::CommandReply::Error::InvalidArgument);
+    EXPECT_EQ(huge.message, "One drink is at most 5000 ml (5 L), not 2147483647 ml");
+    EXPECT_EQ(s->logForCommand(-3).message, "The amount must be above zero, not -3 ml");
+    EXPECT_FALSE(s->log(5001));
+    EXPECT_FALSE(s->log(0));
+    EXPECT_FALSE(s->canUndo()) << "nothing to take back";
+    EXPECT_EQ(s->todayML(), 0);
+    EXPECT_TRUE(s->log(5000));
+    EXPECT_EQ(s->todayML(), 5000);
+
+    // What the panel's amount field says while it is typed.
+    const struct {
+        const char* typed;
+        const char* problem;
+    } cases[] = {
+        {"", ""},
+        {"330", ""},
+        {"5 l", ""},
+        {"6l", "One drink is at most 5000 ml (5 L), not 6000 ml"},
+        {"99999999999", "One drink is at most 5000 ml (5 L), not 99999999999 ml"},
+        {"-5", "The amount must be above zero, not -5 ml"},
+        {"0.2", "The amount must be above zero, not 0 ml"},
+        {"a glass", "Type an amount in millilitres or litres"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s->amountProblem(c.typed), c.problem) << '"' << c.typed << '"';
 }
 
 TEST_F(HydrationStoreTest, StreaksCountGoalMetDays)
@@ -174,17 +241,42 @@ TEST_F(HydrationStoreTest, UndoWithinSixSecondsRemovesExactlyTheDrinkJustLogged)
     EXPECT_FALSE(s->canUndo()) << "nothing logged, nothing to undo";
 }
 
-TEST_F(HydrationStoreTest, AfterAFailedLogUndoRemovesNothing)
+// A glass that cannot be written offers no Undo, says why in the tab, and
+// is written (in order, with the ones after it) once the file takes writes.
+TEST_F(HydrationStoreTest, AFailedLogOffersNoUndoAndIsKeptUntilItLands)
 {
     auto s = make();
     s->log(250);
     clock.advance(10s);
     db->queue().exec("PRAGMA query_only = ON");
-    s->log(500); // fails; the undo window opens all the same
-    EXPECT_TRUE(s->canUndo());
-    db->queue().exec("PRAGMA query_only = OFF");
+    EXPECT_FALSE(s->log(500));
+    EXPECT_FALSE(s->canUndo()) << "nothing of this glass to take back";
+    EXPECT_EQ(s->todayML(), 250);
+    EXPECT_EQ(s->writes().problem(),
+              "Couldn't save the water yet — the data file is read-only. It is kept and tried again.");
+    ASSERT_EQ(hydrationLog().size(), 1);
+    EXPECT_TRUE(hydrationLog()[0].startsWith("Hydration: couldn't save the water; kept it to try again (1 waiting): "
+                                             "attempt to write a readonly database"))
+        << hydrationLog()[0].toStdString();
     s->undoLast();
     EXPECT_EQ(s->todayML(), 250) << "the earlier drink stays";
+
+    clock.advance(1s);
+    const auto reply = s->logForCommand(300);
+    EXPECT_EQ(reply.error, vantrel::CommandReply::Error::Failed);
+    EXPECT_EQ(reply.message,
+              "The water could not be saved yet (the data file is read-only); Vantrel keeps it and tries again");
+
+    db->queue().exec("PRAGMA query_only = OFF");
+    QSignalSpy totals(s.get(), &HydrationStore::totalsChanged);
+    clock.advance(HydrationStore::undoWindow); // the first retry is due 5 s after the failure
+    EXPECT_EQ(s->todayML(), 1050);
+    EXPECT_GE(totals.count(), 1);
+    EXPECT_EQ(s->writes().problem(), "");
+    EXPECT_FALSE(s->canUndo()) << "a glass that landed later is not offered for Undo";
+    const auto amounts = db->queue().execAndGet("SELECT group_concat(amountML) FROM "
+                                                "(SELECT amountML FROM hydrationLog ORDER BY id)").getString();
+    EXPECT_EQ(amounts, "250,500,300") << "in the order they were logged";
 }
 
 TEST_F(HydrationStoreTest, PaceAndQuietHours)

@@ -314,29 +314,52 @@ TEST_F(ProjectsStoreTest, ARelaunchCountsTheTimeAwayOfTheOpenEntry)
     EXPECT_EQ(s->runningSeconds(), 2 * 3600 + 11) << "the ticker runs again";
 }
 
-TEST_F(ProjectsStoreTest, AStopThatCannotEndTheRowKeepsTheEntryRunningUntilOneCan)
+// Starts and stops that cannot be written are kept in order (never two open
+// rows), set aside at quit and written at the next start.
+TEST_F(ProjectsStoreTest, EntriesThatCannotBeWrittenAreKeptInOrderAcrossARestart)
 {
-    auto s = makeWith({"A", "B"});
-    s->start(s->projects()[0]);
-    clock.advance(60s);
-    db->queue().exec("PRAGMA query_only = ON");
-    EXPECT_FALSE(s->stop());
-    EXPECT_TRUE(s->running());
-    ASSERT_EQ(storeLog().size(), 1);
-    EXPECT_TRUE(storeLog()[0].startsWith("Projects stop failed: ")) << storeLog()[0].toStdString();
-    s->start(s->projects()[1]); // cannot end A either, so B does not start
-    s->archive(s->projects()[0]);
-    EXPECT_EQ(s->running()->projectId, *s->projects()[0].id);
-    EXPECT_EQ(s->projects().size(), 2);
-    clock.advance(5s);
-    EXPECT_EQ(s->runningSeconds(), 65);
+    QTemporaryDir aside;
+    const QStringList folders{aside.path()};
+    {
+        ProjectsStore s(*db, clock, *day, defaults, notifier, idle, session, folders);
+        s.addProject("A");
+        clock.advance(1ms);
+        s.addProject("B");
+        db->queue().exec("PRAGMA query_only = ON");
+        s.start(s.projects()[0]);
+        ASSERT_TRUE(s.running());
+        EXPECT_FALSE(s.running()->id) << "its row is not written yet";
+        db->queue().exec("PRAGMA query_only = OFF");
+        clock.advance(5s);
+        ASSERT_EQ(rows().size(), 1u);
+        EXPECT_TRUE(s.running()->id) << "known once the row is written";
+        clock.advance(55s);
+
+        db->queue().exec("PRAGMA query_only = ON");
+        EXPECT_TRUE(s.stop());
+        EXPECT_FALSE(s.running());
+        EXPECT_EQ(s.writes().problem(),
+                  "Couldn't end the time entry yet — the data file is read-only. It is kept and tried again.");
+        s.start(s.projects()[1]);
+        clock.advance(30s);
+        EXPECT_EQ(s.runningSeconds(), 30);
+        EXPECT_FALSE(s.addProject("C")) << "the field keeps the name";
+        s.writes().flush(); // quitting
+    }
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_FALSE(rows()[0].endedAt) << "nothing written while the file is read-only";
 
     db->queue().exec("PRAGMA query_only = OFF");
-    EXPECT_TRUE(s->stop());
-    EXPECT_FALSE(s->running());
-    ASSERT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows()[0].seconds, 65);
-    EXPECT_EQ(storeLog().size(), 3) << "one line per failed stop";
+    clock.advance(1h);
+    ProjectsStore next(*db, clock, *day, defaults, notifier, idle, session, folders);
+    const auto written = rows();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].seconds, 60);
+    EXPECT_TRUE(written[0].endedAt);
+    EXPECT_FALSE(written[1].endedAt);
+    ASSERT_TRUE(next.running());
+    EXPECT_EQ(next.running()->projectId, *next.projects()[1].id);
+    EXPECT_EQ(next.runningSeconds(), 3600 + 30);
 }
 
 TEST_F(ProjectsStoreTest, ArchivingStopsItsRunningEntryAndItsTimeKeepsCounting)

@@ -120,7 +120,7 @@ TEST_F(ScratchpadStoreTest, AFailedSaveKeepsTheTextAndIsRetriedOnTheNextEditOrFl
     store.setText("draft");
     clock.advance(300ms);
     ASSERT_EQ(logged().size(), 1);
-    EXPECT_TRUE(logged()[0].startsWith("Scratchpad save failed: ")) << logged()[0].toStdString();
+    EXPECT_TRUE(logged()[0].startsWith("Scratchpad: couldn't save the note: ")) << logged()[0].toStdString();
     EXPECT_EQ(store.text(), "draft");
     EXPECT_TRUE(store.hasPendingSave()) << "tried again later";
 
@@ -145,7 +145,7 @@ TEST_F(ScratchpadStoreTest, TextTypedWhileTheDiskIsFullIsSavedOnceSpaceReturns)
     const QString note(20000, u'n'); // needs pages the file cannot have
     store.setText(note);
     clock.advance(300ms);
-    EXPECT_EQ(logged(), QStringList{"Scratchpad save failed: database or disk is full"});
+    EXPECT_EQ(logged(), QStringList{"Scratchpad: couldn't save the note: database or disk is full"});
     EXPECT_EQ(store.text(), note);
 
     // Retries after 5, 10 and 20 s fail again without filling the log.

@@ -250,7 +250,7 @@ TEST_F(UsageTrackerTest, AFailedWriteLosesThatStretchOnlyAndSaysSo)
     db->queue().exec("ALTER TABLE appUsage RENAME TO appUsageAway");
     clock.advance(5s);
     workspace.activate("org.gnome.gedit", "Text Editor");
-    EXPECT_EQ(log.lines().filter("Screen time write failed: ").size(), 1);
+    EXPECT_EQ(log.lines().filter("Screen time: couldn't save the screen time; dropped ").size(), 1);
     db->queue().exec("ALTER TABLE appUsageAway RENAME TO appUsage");
 
     clock.advance(6s);

@@ -63,7 +63,8 @@ protected:
 
 TEST_F(HydrationViewTest, TheCustomAmountFieldLogsOnlyRealAmounts)
 {
-    for (const QString none : {"", "abc", "0", "-5"}) {
+    // More than one drink can hold is a typing mistake too.
+    for (const QString none : {"", "abc", "0", "-5", "6l", "5001"}) {
         SCOPED_TRACE(none.toStdString());
         type(none);
         EXPECT_FALSE(enabled("addCustom"));
@@ -104,6 +105,32 @@ TEST_F(HydrationViewTest, QuickButtonsLogAndUndoTakesBackTheLastOne)
     click(find("logGlass"));
     clock.advance(6s);
     EXPECT_FALSE(enabled("undo")) << "the window closes after six seconds";
+}
+
+// The +250 ml button with a file that takes no writes: no Undo, and a line
+// above the view says what was not saved and why until the glass lands.
+TEST_F(HydrationViewTest, AGlassThatCannotBeSavedIsToldAboveTheViewAndOffersNoUndo)
+{
+    EXPECT_FALSE(find("writeProblem")->isVisible());
+    db->queue().exec("PRAGMA query_only = ON");
+    click(find("logGlass"));
+    EXPECT_FALSE(enabled("undo"));
+    EXPECT_EQ(text("todayTotal"), "0 ml");
+    EXPECT_TRUE(find("writeProblem")->isVisible());
+    EXPECT_EQ(text("writeProblemText"),
+              "Couldn't save the water yet — the data file is read-only. It is kept and tried again.");
+    EXPECT_GT(find("tabView")->y(), 0) << "the view moves down for the line";
+
+    db->queue().exec("PRAGMA query_only = OFF");
+    clock.advance(5s);
+    EXPECT_EQ(text("todayTotal"), "250 ml");
+    EXPECT_FALSE(find("writeProblem")->isVisible());
+    EXPECT_EQ(find("tabView")->y(), 0);
+
+    db->queue().exec("PRAGMA query_only = ON");
+    click(find("logGlass"));
+    click(find("writeProblemDismiss"));
+    EXPECT_FALSE(find("writeProblem")->isVisible()) << "put away by the person";
 }
 
 TEST_F(HydrationViewTest, OuncesRelabelAmountsButFixedAmountsStayMillilitres)

@@ -2,6 +2,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "panel/NotchCoordinator.h"
+#include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,17 @@ TEST_F(NotchCoordinatorTest, StartsClosedOnTheScratchpadWithDefaultPreferences)
     EXPECT_EQ(c->openDelay(), 0.15); // a text is the wrong type
     EXPECT_EQ(c->closeDelay(), 0.5);
     EXPECT_FALSE(c->reduceMotion()); // a number is not a flag
+}
+
+TEST_F(NotchCoordinatorTest, ADelayOutsideItsRangeFallsBackWithOneLogLine)
+{
+    // A hand-edited file: a panel that waits a day to open seems broken.
+    defaults.values = {{"openDelay", 86400}, {"closeDelay", -1}};
+    const vantrel::SystemLog::Capture log;
+    auto c = make();
+    EXPECT_EQ(c->openDelay(), 0.15);
+    EXPECT_EQ(c->closeDelay(), 0.35);
+    EXPECT_EQ(log.lines().filter("using its default").size(), 2) << log.lines().join('\n').toStdString();
 }
 
 TEST_F(NotchCoordinatorTest, RestingOnTheNotchOpensAfterTheDelayWithTheWindowGrownFirst)

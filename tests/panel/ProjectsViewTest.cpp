@@ -174,10 +174,20 @@ TEST_F(ProjectsViewTest, DoubleClickRenamesAndEscapeLeavesTheNameAlone)
 
     QTest::mouseDClick(panel.get(), Qt::LeftButton, {}, name->mapToScene(QPointF(5, name->height() / 2)).toPoint());
     ASSERT_EVENTUALLY(shown("renameField"));
+    // A rename that cannot be saved keeps the field open with what was typed.
+    db->queue().exec("PRAGMA query_only = ON");
     typeInto(find("renameField"), "Other work");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_EQ(store->projects()[0].name, "Client work");
+    EXPECT_TRUE(shown("renameField"));
+    EXPECT_EQ(text("renameField"), "Other work");
+    EXPECT_EQ(text("writeProblemText"), "Couldn't rename the project — the data file is read-only.");
+
+    db->queue().exec("PRAGMA query_only = OFF");
     QTest::keyClick(panel.get(), Qt::Key_Return);
     EXPECT_EQ(store->projects()[0].name, "Other work");
     EXPECT_EVENTUALLY(!shown("renameField"));
+    EXPECT_FALSE(shown("writeProblem"));
 }
 
 } // namespace

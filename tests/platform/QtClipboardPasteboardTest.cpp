@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -117,6 +118,32 @@ TEST_F(QtClipboardPasteboardTest, RecordsWhatOtherApplicationsCopyButNotTheirSec
     EXPECT_EQ(content(0), "after the password");
     for (size_t i = 0; i < store->items().size(); ++i)
         EXPECT_NE(content(i), "correct horse");
+}
+
+// xclip announces no size for a long copy (the announced size is only a
+// lower bound); the stored size is still the copy's real one, read to the
+// end but kept only up to the limit.
+TEST_F(QtClipboardPasteboardTest, ALongCopyFromAnOwnerThatAnnouncesNoSizeKeepsItsRealSize)
+{
+    const qint64 size = 52'000'123;
+    QFile text(dir.filePath("copy.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, 'x');
+    for (qint64 left = size; left > 0; left -= block.size())
+        text.write(block.first(std::min<qint64>(left, block.size())));
+    text.close();
+
+    QProcess xclip;
+    xclip.start("xclip", {"-quiet", "-selection", "clipboard", "-i", text.fileName()});
+    ASSERT_TRUE(xclip.waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->items().size() == 1; }, 30000));
+    xclip.kill();
+    xclip.waitForFinished();
+    ASSERT_EQ(store->items().size(), 1u);
+    const auto stored = store->item(store->items()[0].id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->content.size(), ClipboardStore::defaultMaxTextBytes);
+    EXPECT_EQ(stored->fullSize, size);
 }
 
 TEST_F(QtClipboardPasteboardTest, FilesCopiedBackPasteAsFilesElsewhere)

@@ -42,12 +42,14 @@ INSERT INTO breatheSession (pattern, seconds, breaths, startedAt) VALUES
 
 INSERT INTO habit (id, name, icon, color, schedule, kind, target, source, sourceCategoryId,
                    reminderMinutes, sortOrder, archived, createdAt) VALUES
-  (1, 'Read', 'book', '#22aa55', 'daily', 'check', 1, 'none', NULL, 1260, 0, 0, '2025-01-01 08:00:00.000'),
-  (2, 'Water', 'drop', '#2288ff', 'daily', 'count', 8, 'waterMillilitres', NULL, NULL, 1, 0, '2025-01-01 08:00:00.000');
+  (1, 'Read', 'book', '#22aa55', '1111111', 'check', 1, 'none', NULL, 1260, 0, 0, '2025-01-01 08:00:00.000'),
+  (2, 'Water', 'drop', '#2288ff', '1111100', 'linked', 2000, 'hydration', NULL, NULL, 1, 0, '2025-01-01 08:00:00.000');
 INSERT INTO habitLog (habitId, day, count, skipped, completedAt) VALUES
   (1, '2025-03-06', 1, 0, '2025-03-06 21:00:00.000'),
   (1, '2025-03-07', 0, 1, NULL),
   (2, '2025-03-07', 5, 0, NULL);
+INSERT INTO habitState (habitId, evaluatedThrough, remindedOn) VALUES
+  (1, NULL, '2025-03-07'), (2, '2025-03-06', NULL);
 
 INSERT INTO calorieProfile (id, sex, age, heightCm, weightKg, goalKg, activity, paceKgPerWeek,
                             useImperial, startedAt) VALUES

@@ -7,6 +7,12 @@ namespace vantrel::test {
 ManualClock::ManualClock(QDateTime start) : state_(std::make_shared<State>())
 {
     state_->now = start.toUTC();
+    state_->start = state_->now;
+}
+
+Clock::Duration ManualClock::awake() const
+{
+    return Duration(state_->start.msecsTo(state_->now)) - state_->slept;
 }
 
 TimerHandle ManualClock::after(Duration delay, std::function<void()> fn)
@@ -55,6 +61,12 @@ void ManualClock::advance(Duration by)
 }
 
 void ManualClock::sleep(Duration by)
+{
+    state_->slept += by;
+    stall(by);
+}
+
+void ManualClock::stall(Duration by)
 {
     const QDateTime waking = state_->now.addMSecs(by.count());
     for (auto& [id, item] : state_->items)

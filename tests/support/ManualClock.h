@@ -23,7 +23,13 @@ public:
     void advanceSeconds(double seconds);
     // The machine sleeps: time moves on by `by` and whatever fell due meanwhile
     // runs once, late, on waking, as a real timer does after a suspend.
+    // awake() stands still meanwhile.
     void sleep(Duration by);
+    // The machine is too busy to run anything for `by`, awake all the while:
+    // what fell due runs once, late.
+    void stall(Duration by);
+    // Time since the start less the time slept.
+    Duration awake() const override;
     void setNow(const QDateTime& instant) { state_->now = instant.toUTC(); }
     // Items still scheduled.
     std::size_t pending() const { return state_->items.size(); }
@@ -37,6 +43,8 @@ private:
     };
     struct State {
         QDateTime now;
+        QDateTime start;
+        Duration slept{0};
         std::uint64_t nextId = 1;
         std::map<std::uint64_t, Item> items;
     };

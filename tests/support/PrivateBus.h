@@ -55,7 +55,9 @@ private:
 // deletes it in that thread when it goes.
 class ServingPeer {
 public:
-    explicit ServingPeer(PrivateBus& bus) : bus(bus.connect())
+    explicit ServingPeer(PrivateBus& bus) : ServingPeer(bus.connect()) {}
+    // On a connection made elsewhere (a bus the test started itself).
+    explicit ServingPeer(QDBusConnection connection) : bus(std::move(connection))
     {
         anchor_.moveToThread(&thread_);
         thread_.start();

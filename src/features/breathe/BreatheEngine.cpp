@@ -39,17 +39,30 @@ QDateTime localMidnight(QDate day)
 } // namespace
 
 BreatheEngine::BreatheEngine(Database& db, Defaults& defaults, Clock& clock, DayClock& day, AudioOutput& output,
-                             QStringList voiceFolders, QObject* parent)
+                             QStringList voiceFolders, QStringList setAsideFolders, QObject* parent)
     : QObject(parent), db_(db), defaults_(defaults), clock_(clock),
+      writes_(db, clock, QStringLiteral("Breathe"), std::move(setAsideFolders)),
       patternID_(defaults.stringValue(key(kPattern)).value_or(QStringLiteral("sigh"))),
-      minutes_(static_cast<int>(defaults.intValue(key(kMinutes)).value_or(2))),
+      minutes_(static_cast<int>(defaults.intValue(key(kMinutes), 1, 60).value_or(2))),
       audioMode_(BreatheAudio::modeNamed(defaults.stringValue(key(kAudio)).value_or(QString()))
                      .value_or(BreatheAudio::Mode::tones)),
       haptics_(defaults.boolValue(key(kHaptics)).value_or(true)),
       voice_(BreatheAudio::voiceNamed(defaults.stringValue(key(kVoice)).value_or(QString()))
                  .value_or(BreatheAudio::Voice::lessac)),
-      audio_(output, std::move(voiceFolders)), lastTick_(clock.now()), sessionStart_(clock.now())
+      audio_(output, std::move(voiceFolders)), lastTick_(clock.awake()), sessionStart_(clock.now())
 {
+    writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral("save the breathing session"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        SQLite::Statement insert(
+                            c, "INSERT INTO breatheSession (pattern, seconds, breaths, startedAt) VALUES (?, ?, ?, ?)");
+                        bindAll(insert, {v.value(QStringLiteral("pattern")).toString(),
+                                         v.value(QStringLiteral("seconds")).toInteger(),
+                                         v.value(QStringLiteral("breaths")).toInteger(),
+                                         recordTime(v.value(QStringLiteral("startedAt")))});
+                        insert.exec();
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &BreatheEngine::refreshStats);
     refreshStats();
     connect(&day, &DayClock::dayChanged, this, &BreatheEngine::refreshStats);
 }
@@ -245,7 +258,7 @@ void BreatheEngine::start(std::optional<QString> patternID, std::optional<int> m
 
 void BreatheEngine::startTicker()
 {
-    lastTick_ = clock_.now();
+    lastTick_ = clock_.awake();
     QPointer<BreatheEngine> self(this);
     ticker_ = clock_.every(tickInterval, [self] {
         if (self)
@@ -255,11 +268,11 @@ void BreatheEngine::startTicker()
 
 void BreatheEngine::tick()
 {
-    const QDateTime now = clock_.now();
-    const qint64 dt = lastTick_.msecsTo(now);
+    const Clock::Duration now = clock_.awake();
+    const qint64 dt = (now - lastTick_).count();
     lastTick_ = now;
-    if (dt < 0 || dt > millis(longestTick))
-        return; // slept or the clock jumped: nothing happened meanwhile
+    if (dt <= 0)
+        return;
     elapsedMs_ += dt;
     phaseRemainingMs_ -= dt;
     if (phaseRemainingMs_ > 0) {
@@ -308,16 +321,10 @@ void BreatheEngine::finish()
     tellSession(false);
     const qint64 seconds = elapsedMs_ / 1000;
     if (seconds >= shortestRecordedSeconds) {
-        try {
-            db_.write([&](SQLite::Database& c) {
-                SQLite::Statement insert(
-                    c, "INSERT INTO breatheSession (pattern, seconds, breaths, startedAt) VALUES (?, ?, ?, ?)");
-                bindAll(insert, {patternID_, seconds, breaths_, sessionStart_});
-                insert.exec();
-            });
-        } catch (const std::exception& error) {
-            SystemLog::write(QStringLiteral("Breathe session save failed: ") + QString::fromUtf8(error.what()));
-        }
+        writes_.record(QString::fromLatin1(sessionRecord), {{QStringLiteral("pattern"), patternID_},
+                                                            {QStringLiteral("seconds"), seconds},
+                                                            {QStringLiteral("breaths"), breaths_},
+                                                            {QStringLiteral("startedAt"), recordTime(sessionStart_)}});
     }
     refreshStats();
 }

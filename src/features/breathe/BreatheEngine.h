@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/breathe/BreatheAudio.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QColor>
@@ -68,13 +69,13 @@ public:
     Q_ENUM(State)
 
     static constexpr Clock::Duration tickInterval{50};
-    // A longer gap between two ticks means the machine slept: it counts as
-    // a pause, not as breathing.
-    static constexpr double longestTick = 1.0;
     static constexpr int shortestRecordedSeconds = 10;
 
     BreatheEngine(Database& db, Defaults& defaults, Clock& clock, DayClock& day, AudioOutput& output,
-                  QStringList voiceFolders, QObject* parent = nullptr);
+                  QStringList voiceFolders, QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* sessionRecord = "session";
     ~BreatheEngine() override;
 
     const QString& patternID() const { return patternID_; }
@@ -160,6 +161,7 @@ private:
     Database& db_;
     Defaults& defaults_;
     Clock& clock_;
+    StoreWrites writes_;
 
     QString patternID_;
     int minutes_;
@@ -178,7 +180,9 @@ private:
 
     BreatheAudio audio_;
     TimerHandle ticker_;
-    QDateTime lastTick_;
+    // Clock::awake() at the last tick: a suspend between two ticks counts as
+    // a pause, a busy machine's late tick as breathing.
+    Clock::Duration lastTick_{0};
     QDateTime sessionStart_;
 };
 

@@ -21,8 +21,11 @@ Feature breatheFeature()
     f.view = QStringLiteral("BreatheView.qml");
     f.migrations = &BreatheMigration::registerIn;
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new BreatheEngine(s.database, s.defaults, s.clock, s.dayClock, s.audio, breatheVoiceFolders(), parent);
+        return new BreatheEngine(s.database, s.defaults, s.clock, s.dayClock, s.audio, breatheVoiceFolders(),
+                                 s.unsavedFolders, parent);
     };
+    f.writes = [](QObject* store) { return &static_cast<BreatheEngine*>(store)->writes(); };
+    f.flush = [](QObject* store) { static_cast<BreatheEngine*>(store)->writes().flush(); };
     f.watchHoldOpen = [](QObject* store, std::function<void(bool)> hold) {
         static_cast<BreatheEngine*>(store)->onSessionChange = std::move(hold);
     };

@@ -1,6 +1,7 @@
 #include "features/breathe/BreatheMigration.h"
 
 #include "storage/DatabaseMigrator.h"
+#include "storage/SqlValue.h"
 
 namespace vantrel {
 
@@ -13,6 +14,14 @@ void BreatheMigration::registerIn(DatabaseMigrator& migrator)
             "seconds" INTEGER NOT NULL,
             "breaths" INTEGER NOT NULL,
             "startedAt" DATETIME NOT NULL))",
+    });
+    migrator.registerRowCheck(QStringLiteral("breatheSession"), [](SQLite::Database&, SQLite::Statement& row) {
+        const Row r(row);
+        if (r.integer("seconds") < 0 || r.integer("seconds") > 24 * 3600 || r.integer("breaths") < 0)
+            return std::optional(QStringLiteral("a session of %1 seconds and %2 breaths")
+                                     .arg(r.integer("seconds"))
+                                     .arg(r.integer("breaths")));
+        return std::optional<QString>();
     });
 }
 

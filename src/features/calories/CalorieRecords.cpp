@@ -1,10 +1,18 @@
 #include "features/calories/CalorieRecords.h"
 
 #include "shared/Units.h"
+#include "storage/DatabaseMigrator.h"
 
 #include <SQLiteCpp/Database.h>
 
 #include <cmath>
+
+namespace {
+bool within(double value, double low, double high)
+{
+    return value >= low && value <= high; // false for NaN
+}
+} // namespace
 
 namespace vantrel::calories {
 
@@ -25,6 +33,63 @@ qint64 Profile::budget() const
 {
     const qint64 raw = rawBudget();
     return raw <= budgetFloor ? budgetFloor : raw;
+}
+
+std::optional<QString> Profile::problem() const
+{
+    if (id != 1)
+        return QStringLiteral("there is one profile, kept as row 1, not %1").arg(id);
+    if (sex != QLatin1String("male") && sex != QLatin1String("female"))
+        return QStringLiteral("the sex is “%1”, not male or female").arg(sex.left(20));
+    if (!within(double(age), double(minAge), double(maxAge)) || !within(heightCm, minHeightCm, maxHeightCm)
+        || WeightPoint::kgProblem(weightKg) || WeightPoint::kgProblem(goalKg))
+        return QStringLiteral("age %1, height %2 cm, weight %3 kg and goal %4 kg are not all within age 10–100, "
+                              "height 100–250 cm, weight and goal 20–400 kg")
+            .arg(age)
+            .arg(heightCm)
+            .arg(weightKg)
+            .arg(goalKg);
+    if (!within(activity, minActivity, maxActivity) || !within(paceKgPerWeek, -maxPaceKgPerWeek, maxPaceKgPerWeek))
+        return QStringLiteral("an activity of %1 or a pace of %2 kg a week is not one the tool offers")
+            .arg(activity)
+            .arg(paceKgPerWeek);
+    return std::nullopt;
+}
+
+std::optional<QString> Meal::kcalProblem(qint64 kcal)
+{
+    if (kcal >= 1 && kcal <= maxKcal)
+        return std::nullopt;
+    return QStringLiteral("a meal of %1 kcal; a meal is 1 to %2 kcal").arg(kcal).arg(maxKcal);
+}
+
+std::optional<QString> WeightPoint::kgProblem(double kg)
+{
+    if (within(kg, minKg, maxKg))
+        return std::nullopt;
+    return QStringLiteral("a weight of %1 kg; a weight is %2 to %3 kg").arg(kg).arg(minKg).arg(maxKg);
+}
+
+void registerRowChecks(DatabaseMigrator& migrator)
+{
+    migrator.registerRowCheck(QStringLiteral("calorieProfile"), [](SQLite::Database&, SQLite::Statement& row) {
+        return Profile::fromRow(row).problem();
+    });
+    migrator.registerRowCheck(QStringLiteral("meal"), [](SQLite::Database&, SQLite::Statement& row) {
+        return Meal::kcalProblem(Meal::fromRow(row).kcal);
+    });
+    migrator.registerRowCheck(QStringLiteral("weightLog"), [](SQLite::Database&, SQLite::Statement& row) {
+        return WeightPoint::kgProblem(WeightPoint::fromRow(row).kg);
+    });
+    migrator.registerRowCheck(QStringLiteral("calorieBudget"), [](SQLite::Database&, SQLite::Statement& row) {
+        const Row r(row);
+        if (!QDate::fromString(r.text("day"), Qt::ISODate).isValid())
+            return std::optional(QStringLiteral("the day “%1” is not a date").arg(r.text("day").left(40)));
+        const qint64 budget = r.integer("budget");
+        if (budget < Profile::budgetFloor || budget > 100'000)
+            return std::optional(QStringLiteral("a daily budget of %1 kcal").arg(budget));
+        return std::optional<QString>();
+    });
 }
 
 Profile Profile::fromRow(SQLite::Statement& statement)

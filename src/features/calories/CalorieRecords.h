@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace vantrel {
+class DatabaseMigrator;
+}
+
 namespace vantrel::calories {
 
 // The single profile; row 1 of "calorieProfile". Storage is always metric.
@@ -32,6 +36,14 @@ struct Profile {
     qint64 budget() const;
     static constexpr qint64 budgetFloor = 1000;
 
+    // What a person can be: beyond these a number is a typing mistake.
+    static constexpr qint64 minAge = 10, maxAge = 100;
+    static constexpr double minHeightCm = 100, maxHeightCm = 250;
+    static constexpr double minActivity = 1.2, maxActivity = 1.9;
+    static constexpr double maxPaceKgPerWeek = 2;
+    // Why this profile cannot be kept; nothing when it can.
+    std::optional<QString> problem() const;
+
     static Profile fromRow(SQLite::Statement& row);
     // Writes the profile as row 1, inserting it the first time.
     void save(SQLite::Database& db);
@@ -48,6 +60,10 @@ struct Meal {
     QString name;
     qint64 kcal = 0;
     QDateTime loggedAt;
+
+    // Above this a meal is a typing mistake, and sums stay far from overflowing.
+    static constexpr qint64 maxKcal = 20000;
+    static std::optional<QString> kcalProblem(qint64 kcal);
 
     static Meal fromRow(SQLite::Statement& row);
     // Inserts the meal and sets its id.
@@ -66,9 +82,16 @@ struct WeightPoint {
     QDateTime date; // the row's loggedAt
     double kg = 0;
 
+    static constexpr double minKg = 20, maxKg = 400;
+    static std::optional<QString> kgProblem(double kg);
+
     static WeightPoint fromRow(SQLite::Statement& row);
     bool operator==(const WeightPoint&) const = default;
 };
+
+// What an import may bring into the calorie tables: the tools' own bounds,
+// and the profile only as row 1.
+void registerRowChecks(DatabaseMigrator& migrator);
 
 // One bar of the seven-day chart: id 6 is today, 0 six days ago.
 struct DayBar {

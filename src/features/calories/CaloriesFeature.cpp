@@ -14,8 +14,10 @@ Feature caloriesFeature()
     f.view = QStringLiteral("CaloriesView.qml");
     f.migrations = &CaloriesMigration::registerIn;
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new CaloriesStore(s.database, s.clock, s.dayClock, parent);
+        return new CaloriesStore(s.database, s.clock, s.dayClock, s.unsavedFolders, parent);
     };
+    f.writes = [](QObject* store) { return &static_cast<CaloriesStore*>(store)->writes(); };
+    f.flush = [](QObject* store) { static_cast<CaloriesStore*>(store)->writes().flush(); };
     DailyValue underBudget;
     underBudget.id = dailyvalue::underCalorieBudget;
     underBudget.perDay = [](QObject* store, QDate first, QDate last, qint64) {

@@ -1,5 +1,6 @@
 #include "features/calories/CaloriesMigration.h"
 
+#include "features/calories/CalorieRecords.h"
 #include "storage/DatabaseMigrator.h"
 
 namespace vantrel {
@@ -40,6 +41,7 @@ void CaloriesMigration::registerIn(DatabaseMigrator& migrator)
         R"(CREATE INDEX "meal_loggedAt_kcal" ON "meal"("loggedAt", "kcal"))",
         R"(CREATE INDEX "meal_name" ON "meal"("name", "loggedAt", "kcal"))",
     });
+    calories::registerRowChecks(migrator);
 }
 
 } // namespace vantrel

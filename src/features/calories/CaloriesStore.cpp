@@ -80,9 +80,28 @@ private:
 
 } // namespace
 
-CaloriesStore::CaloriesStore(Database& db, Clock& clock, DayClock& day, QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), today_(today()), selectedDay_(today_)
+CaloriesStore::CaloriesStore(Database& db, Clock& clock, DayClock& day, QStringList setAsideFolders,
+                             QObject* parent)
+    : QObject(parent), db_(db), clock_(clock),
+      writes_(db, clock, QStringLiteral("Calories"), std::move(setAsideFolders)), today_(today()),
+      selectedDay_(today_)
 {
+    writes_.addKind(QString::fromLatin1(mealRecord), QStringLiteral("save the meal"),
+                    [](SQLite::Database& c, const QJsonObject& values) {
+                        Meal meal{std::nullopt, values.value(QStringLiteral("name")).toString(),
+                                  values.value(QStringLiteral("kcal")).toInteger(),
+                                  recordTime(values.value(QStringLiteral("at")))};
+                        meal.insert(c);
+                    });
+    writes_.addKind(QString::fromLatin1(weightRecord), QStringLiteral("save the weigh-in"),
+                    [](SQLite::Database& c, const QJsonObject& values) {
+                        const double kg = values.value(QStringLiteral("kg")).toDouble();
+                        exec(c, "INSERT INTO weightLog (kg, loggedAt) VALUES (?, ?)",
+                             {kg, recordTime(values.value(QStringLiteral("at")))});
+                        exec(c, "UPDATE calorieProfile SET weightKg = ? WHERE id = 1", {kg});
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &CaloriesStore::refresh);
     refresh();
     connect(&day, &DayClock::dayChanged, this, &CaloriesStore::refresh);
 }
@@ -231,15 +250,12 @@ void CaloriesStore::refresh()
     // Today's snapshot follows the profile; written only when it changes,
     // so that looking at the tab does not write to the disk.
     if (budgets.value(todayJd, -1) != currentBudget) {
-        try {
-            db_.write([&](SQLite::Database& c) {
+        if (writes_.attempt(QStringLiteral("save today's budget"), [&](SQLite::Database& c) {
                 exec(c, "INSERT INTO calorieBudget (day, budget) VALUES (?, ?) "
                         "ON CONFLICT(day) DO UPDATE SET budget = excluded.budget",
                      {dayKey(today), currentBudget});
-            });
+            }))
             budgets.insert(todayJd, currentBudget);
-        } catch (const std::exception&) {
-        }
     }
 
     // Meals in time order, summed per local day as they come. Asking SQLite
@@ -373,16 +389,16 @@ QDateTime CaloriesStore::timestampOnSelectedDay() const
     return at.toUTC();
 }
 
-void CaloriesStore::logMeal(const QString& name, qint64 kcal)
+bool CaloriesStore::logMeal(const QString& name, qint64 kcal)
 {
     if (!validKcal(kcal))
-        return;
-    Meal meal{std::nullopt, trimmedName(name), kcal, timestampOnSelectedDay()};
-    try {
-        db_.write([&](SQLite::Database& c) { meal.insert(c); });
-    } catch (const std::exception&) {
-    }
+        return false;
+    const bool written = writes_.record(QString::fromLatin1(mealRecord),
+                                        {{QStringLiteral("name"), trimmedName(name)},
+                                         {QStringLiteral("kcal"), kcal},
+                                         {QStringLiteral("at"), recordTime(timestampOnSelectedDay())}});
     refresh();
+    return written;
 }
 
 std::optional<CaloriesStore::Meal> CaloriesStore::dayMeal(qint64 id) const
@@ -393,34 +409,31 @@ std::optional<CaloriesStore::Meal> CaloriesStore::dayMeal(qint64 id) const
     return std::nullopt;
 }
 
-void CaloriesStore::update(const Meal& meal, const QString& name, qint64 kcal)
+bool CaloriesStore::update(const Meal& meal, const QString& name, qint64 kcal)
 {
     if (!validKcal(kcal) || !meal.id)
-        return;
+        return false;
     Meal changed = meal;
     changed.name = trimmedName(name);
     changed.kcal = kcal;
-    try {
-        db_.write([&](SQLite::Database& c) { changed.update(c); });
-    } catch (const std::exception&) {
-    }
+    const bool saved =
+        writes_.attempt(QStringLiteral("change the meal"), [&](SQLite::Database& c) { changed.update(c); });
     refresh();
+    return saved;
 }
 
-void CaloriesStore::updateMeal(double id, const QString& name, qint64 kcal)
+bool CaloriesStore::updateMeal(double id, const QString& name, qint64 kcal)
 {
-    if (const auto meal = dayMeal(qint64(id)))
-        update(*meal, name, kcal);
+    const auto meal = dayMeal(qint64(id));
+    return meal && update(*meal, name, kcal);
 }
 
 void CaloriesStore::remove(const Meal& meal)
 {
     if (!meal.id)
         return;
-    try {
-        db_.write([&](SQLite::Database& c) { exec(c, "DELETE FROM meal WHERE id = ?", {*meal.id}); });
-    } catch (const std::exception&) {
-    }
+    writes_.attempt(QStringLiteral("delete the meal"),
+                    [&](SQLite::Database& c) { exec(c, "DELETE FROM meal WHERE id = ?", {*meal.id}); });
     refresh();
 }
 
@@ -432,33 +445,26 @@ void CaloriesStore::deleteMeal(double id)
 
 // --- profile and weigh-ins ------------------------------------------------------
 
-void CaloriesStore::saveProfile(Profile profile)
+bool CaloriesStore::saveProfile(Profile profile)
 {
     profile.id = 1;
     const std::optional<Profile> previous = profile_;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            profile.save(c);
-            if (!previous || std::abs(profile.weightKg - previous->weightKg) > 0.01)
-                exec(c, "INSERT INTO weightLog (kg, loggedAt) VALUES (?, ?)", {profile.weightKg, clock_.now()});
-        });
-    } catch (const std::exception&) {
-        // Rolled back as a whole: neither the profile nor a weigh-in.
-    }
+    // Rolled back as a whole on failure: neither the profile nor a weigh-in.
+    const bool saved = writes_.attempt(QStringLiteral("save the profile"), [&](SQLite::Database& c) {
+        profile.save(c);
+        if (!previous || std::abs(profile.weightKg - previous->weightKg) > 0.01)
+            exec(c, "INSERT INTO weightLog (kg, loggedAt) VALUES (?, ?)", {profile.weightKg, clock_.now()});
+    });
     refresh();
+    return saved;
 }
 
 void CaloriesStore::logWeight(double kg)
 {
     if (!(kg >= minWeightKg && kg <= maxWeightKg))
         return;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            exec(c, "INSERT INTO weightLog (kg, loggedAt) VALUES (?, ?)", {kg, clock_.now()});
-            exec(c, "UPDATE calorieProfile SET weightKg = ? WHERE id = 1", {kg});
-        });
-    } catch (const std::exception&) {
-    }
+    writes_.record(QString::fromLatin1(weightRecord),
+                   {{QStringLiteral("kg"), kg}, {QStringLiteral("at"), recordTime(clock_.now())}});
     refresh();
 }
 
@@ -469,31 +475,27 @@ void CaloriesStore::deleteLastWeight()
     const auto id = std::exchange(lastWeightId_, std::nullopt);
     if (!id)
         return;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            exec(c, "DELETE FROM weightLog WHERE id = ?", {*id});
-            SQLite::Statement newest(c, "SELECT kg FROM weightLog ORDER BY loggedAt DESC, id DESC LIMIT 1");
-            if (newest.executeStep()) {
-                const double kg = newest.getColumn(0).getDouble();
-                newest.reset();
-                exec(c, "UPDATE calorieProfile SET weightKg = ? WHERE id = 1", {kg});
-            }
-        });
-    } catch (const std::exception&) {
-    }
+    writes_.attempt(QStringLiteral("delete the weigh-in"), [&](SQLite::Database& c) {
+        exec(c, "DELETE FROM weightLog WHERE id = ?", {*id});
+        SQLite::Statement newest(c, "SELECT kg FROM weightLog ORDER BY loggedAt DESC, id DESC LIMIT 1");
+        if (newest.executeStep()) {
+            const double kg = newest.getColumn(0).getDouble();
+            newest.reset();
+            exec(c, "UPDATE calorieProfile SET weightKg = ? WHERE id = 1", {kg});
+        }
+    });
     refresh();
 }
 
 void CaloriesStore::resetAll()
 {
-    try {
-        db_.write([&](SQLite::Database& c) {
+    // Meals and weigh-ins still waiting go with the rest.
+    if (writes_.attempt(QStringLiteral("delete the calorie data"), [&](SQLite::Database& c) {
             for (const char* sql : {"DELETE FROM meal", "DELETE FROM weightLog", "DELETE FROM calorieBudget",
                                     "DELETE FROM calorieProfile"})
                 exec(c, sql);
-        });
-    } catch (const std::exception&) {
-    }
+        }))
+        writes_.discardPending();
     selectedDay_ = today();
     refresh();
 }

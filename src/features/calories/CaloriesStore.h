@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/calories/CalorieRecords.h"
+#include "panel/StoreWrites.h"
 
 #include <QDate>
 #include <QMap>
@@ -66,15 +67,21 @@ public:
         {"Sedentary", 1.2}, {"Light", 1.375}, {"Moderate", 1.55}, {"Active", 1.725}, {"Very active", 1.9}};
     // A day counts as fully logged from this share of its budget on.
     static constexpr double completeShare = 0.4;
-    // Above this a meal is a typing mistake, and sums stay far from overflowing.
-    static constexpr qint64 maxMealKcal = 20000;
-    static constexpr double minWeightKg = 20;
-    static constexpr double maxWeightKg = 400;
+    static constexpr qint64 maxMealKcal = Meal::maxKcal;
+    static constexpr double minWeightKg = WeightPoint::minKg;
+    static constexpr double maxWeightKg = WeightPoint::maxKg;
     // Projections further out than this are not shown.
     static constexpr double projectionLimitDays = 3650;
 
     // "Today" moves on when `day` says the day has changed.
-    CaloriesStore(Database& db, Clock& clock, DayClock& day, QObject* parent = nullptr);
+    // setAsideFolders: where meals and weigh-ins that cannot be saved at quit
+    // are kept.
+    CaloriesStore(Database& db, Clock& clock, DayClock& day, QStringList setAsideFolders = {},
+                  QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* mealRecord = "meal";
+    static constexpr const char* weightRecord = "weight";
 
     const std::optional<Profile>& profile() const { return profile_; }
     QDateTime now() const;
@@ -119,13 +126,17 @@ public:
     // Moves the day looked at; never past today.
     Q_INVOKABLE void shiftDay(int days);
     Q_INVOKABLE void showToday();
-    Q_INVOKABLE void logMeal(const QString& name, qint64 kcal);
-    // The meal of the shown day with this id gets a new name and energy.
-    Q_INVOKABLE void updateMeal(double id, const QString& name, qint64 kcal);
+    // True when the meal is in the table now; one that cannot be written yet
+    // is kept and tried again.
+    Q_INVOKABLE bool logMeal(const QString& name, qint64 kcal);
+    // The meal of the shown day with this id gets a new name and energy;
+    // false when that could not be saved.
+    Q_INVOKABLE bool updateMeal(double id, const QString& name, qint64 kcal);
     Q_INVOKABLE void deleteMeal(double id);
-    void update(const Meal& meal, const QString& name, qint64 kcal);
+    bool update(const Meal& meal, const QString& name, qint64 kcal);
     void remove(const Meal& meal);
-    void saveProfile(Profile profile);
+    // False when nothing was saved.
+    bool saveProfile(Profile profile);
     Q_INVOKABLE void logWeight(double kg);
     // Removes the newest weigh-in as last shown.
     Q_INVOKABLE void deleteLastWeight();
@@ -148,6 +159,7 @@ private:
 
     Database& db_;
     Clock& clock_;
+    StoreWrites writes_;
 
     std::optional<Profile> profile_;
     QDate today_;

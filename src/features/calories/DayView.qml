@@ -59,8 +59,9 @@ Item {
         const kcal = wholeKcal(editKcal)
         if (kcal <= 0)
             return
-        store.updateMeal(editID, editName, kcal)
-        editID = -1
+        // Left open with what was typed when it could not be saved.
+        if (store.updateMeal(editID, editName, kcal))
+            editID = -1
     }
     function logWeight() {
         if (parsedWeightKg <= 0)

@@ -162,7 +162,8 @@ bool ProfileForm::outOfRange() const
     if (!age || !weight_.kg || !goal_.kg)
         return false;
     const double lowKg = CaloriesStore::minWeightKg, highKg = CaloriesStore::maxWeightKg;
-    return !(within(double(*age), 10, 100) && within(heightInCm(), 100, 250) && within(*weight_.kg, lowKg, highKg) &&
+    return !(within(double(*age), double(Profile::minAge), double(Profile::maxAge))
+             && within(heightInCm(), Profile::minHeightCm, Profile::maxHeightCm) && within(*weight_.kg, lowKg, highKg) &&
              within(*goal_.kg, lowKg, highKg));
 }
 
@@ -280,8 +281,7 @@ bool ProfileForm::save()
     const auto p = preview();
     if (!p || !store_)
         return false;
-    store_->saveProfile(*p);
-    return true;
+    return store_->saveProfile(*p);
 }
 
 } // namespace vantrel

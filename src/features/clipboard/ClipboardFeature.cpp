@@ -17,8 +17,10 @@ Feature clipboardFeature()
         ClipboardMigration::registerLimitsIn(migrator);
     };
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new ClipboardStore(s.database, s.pasteboard, s.clock, s.defaults, parent);
+        return new ClipboardStore(s.database, s.pasteboard, s.clock, s.defaults, s.unsavedFolders, parent);
     };
+    f.writes = [](QObject* store) { return &static_cast<ClipboardStore*>(store)->writes(); };
+    f.flush = [](QObject* store) { static_cast<ClipboardStore*>(store)->writes().flush(); };
     f.reload = [](QObject* store) { static_cast<ClipboardStore*>(store)->reload(); };
     f.commands = {{command::listClips,
                    [](QObject* store, const QVariantList& args) {

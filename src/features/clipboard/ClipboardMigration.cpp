@@ -43,6 +43,12 @@ void ClipboardMigration::registerLimitsIn(DatabaseMigrator& migrator)
         }
         db.exec(R"(CREATE INDEX "clipboardItem_contentHash" ON "clipboardItem"("contentHash"))");
     });
+    migrator.registerRowCheck(QStringLiteral("clipboardItem"), [](SQLite::Database&, SQLite::Statement& row) {
+        const ClipboardItem item = ClipboardItem::fromRow(row);
+        if (item.fullSize && *item.fullSize < item.content.toUtf8().size())
+            return std::optional(QStringLiteral("a full size of %1 bytes, less than what is kept").arg(*item.fullSize));
+        return std::optional<QString>();
+    });
 }
 
 } // namespace vantrel

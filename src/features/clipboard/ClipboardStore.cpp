@@ -69,8 +69,9 @@ QList<QUrl> fileURLs(const QString& content)
 
 qint64 maxTextBytesSetting(const Defaults& defaults)
 {
-    const auto value = defaults.intValue(QStringLiteral("clipboard.maxTextBytes"));
-    return value && *value > 0 ? *value : ClipboardStore::defaultMaxTextBytes;
+    // Up to 256 MiB: a history of such copies still fits in memory.
+    const auto value = defaults.intValue(QStringLiteral("clipboard.maxTextBytes"), 1, qint64(256) << 20);
+    return value.value_or(ClipboardStore::defaultMaxTextBytes);
 }
 
 } // namespace
@@ -126,10 +127,35 @@ void ClipboardListModel::refreshAges()
 }
 
 ClipboardStore::ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, Defaults& defaults,
-                               QObject* parent)
-    : QObject(parent), db_(db), pasteboard_(pasteboard), clock_(clock), maxTextBytes_(maxTextBytesSetting(defaults)),
-      lastChangeCount_(pasteboard.changeCount()), model_(*this)
+                               QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), pasteboard_(pasteboard), clock_(clock),
+      writes_(db, clock, QStringLiteral("Clipboard"), std::move(setAsideFolders)),
+      maxTextBytes_(maxTextBytesSetting(defaults)), lastChangeCount_(pasteboard.changeCount()), model_(*this)
 {
+    writes_.addKind(QString::fromLatin1(copyRecord), QStringLiteral("save the copy"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        const auto kind = ClipboardItem::kindFromRaw(v.value(QStringLiteral("kind")).toString());
+                        if (!kind)
+                            throw DecodeError("unknown clipboard kind");
+                        const QString content = v.value(QStringLiteral("content")).toString();
+                        const QString hash = ClipboardItem::contentHash(content);
+                        const QJsonValue fullSize = v.value(QStringLiteral("fullSize"));
+                        SQLite::Statement removeEqual(c, "DELETE FROM clipboardItem WHERE contentHash = ? AND content = ?");
+                        bindAll(removeEqual, {hash, content});
+                        removeEqual.exec();
+                        SQLite::Statement insert(c, "INSERT INTO clipboardItem (kind, content, createdAt, contentHash, "
+                                                    "fullSize) VALUES (?, ?, ?, ?, ?)");
+                        bindAll(insert, {ClipboardItem::rawValue(*kind), content,
+                                         recordTime(v.value(QStringLiteral("at"))), hash,
+                                         fullSize.isDouble() ? SqlValue(fullSize.toInteger()) : SqlValue()});
+                        insert.exec();
+                        SQLite::Statement trim(c, "DELETE FROM clipboardItem WHERE id NOT IN\n"
+                                                  "(SELECT id FROM clipboardItem ORDER BY createdAt DESC LIMIT ?)");
+                        bindAll(trim, {maxItems});
+                        trim.exec();
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &ClipboardStore::reload);
     reload();
     refilter();
     connect(&pasteboard_, &Pasteboard::contentsRead, this, &ClipboardStore::record);
@@ -256,47 +282,14 @@ void ClipboardStore::add(ClipboardItem::Kind kind, const QString& content, std::
             item.fullSize = std::max<qint64>(fullSize.value_or(0), bytes.size());
         }
     }
-    const QString hash = ClipboardItem::contentHash(item.content);
-    // Only the newest copy waits for the database.
-    pending_ = Pending{std::move(item), hash};
-    retry_.reset();
-    if (writePending())
-        return;
-    QPointer<ClipboardStore> self(this);
-    retry_ = clock_.every(retryInterval, [self] {
-        if (self)
-            self->writePending();
-    });
-}
-
-bool ClipboardStore::writePending()
-{
-    const ClipboardItem& item = pending_->item;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            SQLite::Statement removeEqual(c, "DELETE FROM clipboardItem WHERE contentHash = ? AND content = ?");
-            bindAll(removeEqual, {pending_->hash, item.content});
-            removeEqual.exec();
-            SQLite::Statement insert(c, "INSERT INTO clipboardItem (kind, content, createdAt, contentHash, fullSize) "
-                                        "VALUES (?, ?, ?, ?, ?)");
-            bindAll(insert, {ClipboardItem::rawValue(item.kind), item.content, item.createdAt, pending_->hash,
-                             item.fullSize});
-            insert.exec();
-            SQLite::Statement trim(c, "DELETE FROM clipboardItem WHERE id NOT IN\n"
-                                      "(SELECT id FROM clipboardItem ORDER BY createdAt DESC LIMIT ?)");
-            bindAll(trim, {maxItems});
-            trim.exec();
-        });
-    } catch (const std::exception& error) {
-        // Logged once per copy; the retries that follow stay quiet.
-        if (!retry_)
-            SystemLog::write(QStringLiteral("Clipboard add failed: ") + QString::fromUtf8(error.what()));
-        return false;
-    }
-    pending_.reset();
-    retry_.reset();
-    reload();
-    return true;
+    // Every copy is kept, in order, until it is written.
+    QJsonObject values{{QStringLiteral("kind"), ClipboardItem::rawValue(item.kind)},
+                       {QStringLiteral("content"), item.content},
+                       {QStringLiteral("at"), recordTime(item.createdAt)}};
+    if (item.fullSize)
+        values.insert(QStringLiteral("fullSize"), *item.fullSize);
+    if (writes_.record(QString::fromLatin1(copyRecord), std::move(values)))
+        reload();
 }
 
 void ClipboardStore::reload()
@@ -452,23 +445,20 @@ void ClipboardStore::setCopiedID(qint64 id)
 
 void ClipboardStore::remove(qint64 id)
 {
-    try {
-        db_.write([&](SQLite::Database& c) {
-            SQLite::Statement del(c, "DELETE FROM clipboardItem WHERE id = ?");
-            bindAll(del, {id});
-            del.exec();
-        });
-    } catch (const std::exception&) {
-    }
+    writes_.attempt(QStringLiteral("remove the entry"), [&](SQLite::Database& c) {
+        SQLite::Statement del(c, "DELETE FROM clipboardItem WHERE id = ?");
+        bindAll(del, {id});
+        del.exec();
+    });
     reload();
 }
 
 void ClipboardStore::clear()
 {
-    try {
-        db_.write([](SQLite::Database& c) { c.exec("DELETE FROM clipboardItem"); });
-    } catch (const std::exception&) {
-    }
+    // Copies still waiting are part of the history being cleared.
+    if (writes_.attempt(QStringLiteral("clear the history"),
+                        [](SQLite::Database& c) { c.exec("DELETE FROM clipboardItem"); }))
+        writes_.discardPending();
     reload();
 }
 

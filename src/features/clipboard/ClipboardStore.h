@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel/FeatureCommand.h"
+#include "panel/StoreWrites.h"
 #include "features/clipboard/ClipboardItem.h"
 #include "platform/Clock.h"
 
@@ -87,13 +88,16 @@ public:
     static constexpr int maxFileRows = 10;
     static constexpr qint64 defaultMaxTextBytes = 4 * 1024 * 1024;
     static constexpr Clock::Duration pollInterval{500};
-    static constexpr Clock::Duration retryInterval{5000};
     static constexpr Clock::Duration ageRefreshInterval{60000};
     // How long a copied entry says "Copied" before the panel closes.
     static constexpr Clock::Duration copiedFeedback{500};
 
+    // setAsideFolders: where copies that cannot be saved at quit are kept.
     ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, Defaults& defaults,
-                   QObject* parent = nullptr);
+                   QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* copyRecord = "copy";
 
     const std::vector<Entry>& items() const { return items_; }
     bool hasItems() const { return !items_.empty(); }
@@ -115,8 +119,8 @@ public:
     void record(const PasteboardContents& contents);
     void add(ClipboardItem::Kind kind, const QString& content, std::optional<qint64> fullSize = std::nullopt);
     void reload();
-    // A copy that could not be written yet, kept for the next attempt.
-    bool hasPending() const { return pending_.has_value(); }
+    // Copies that could not be written yet, kept in order for the next attempt.
+    bool hasPending() const { return writes_.hasPending(); }
     static bool looksLikeLink(const QString& text);
     // A file on this machine named by an absolute path.
     static bool isLocalFile(const QUrl& url);
@@ -149,26 +153,20 @@ Q_SIGNALS:
     void copyFeedbackEnded();
 
 private:
-    struct Pending {
-        ClipboardItem item;
-        QString hash;
-    };
     void setItems(std::vector<Entry> items);
     void refilter();
-    bool writePending();
     void setLoadFailed(bool failed);
     void setCopiedID(qint64 id);
 
     Database& db_;
     Pasteboard& pasteboard_;
     Clock& clock_;
+    StoreWrites writes_;
     qint64 maxTextBytes_;
     std::vector<Entry> items_;
     QString query_;
     TimerHandle timer_;
     int lastChangeCount_;
-    std::optional<Pending> pending_;
-    TimerHandle retry_;
     int listsShown_ = 0;
     TimerHandle ageRefresh_;
     bool loadFailed_ = false;

@@ -1,6 +1,9 @@
 #include "features/habits/HabitRecords.h"
 
+#include "storage/DatabaseMigrator.h"
 #include "storage/SqlValue.h"
+
+#include <QRegularExpression>
 
 #include <array>
 #include <utility>
@@ -48,6 +51,37 @@ QString Habit::rawValue(Kind kind) { return toRaw(kinds, kind); }
 QString Habit::rawValue(Source source) { return toRaw(sources, source); }
 std::optional<Habit::Kind> Habit::kindFromRaw(const QString& raw) { return fromRaw(kinds, raw); }
 std::optional<Habit::Source> Habit::sourceFromRaw(const QString& raw) { return fromRaw(sources, raw); }
+
+std::optional<QString> Habit::problem() const
+{
+    static const QRegularExpression week(QStringLiteral("^[01]{7}$"));
+    if (!week.match(schedule).hasMatch())
+        return QStringLiteral("the schedule “%1” is not seven 0s and 1s").arg(schedule.left(20));
+    if (target < 1 || target > 1'000'000)
+        return QStringLiteral("a target of %1").arg(target);
+    if (reminderMinutes && (*reminderMinutes < 0 || *reminderMinutes >= 24 * 60))
+        return QStringLiteral("a reminder at minute %1 of the day").arg(*reminderMinutes);
+    return std::nullopt;
+}
+
+std::optional<QString> HabitLog::problem() const
+{
+    if (!QDate::fromString(day, Qt::ISODate).isValid() || day.size() != 10)
+        return QStringLiteral("the day “%1” is not a date").arg(day.left(40));
+    if (count < 0)
+        return QStringLiteral("a count of %1").arg(count);
+    return std::nullopt;
+}
+
+void registerHabitRowChecks(DatabaseMigrator& migrator)
+{
+    migrator.registerRowCheck(QStringLiteral("habit"), [](SQLite::Database&, SQLite::Statement& row) {
+        return Habit::fromRow(row).problem();
+    });
+    migrator.registerRowCheck(QStringLiteral("habitLog"), [](SQLite::Database&, SQLite::Statement& row) {
+        return HabitLog::fromRow(row).problem();
+    });
+}
 
 bool Habit::isScheduled(const QDate& day) const
 {

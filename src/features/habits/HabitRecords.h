@@ -42,6 +42,11 @@ struct Habit {
     static std::optional<Kind> kindFromRaw(const QString& raw);
     static std::optional<Source> sourceFromRaw(const QString& raw);
 
+    // Why this habit cannot be kept as it is (a schedule that is not seven
+    // 0s and 1s, a target below 1, a reminder outside the day); nothing when
+    // it can.
+    std::optional<QString> problem() const;
+
     // Reads the current row of a statement selecting habit columns; throws
     // DecodeError for an unknown kind or source.
     static Habit fromRow(SQLite::Statement& row);
@@ -65,6 +70,9 @@ struct HabitLog {
     bool skipped = false;
     std::optional<QDateTime> completedAt;
 
+    // Why this log cannot be kept (a day that is not one, a negative count).
+    std::optional<QString> problem() const;
+
     static HabitLog fromRow(SQLite::Statement& row);
     void insert(SQLite::Database& db);
     bool update(SQLite::Database& db) const;
@@ -74,5 +82,10 @@ struct HabitLog {
 private:
     Columns columns() const;
 };
+
+class DatabaseMigrator;
+
+// What an import may bring into "habit" and "habitLog".
+void registerHabitRowChecks(DatabaseMigrator& migrator);
 
 } // namespace vantrel

@@ -12,10 +12,15 @@ Feature habitsFeature()
     f.title = QStringLiteral("Habits");
     f.systemImage = QStringLiteral("checkmark.circle");
     f.view = QStringLiteral("HabitsView.qml");
-    f.migrations = &HabitsMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new HabitsStore(s.database, s.clock, s.dayClock, s.notifier, s.dailyValues, parent);
+    f.migrations = [](DatabaseMigrator& migrator) {
+        HabitsMigration::registerIn(migrator);
+        HabitsMigration::registerStateIn(migrator);
     };
+    f.makeStore = [](const FeatureServices& s, QObject* parent) {
+        return new HabitsStore(s.database, s.clock, s.dayClock, s.notifier, s.dailyValues, s.unsavedFolders, parent);
+    };
+    f.writes = [](QObject* store) { return &static_cast<HabitsStore*>(store)->writes(); };
+    f.flush = [](QObject* store) { static_cast<HabitsStore*>(store)->writes().flush(); };
     f.categories = {{QString::fromLatin1(HabitsStore::notificationCategory),
                      {{QString::fromLatin1(HabitsStore::doneAction), QStringLiteral("Done")}}}};
     f.answered = [](QObject* store, const NotificationAnswer& answer) {

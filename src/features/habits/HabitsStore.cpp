@@ -66,6 +66,19 @@ bool isDone(const Habit& habit, const HabitsStore::DayLog* log)
     return log && !log->skipped && log->count >= needed(habit);
 }
 
+// A reminder handled in this process: "<id>-<day key>".
+QString reminderKey(qint64 habitId, const QDate& day)
+{
+    return QString::number(habitId) + u'-' + dayKey(day);
+}
+
+const char* const evaluatedSql =
+    "INSERT INTO habitState (habitId, evaluatedThrough) VALUES (?, ?)\n"
+    "ON CONFLICT (habitId) DO UPDATE SET evaluatedThrough = excluded.evaluatedThrough";
+
+const char* const remindedSql = "INSERT INTO habitState (habitId, remindedOn) VALUES (?, ?)\n"
+                                "ON CONFLICT (habitId) DO UPDATE SET remindedOn = excluded.remindedOn";
+
 const char* const upsertSql =
     "INSERT INTO habitLog (habitId, day, count, skipped, completedAt) VALUES (?, ?, ?, ?, ?)\n"
     "ON CONFLICT (habitId, day) DO UPDATE SET count = excluded.count, skipped = excluded.skipped,\n"
@@ -74,9 +87,23 @@ const char* const upsertSql =
 } // namespace
 
 HabitsStore::HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& notifier, const DailyValues& values,
-                         QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), notifier_(notifier), values_(values)
+                         QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), clock_(clock), notifier_(notifier), values_(values),
+      writes_(db, clock, QStringLiteral("Habits"), std::move(setAsideFolders))
 {
+    writes_.addKind(QString::fromLatin1(dayRecord), QStringLiteral("save the habit's day"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        const qint64 count = v.value(QStringLiteral("count")).toInteger();
+                        const QJsonValue at = v.value(QStringLiteral("at"));
+                        SQLite::Statement upsert(c, upsertSql);
+                        bindAll(upsert, {v.value(QStringLiteral("habitId")).toInteger(),
+                                         v.value(QStringLiteral("day")).toString(), count,
+                                         v.value(QStringLiteral("skipped")).toBool(),
+                                         count >= 1 ? SqlValue(recordTime(at)) : SqlValue()});
+                        upsert.exec();
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &HabitsStore::refresh);
     refresh();
     connect(&day, &DayClock::dayChanged, this, &HabitsStore::refresh);
 }
@@ -124,6 +151,7 @@ void HabitsStore::loadHabits()
 {
     std::vector<Habit> habits;
     QList<qint64> unreadable;
+    QHash<qint64, QDate> evaluatedThrough, remindedOn;
     try {
         db_.read([&](SQLite::Database& c) {
             SQLite::Statement query(c, "SELECT * FROM habit WHERE archived = 0 ORDER BY sortOrder");
@@ -135,11 +163,23 @@ void HabitsStore::loadHabits()
                     unreadable.append(Row(query).integer("id"));
                 }
             }
+            SQLite::Statement state(c, "SELECT habitId, evaluatedThrough, remindedOn FROM habitState");
+            while (state.executeStep()) {
+                const qint64 id = state.getColumn(0).getInt64();
+                if (const QDate day = parseDayKey(state.getColumn(1).getText(nullptr)); day.isValid())
+                    evaluatedThrough.insert(id, day);
+                if (const QDate day = parseDayKey(state.getColumn(2).getText(nullptr)); day.isValid())
+                    remindedOn.insert(id, day);
+            }
         });
     } catch (const std::exception&) {
         habits.clear();
         unreadable.clear();
+        evaluatedThrough.clear();
+        remindedOn.clear();
     }
+    evaluatedThrough_ = std::move(evaluatedThrough);
+    remindedOn_ = std::move(remindedOn);
     if (unreadable != unreadable_ && !unreadable.isEmpty()) {
         QStringList ids;
         for (qint64 id : unreadable)
@@ -259,16 +299,21 @@ qint64 HabitsStore::goalOf(const Habit& habit) const
 void HabitsStore::evaluateLinked(const QDate& today)
 {
     linkedToday_.clear();
+    // Days before today are settled by this look; today follows the live
+    // value until it ends.
+    const QDate settled = today.addDays(-1);
     for (const Habit& h : habits_) {
         if (!h.id || h.kind != Habit::Kind::Linked)
             continue;
         const qint64 id = *h.id;
-        // Every day since the last look, so a goal reached while Habits was
-        // not open still counts; the last day looked at may have grown since.
+        // A past day is evaluated once: a goal or target changed since, or
+        // the other tool's data deleted, leaves it as it was. The days never
+        // looked at are those the program did not run on, when neither the
+        // goal nor the target can have changed, so the goal at the first
+        // look after them is theirs.
         const QDate created = creationDay(h, today);
-        QDate first = std::max(created, evaluatedThrough_.value(id, created));
-        if (first > today)
-            first = today;
+        const QDate through = evaluatedThrough_.value(id);
+        const QDate first = std::min(through.isValid() ? std::max(created, through.addDays(1)) : created, today);
 
         std::optional<QMap<QDate, qint64>> values = QMap<QDate, qint64>{};
         const auto valueId = valueIdOf(h);
@@ -292,30 +337,41 @@ void HabitsStore::evaluateLinked(const QDate& today)
         for (QDate day = first; day <= today; day = day.addDays(1)) {
             const qint64 value = values->value(day, 0);
             const DayLog* log = logs->at(day);
+            // Without a record of what was settled (a habit brought in by an
+            // import from an older build), a past day's row stands as it was
+            // decided then; only days without one are filled in.
+            if (!through.isValid() && day < today && log)
+                continue;
             if (value < goal && log && log->count >= 1)
                 writes.push_back({day, 0});
             else if (value >= goal && (!log || log->count == 0))
                 writes.push_back({day, 1});
         }
-        bool written = true;
-        if (!writes.empty()) {
+        const bool advance = !through.isValid() || through < settled;
+        if (!writes.empty() || advance) {
             try {
                 const QDateTime now = clock_.now();
                 db_.write([&](SQLite::Database& c) {
                     SQLite::Statement upsert(c, upsertSql);
                     for (const Write& w : writes) {
-                        bindAll(upsert, {id, key(w.day), w.count, false,
-                                         w.count >= 1 ? SqlValue(now) : SqlValue()});
+                        bindAll(upsert, {id, key(w.day), w.count, false, w.count >= 1 ? SqlValue(now) : SqlValue()});
                         upsert.exec();
                         upsert.reset();
                     }
+                    if (advance) {
+                        SQLite::Statement mark(c, evaluatedSql);
+                        bindAll(mark, {id, key(settled)});
+                        mark.exec();
+                    }
                 });
-            } catch (const std::exception&) {
-                written = false;
+                if (advance)
+                    evaluatedThrough_.insert(id, settled);
+                failuresLogged_.clear();
+            } catch (const std::exception& error) {
+                // Nothing was written: the next look tries the same days again.
+                bookkeepingFailed(QStringLiteral("“%1” could not follow its source").arg(h.name), error);
             }
         }
-        if (written)
-            evaluatedThrough_.insert(id, today);
         linkedToday_.insert(id, values->value(today, 0));
     }
 }
@@ -516,16 +572,12 @@ void HabitsStore::setSelectedHabitId(std::optional<qint64> id)
 
 bool HabitsStore::setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped)
 {
-    try {
-        db_.write([&](SQLite::Database& c) {
-            SQLite::Statement upsert(c, upsertSql);
-            bindAll(upsert, {habitId, key(day), count, skipped, count >= 1 ? SqlValue(clock_.now()) : SqlValue()});
-            upsert.exec();
-        });
-        return true;
-    } catch (const std::exception&) {
-        return false; // the table is as it was; the refresh shows it
-    }
+    // Until it is written, the refresh shows the table as it is.
+    return writes_.record(QString::fromLatin1(dayRecord), {{QStringLiteral("habitId"), habitId},
+                                                          {QStringLiteral("day"), key(day)},
+                                                          {QStringLiteral("count"), count},
+                                                          {QStringLiteral("skipped"), skipped},
+                                                          {QStringLiteral("at"), recordTime(clock_.now())}});
 }
 
 void HabitsStore::toggle(const Habit& habit, const std::optional<QString>& day)
@@ -593,8 +645,10 @@ CommandReply HabitsStore::completeNamed(const QString& name)
     if (!todayProgress_.value(*h.id).done)
         completeFromNotification(*h.id);
     if (!todayProgress_.value(*h.id).done)
-        return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("“%1” could not be marked done").arg(h.name));
+        return CommandReply::refused(
+            CommandReply::Error::Failed,
+            QStringLiteral("“%1” could not be marked done yet (%2); Vantrel keeps it and tries again")
+                .arg(h.name, writes_.lastReason()));
     return CommandReply::done(h.name);
 }
 
@@ -639,17 +693,40 @@ bool HabitsStore::save(Habit habit)
     }
     if (!habit.createdAt.isValid())
         habit.createdAt = clock_.now();
-    bool saved = true;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            if (habit.id)
-                habit.update(c);
-            else
-                habit.insert(c);
-        });
-    } catch (const std::exception&) {
-        saved = false;
-    }
+    const QDateTime now = clock_.now().toLocalTime();
+    const std::optional<Habit> before = habit.id ? this->habit(*habit.id) : std::nullopt;
+    const int minute = now.time().hour() * 60 + now.time().minute();
+    const bool remindLater = habit.reminderMinutes && *habit.reminderMinutes <= minute;
+    const bool remindAgain = habit.reminderMinutes && !remindLater && before &&
+                             before->reminderMinutes != habit.reminderMinutes;
+    const bool saved = writes_.attempt(QStringLiteral("save the habit"), [&](SQLite::Database& c) {
+        if (habit.id)
+            habit.update(c);
+        else
+            habit.insert(c);
+        // A reminder whose minute has passed when the habit is saved
+        // starts tomorrow, rather than going off at once; one set to a
+        // minute still to come today goes off at it.
+        if (remindLater) {
+            SQLite::Statement reminded(c, remindedSql);
+            bindAll(reminded, {*habit.id, key(now.date())});
+            reminded.exec();
+        } else if (remindAgain) {
+            SQLite::Statement reminded(
+                c, "UPDATE habitState SET remindedOn = NULL WHERE habitId = ? AND remindedOn = ?");
+            bindAll(reminded, {*habit.id, key(now.date())});
+            reminded.exec();
+        }
+        // A habit that starts following another tool keeps the days it
+        // was ticked by hand; it follows the tool from today.
+        if (before && before->kind != Habit::Kind::Linked && habit.kind == Habit::Kind::Linked) {
+            SQLite::Statement evaluated(c, evaluatedSql);
+            bindAll(evaluated, {*habit.id, key(now.date().addDays(-1))});
+            evaluated.exec();
+        }
+    });
+    if (saved && remindAgain)
+        firedReminders_.remove(reminderKey(*habit.id, now.date()));
     refresh();
     return saved;
 }
@@ -660,10 +737,8 @@ void HabitsStore::archive(const Habit& habit)
         return;
     Habit archived = this->habit(*habit.id).value_or(habit);
     archived.archived = true;
-    try {
-        db_.write([&](SQLite::Database& c) { archived.update(c); });
-    } catch (const std::exception&) {
-    }
+    if (!writes_.attempt(QStringLiteral("archive the habit"), [&](SQLite::Database& c) { archived.update(c); }))
+        return;
     if (selectedHabitId_ == habit.id)
         selectedHabitId_.reset();
     refresh();
@@ -676,22 +751,24 @@ void HabitsStore::checkReminders()
     const QDateTime now = clock_.now().toLocalTime();
     const int minute = now.time().hour() * 60 + now.time().minute();
     const QDate day = now.date();
-    auto firedKey = [&](qint64 id) { return QString::number(id) + u'-' + key(day); };
     // At the first check at or after the minute: a late tick (sleep, a busy
-    // machine, a skipped hour) still reminds.
+    // machine, a skipped hour, a start after the minute) still reminds, once
+    // a day across restarts.
     auto due = [&](const Habit& h) {
         return h.id && h.reminderMinutes && *h.reminderMinutes <= minute && h.isScheduled(day) &&
-               !firedReminders_.contains(firedKey(*h.id));
+               remindedOn_.value(*h.id) != day && !firedReminders_.contains(reminderKey(*h.id, day));
     };
     if (std::none_of(habits_.begin(), habits_.end(), due))
         return;
     // Today's logs as they are now, not as of the last refresh (which may
     // have been yesterday).
     refresh();
+    std::vector<qint64> handled;
     for (const Habit& h : habits_) {
         if (!due(h))
             continue;
-        firedReminders_.insert(firedKey(*h.id));
+        firedReminders_.insert(reminderKey(*h.id, day));
+        handled.push_back(*h.id);
         if (todayProgress_.value(*h.id).done)
             continue;
         NotificationRequest request;
@@ -702,6 +779,33 @@ void HabitsStore::checkReminders()
         request.userInfo = {{QStringLiteral("habitId"), *h.id}, {QStringLiteral("day"), key(day)}};
         request.sound = true;
         notifier_.post(request);
+    }
+    if (handled.empty())
+        return;
+    try {
+        db_.write([&](SQLite::Database& c) {
+            SQLite::Statement reminded(c, remindedSql);
+            for (qint64 id : handled) {
+                bindAll(reminded, {id, key(day)});
+                reminded.exec();
+                reminded.reset();
+            }
+        });
+        for (qint64 id : handled)
+            remindedOn_.insert(id, day);
+        failuresLogged_.clear();
+    } catch (const std::exception& error) {
+        // This process still remembers them; a restart today may post them once more.
+        bookkeepingFailed(QStringLiteral("today's reminders could not be recorded as posted"), error);
+    }
+}
+
+void HabitsStore::bookkeepingFailed(const QString& what, const std::exception& error)
+{
+    const QString line = QStringLiteral("Habits: ") + what + QStringLiteral(": ") + QString::fromUtf8(error.what());
+    if (!failuresLogged_.contains(line)) {
+        failuresLogged_.insert(line);
+        SystemLog::write(line);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "features/habits/HabitRecords.h"
 #include "panel/DailyValues.h"
 #include "panel/FeatureCommand.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -86,8 +88,12 @@ public:
 
     // Today moves on when `day` says the local day has changed. `values`
     // answers linked habits; it may fill up after the store is made.
+    // setAsideFolders: where days that cannot be saved at quit are kept.
     HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& notifier, const DailyValues& values,
-                QObject* parent = nullptr);
+                QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* dayRecord = "day";
 
     const std::vector<Habit>& habits() const { return habits_; }
     const QHash<qint64, Progress>& todayProgress() const { return todayProgress_; }
@@ -172,8 +178,12 @@ private:
     QHash<qint64, Window> readRecentLogs(const QDate& first, const QDate& last) const;
     Streak computeStreaks(const Habit& habit, const Window& recent, const QDate& today) const;
     void buildHeatmap(const QDate& today);
-    // Upserts the day's log; false when the write failed.
+    // Upserts the day's log; false when it could not be written now (it is
+    // kept and tried again).
     bool setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped);
+    // Logs a failed write of the store's own bookkeeping, each reason once
+    // until such a write works again.
+    void bookkeepingFailed(const QString& what, const std::exception& error);
     qint64 goalOf(const Habit& habit) const;
     std::optional<QString> valueIdOf(const Habit& habit) const;
     QString linkedText(const Habit& habit, qint64 value) const;
@@ -183,6 +193,7 @@ private:
     Clock& clock_;
     Notifier& notifier_;
     const DailyValues& values_;
+    StoreWrites writes_;
 
     std::vector<Habit> habits_;
     QHash<qint64, Progress> todayProgress_;
@@ -194,10 +205,16 @@ private:
     double monthRate_ = 0;
     QList<DailySubject> categories_;
 
-    // The last day each linked habit was brought in step with its source.
+    // As stored in habitState, read with the habits: the last day each
+    // linked habit's value is settled for (a past day is evaluated once),
+    // and the last day each reminder was posted or passed over.
     QHash<qint64, QDate> evaluatedThrough_;
-    // "<id>-<day key>" of every reminder handled.
+    QHash<qint64, QDate> remindedOn_;
+    // "<id>-<day key>" of every reminder handled by this process, so one
+    // whose record could not be written is still not posted again.
     QSet<QString> firedReminders_;
+    // Bookkeeping failures logged since the last write that worked.
+    QSet<QString> failuresLogged_;
     QList<qint64> unreadable_;
     TimerHandle reminderTimer_;
 };

@@ -15,7 +15,8 @@ Feature hydrationFeature()
     f.view = QStringLiteral("HydrationView.qml");
     f.migrations = &HydrationMigration::registerIn;
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        auto* store = new HydrationStore(s.database, s.defaults, s.clock, s.dayClock, s.notifier, parent);
+        auto* store =
+            new HydrationStore(s.database, s.defaults, s.clock, s.dayClock, s.notifier, s.unsavedFolders, parent);
         IdleMonitor* idle = &s.idleMonitor;
         store->idleSeconds = [idle] { return idle->secondsSinceLastInput(); };
         return store;
@@ -36,6 +37,8 @@ Feature hydrationFeature()
                       {},
                       [](QObject* store) { return qint64(static_cast<HydrationStore*>(store)->goalML()); }}};
     f.reload = [](QObject* store) { static_cast<HydrationStore*>(store)->refresh(); };
+    f.writes = [](QObject* store) { return &static_cast<HydrationStore*>(store)->writes(); };
+    f.flush = [](QObject* store) { static_cast<HydrationStore*>(store)->writes().flush(); };
     return f;
 }
 

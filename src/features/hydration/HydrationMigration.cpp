@@ -1,5 +1,6 @@
 #include "features/hydration/HydrationMigration.h"
 
+#include "features/hydration/HydrationRecords.h"
 #include "storage/DatabaseMigrator.h"
 
 namespace vantrel {
@@ -13,6 +14,8 @@ void HydrationMigration::registerIn(DatabaseMigrator& migrator)
             "loggedAt" DATETIME NOT NULL))",
         R"(CREATE INDEX "hydrationLog_loggedAt" ON "hydrationLog"("loggedAt"))",
     });
+    migrator.registerRowCheck(QStringLiteral("hydrationLog"),
+                              [](SQLite::Database&, SQLite::Statement& row) { return hydration::logRowProblem(row); });
 }
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 #include "features/hydration/HydrationStore.h"
 
+#include "features/hydration/HydrationRecords.h"
 #include "platform/Defaults.h"
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -29,9 +31,9 @@ constexpr const char* kOunces = "hydration.oz";
 constexpr const char* kRemind = "hydration.remind";
 constexpr int windowDays = 90;
 
-int readInt(const Defaults& d, const char* key, int fallback)
+int readInt(const Defaults& d, const char* key, int low, int high, int fallback)
 {
-    const auto v = d.intValue(QString::fromLatin1(key));
+    const auto v = d.intValue(QString::fromLatin1(key), low, high);
     return v ? static_cast<int>(*v) : fallback;
 }
 
@@ -43,14 +45,25 @@ qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
 } // namespace
 
 HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
-                               QObject* parent)
+                               QStringList setAsideFolders, QObject* parent)
     : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier),
-      goalML_(readInt(defaults, kGoal, 2500)), glassML_(readInt(defaults, kGlass, 250)),
-      reminderMinutes_(readInt(defaults, kInterval, 60)), quietStartHour_(readInt(defaults, kQuietStart, 8)),
-      quietEndHour_(readInt(defaults, kQuietEnd, 22)),
+      writes_(db, clock, QStringLiteral("Hydration"), std::move(setAsideFolders)),
+      goalML_(readInt(defaults, kGoal, 250, 20'000, 2500)),
+      glassML_(readInt(defaults, kGlass, 1, hydration::maxDrinkML, 250)),
+      reminderMinutes_(readInt(defaults, kInterval, 1, 24 * 60, 60)),
+      quietStartHour_(readInt(defaults, kQuietStart, 0, 23, 8)), quietEndHour_(readInt(defaults, kQuietEnd, 1, 24, 22)),
       useOunces_(defaults.boolValue(QString::fromLatin1(kOunces)).value_or(false)),
       remindersOn_(defaults.boolValue(QString::fromLatin1(kRemind)).value_or(true))
 {
+    writes_.addKind(QString::fromLatin1(waterRecord), QStringLiteral("save the water"),
+                    [](SQLite::Database& c, const QJsonObject& values) {
+                        SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
+                        bindAll(insert, {values.value(QStringLiteral("ml")).toInteger(),
+                                         recordTime(values.value(QStringLiteral("at")))});
+                        insert.exec();
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &HydrationStore::refresh);
     refresh();
     connect(&day, &DayClock::dayChanged, this, &HydrationStore::startNewDay);
     QPointer<HydrationStore> self(this);
@@ -270,40 +283,57 @@ void HydrationStore::setCanUndo(bool on)
         Q_EMIT canUndoChanged();
 }
 
+QString HydrationStore::amountProblem(const QString& typed) const
+{
+    QString s = typed.toLower();
+    s.remove(u' ');
+    if (s.isEmpty())
+        return {};
+    const bool litres = s.endsWith(u'l') && !s.endsWith(QLatin1String("ml"));
+    bool ok = false;
+    const double ml = litres ? s.chopped(1).toDouble(&ok) * 1000 : s.remove(QStringLiteral("ml")).toDouble(&ok);
+    if (!ok || !std::isfinite(ml))
+        return QStringLiteral("Type an amount in millilitres or litres");
+    const double shown = std::clamp(ml, -1e15, 1e15);
+    return hydration::amountProblem(ml >= 1 ? qint64(shown) : qint64(std::floor(shown))).value_or(QString());
+}
+
 bool HydrationStore::log(int ml)
 {
-    if (ml <= 0)
+    if (const auto problem = hydration::amountProblem(ml)) {
+        SystemLog::write(QStringLiteral("Hydration: not logged: ") + *problem);
         return false;
-    lastInsertedId_.reset();
-    try {
-        lastInsertedId_ = db_.write([&](SQLite::Database& c) {
-            SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
-            bindAll(insert, {ml, clock_.now()});
-            insert.exec();
-            return static_cast<qint64>(c.getLastInsertRowid());
-        });
-    } catch (const std::exception&) {
-        // The refresh below shows what the table really holds.
     }
+    lastInsertedId_.reset();
+    undoTimer_.reset();
     setReminderDue(false);
-    setCanUndo(true);
-    QPointer<HydrationStore> self(this);
-    undoTimer_ = clock_.after(undoWindow, [self] {
-        if (self)
-            self->setCanUndo(false);
-    });
+    // Undo is offered only for a glass that is in the table; one kept for
+    // a later try has nothing to take back yet.
+    if (writes_.record(QString::fromLatin1(waterRecord),
+                       {{QStringLiteral("ml"), ml}, {QStringLiteral("at"), recordTime(clock_.now())}})) {
+        lastInsertedId_ = static_cast<qint64>(db_.queue().getLastInsertRowid());
+        setCanUndo(true);
+        QPointer<HydrationStore> self(this);
+        undoTimer_ = clock_.after(undoWindow, [self] {
+            if (self)
+                self->setCanUndo(false);
+        });
+    } else {
+        setCanUndo(false);
+    }
     refresh();
     return lastInsertedId_.has_value();
 }
 
 CommandReply HydrationStore::logForCommand(int ml)
 {
-    if (ml < 0)
-        return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                     QStringLiteral("The amount must be a number of millilitres above zero"));
     const int amount = ml == 0 ? glassML_ : ml;
+    if (const auto problem = hydration::amountProblem(amount))
+        return CommandReply::refused(CommandReply::Error::InvalidArgument, *problem);
     if (!log(amount))
-        return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The water could not be saved"));
+        return CommandReply::refused(CommandReply::Error::Failed,
+                                     QStringLiteral("The water could not be saved yet (%1); Vantrel keeps it and tries again")
+                                         .arg(writes_.lastReason()));
     return CommandReply::done(QVariantMap{{QStringLiteral("loggedMl"), amount},
                                           {QStringLiteral("todayMl"), todayML_},
                                           {QStringLiteral("goalMl"), goalML_}});
@@ -316,14 +346,11 @@ void HydrationStore::undoLast()
     // Exactly the row the last log inserted: after a failed insert there is
     // nothing of the user's to take back.
     if (const auto id = std::exchange(lastInsertedId_, std::nullopt)) {
-        try {
-            db_.write([&](SQLite::Database& c) {
-                SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
-                bindAll(remove, {*id});
-                remove.exec();
-            });
-        } catch (const std::exception&) {
-        }
+        writes_.attempt(QStringLiteral("take back the water"), [&](SQLite::Database& c) {
+            SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
+            bindAll(remove, {*id});
+            remove.exec();
+        });
     }
     setCanUndo(false);
     refresh();

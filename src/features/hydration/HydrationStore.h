@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel/FeatureCommand.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -59,10 +60,15 @@ public:
 
     static constexpr Clock::Duration checkInterval{60'000};
     static constexpr Clock::Duration undoWindow{6'000};
+    // The kind of record a logged glass is kept as while it cannot be written.
+    static constexpr const char* waterRecord = "water";
 
     // Today's figures move on when `day` says the day has changed.
+    // setAsideFolders: where glasses that cannot be saved at quit are kept.
     HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
-                   QObject* parent = nullptr);
+                   QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
 
     int goalML() const { return goalML_; }
     void setGoalML(int ml);
@@ -107,6 +113,9 @@ public:
     Q_INVOKABLE QString format(int ml) const;
     // A typed amount in millilitres ("330", "330 ml", "0.5l"); 0 when it is none.
     Q_INVOKABLE static int parseCustomAmount(const QString& text);
+    // Why a typed amount cannot be logged as one drink; empty when it can
+    // (or nothing is typed).
+    Q_INVOKABLE QString amountProblem(const QString& typed) const;
 
     void checkReminder();
     void fireReminder(const QString& body);
@@ -148,6 +157,7 @@ private:
     Defaults& defaults_;
     Clock& clock_;
     Notifier& notifier_;
+    StoreWrites writes_;
 
     int goalML_;
     int glassML_;

@@ -13,6 +13,8 @@ Item {
     // Typed into the amount field; always millilitres or litres.
     property string customAmount: ""
     readonly property int parsedCustom: store ? store.parseCustomAmount(customAmount) : 0
+    // Why the typed amount cannot be logged ("One drink is at most 5000 ml…").
+    readonly property string customProblem: store ? store.amountProblem(customAmount) : ""
 
     // format() reads the unit in C++, where bindings cannot see it; reading
     // it here makes every amount follow the Ounces switch.
@@ -28,7 +30,7 @@ Item {
         return options(hours, hour => (hour % 24) + ":00")
     }
     function logCustom() {
-        if (parsedCustom <= 0)
+        if (parsedCustom <= 0 || customProblem !== "")
             return
         store.log(parsedCustom)
         customAmount = ""
@@ -141,6 +143,8 @@ Item {
                     text: view.customAmount
                     onTextEdited: view.customAmount = text
                     onAccepted: view.logCustom()
+                    ToolTip.visible: activeFocus && view.customProblem !== ""
+                    ToolTip.text: view.customProblem
                 }
                 NotchButton {
                     objectName: "addCustom"
@@ -149,7 +153,7 @@ Item {
                     rightPadding: controls.padding
                     role: "secondary"
                     text: "Add"
-                    enabled: view.parsedCustom > 0
+                    enabled: view.parsedCustom > 0 && view.customProblem === ""
                     onClicked: view.logCustom()
                 }
                 NotchButton {

@@ -15,8 +15,10 @@ Feature projectsFeature()
     f.migrations = &ProjectsMigration::registerIn;
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
         return new ProjectsStore(s.database, s.clock, s.dayClock, s.defaults, s.notifier, s.idleMonitor, s.session,
-                                 parent);
+                                 s.unsavedFolders, parent);
     };
+    f.writes = [](QObject* store) { return &static_cast<ProjectsStore*>(store)->writes(); };
+    f.flush = [](QObject* store) { static_cast<ProjectsStore*>(store)->writes().flush(); };
     f.categories = {{QString::fromLatin1(ProjectsStore::awayCategory),
                      {{QString::fromLatin1(ProjectsStore::keepAction), QStringLiteral("Keep")},
                       {QString::fromLatin1(ProjectsStore::dropAction), QStringLiteral("Drop the away time")}}}};

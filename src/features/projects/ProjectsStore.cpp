@@ -72,13 +72,49 @@ const QStringList ProjectsStore::palette = {
 const QList<int> ProjectsStore::awayThresholds = {0, 5, 10, 15, 30};
 
 ProjectsStore::ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults& defaults, Notifier& notifier,
-                             IdleMonitor& idle, SessionState& session, QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), defaults_(defaults), notifier_(notifier), idle_(idle),
-      session_(session), awayThreshold_(defaultAwayThreshold)
+                             IdleMonitor& idle, SessionState& session, QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), clock_(clock),
+      writes_(db, clock, QStringLiteral("Projects"), std::move(setAsideFolders)), defaults_(defaults),
+      notifier_(notifier), idle_(idle), session_(session), awayThreshold_(defaultAwayThreshold)
 {
-    const auto stored = defaults.intValue(QString::fromLatin1(awayThresholdKey));
+    // Entries are named by project and start, so an end kept behind its
+    // start finds the row whatever id it got.
+    writes_.addKind(QString::fromLatin1(startRecord), QStringLiteral("start the time entry"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        insertRunning(c, {std::nullopt, v.value(QStringLiteral("projectId")).toInteger(),
+                                          recordTime(v.value(QStringLiteral("startedAt"))), std::nullopt, 0,
+                                          QString()});
+                    });
+    writes_.addKind(QString::fromLatin1(stopRecord), QStringLiteral("end the time entry"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        SQLite::Statement end(c, "UPDATE timeEntry SET endedAt = ?, seconds = ? "
+                                                 "WHERE projectId = ? AND startedAt = ? AND endedAt IS NULL");
+                        bindAll(end, {recordTime(v.value(QStringLiteral("endedAt"))),
+                                      v.value(QStringLiteral("seconds")).toInteger(),
+                                      v.value(QStringLiteral("projectId")).toInteger(),
+                                      recordTime(v.value(QStringLiteral("startedAt")))});
+                        if (end.exec() != 1)
+                            throw std::runtime_error("the entry is gone");
+                    });
+    writes_.addKind(QString::fromLatin1(manualRecord), QStringLiteral("save the time entry"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        insertRecord(c, "timeEntry", std::nullopt,
+                                     {{"projectId", v.value(QStringLiteral("projectId")).toInteger()},
+                                      {"startedAt", recordTime(v.value(QStringLiteral("startedAt")))},
+                                      {"endedAt", recordTime(v.value(QStringLiteral("endedAt")))},
+                                      {"seconds", v.value(QStringLiteral("seconds")).toInteger()},
+                                      {"note", v.value(QStringLiteral("note")).toString()}});
+                    });
+    writes_.restore();
+    connect(&writes_, &StoreWrites::recordsLanded, this, &ProjectsStore::recordsLanded);
+
+    const auto stored = defaults.intValue(QString::fromLatin1(awayThresholdKey), 0, 24 * 60);
     if (stored && awayThresholds.contains(*stored))
         awayThreshold_ = static_cast<int>(*stored);
+    else if (stored)
+        SystemLog::write(QStringLiteral("Setting %1 = %2 is not one the menu offers; using its default")
+                             .arg(QLatin1String(awayThresholdKey))
+                             .arg(*stored));
     presentSince_ = clock_.now();
 
     loadProjects();
@@ -127,11 +163,42 @@ void ProjectsStore::loadRunning()
             if (select.executeStep())
                 entry = entryFromRow(select);
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        SystemLog::write(QStringLiteral("Projects: couldn't read the running entry: ") + QString::fromUtf8(error.what()));
         entry.reset();
+    }
+    // A start still kept from the last run, with no end behind it, runs.
+    for (auto it = writes_.pending().rbegin(); it != writes_.pending().rend(); ++it) {
+        if (it->kind == QLatin1String(stopRecord))
+            break;
+        if (it->kind == QLatin1String(startRecord)) {
+            entry = TimeEntry{std::nullopt, it->values.value(QStringLiteral("projectId")).toInteger(),
+                              recordTime(it->values.value(QStringLiteral("startedAt"))), std::nullopt, 0, QString()};
+            break;
+        }
     }
     if (entry)
         setRunning(entry, wholeSeconds(entry->startedAt, clock_.now()));
+}
+
+// The running entry's row, written only now, gets its id.
+void ProjectsStore::recordsLanded()
+{
+    if (running_ && !running_->id) {
+        try {
+            db_.read([&](SQLite::Database& c) {
+                SQLite::Statement select(
+                    c, "SELECT id FROM timeEntry WHERE projectId = ? AND startedAt = ? AND endedAt IS NULL");
+                bindAll(select, {running_->projectId, running_->startedAt});
+                if (select.executeStep())
+                    running_->id = select.getColumn(0).getInt64();
+            });
+        } catch (const std::exception& error) {
+            SystemLog::write(QStringLiteral("Projects: couldn't read the running entry: ")
+                             + QString::fromUtf8(error.what()));
+        }
+    }
+    refresh();
 }
 
 std::optional<ProjectsStore::Project> ProjectsStore::project(qint64 id) const
@@ -160,7 +227,9 @@ void ProjectsStore::setRunning(std::optional<TimeEntry> entry, qint64 seconds)
                     if (select.executeStep())
                         runningName_ = QString::fromStdString(select.getColumn(0).getString());
                 });
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
+                SystemLog::write(QStringLiteral("Projects: couldn't read the running project's name: ")
+                                 + QString::fromUtf8(error.what()));
             }
         }
         startTicker();
@@ -211,48 +280,47 @@ void ProjectsStore::tick()
 
 // --- operations -------------------------------------------------------------------
 
-void ProjectsStore::addProject(const QString& name)
+bool ProjectsStore::addProject(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
-        return;
+        return false;
     const QString color = palette[projects_.size() % palette.size()];
-    try {
-        db_.write([&](SQLite::Database& c) {
-            insertRecord(c, "project", std::nullopt,
-                         {{"name", trimmed}, {"color", color}, {"createdAt", clock_.now()}, {"archived", false}});
-        });
-    } catch (const std::exception&) {
-    }
+    const bool saved = writes_.attempt(QStringLiteral("add the project"), [&](SQLite::Database& c) {
+        insertRecord(c, "project", std::nullopt,
+                     {{"name", trimmed}, {"color", color}, {"createdAt", clock_.now()}, {"archived", false}});
+    });
     loadProjects();
+    return saved;
 }
 
-void ProjectsStore::rename(const Project& project, const QString& name)
+bool ProjectsStore::rename(const Project& project, const QString& name)
 {
     const QString trimmed = name.trimmed();
-    if (!project.id || trimmed.isEmpty() || trimmed == project.name)
-        return;
-    try {
-        db_.write([&](SQLite::Database& c) { updateRecord(c, "project", *project.id, {{"name", trimmed}}); });
-    } catch (const std::exception&) {
-    }
+    if (!project.id)
+        return false;
+    if (trimmed.isEmpty() || trimmed == project.name)
+        return true; // nothing to save
+
+    if (!writes_.attempt(QStringLiteral("rename the project"), [&](SQLite::Database& c) {
+            updateRecord(c, "project", *project.id, {{"name", trimmed}});
+        }))
+        return false;
     loadProjects();
     if (running_ && running_->projectId == *project.id)
         setRunning(running_, runningSeconds_);
     refresh();
+    return true;
 }
 
 void ProjectsStore::archive(const Project& project)
 {
     if (!project.id)
         return;
-    // An entry that cannot be ended keeps its project in the list.
-    if (running_ && running_->projectId == *project.id && !stop())
-        return;
-    try {
-        db_.write([&](SQLite::Database& c) { updateRecord(c, "project", *project.id, {{"archived", true}}); });
-    } catch (const std::exception&) {
-    }
+    if (running_ && running_->projectId == *project.id)
+        stop();
+    writes_.attempt(QStringLiteral("archive the project"),
+                    [&](SQLite::Database& c) { updateRecord(c, "project", *project.id, {{"archived", true}}); });
     loadProjects();
     refresh();
 }
@@ -261,16 +329,14 @@ void ProjectsStore::start(const Project& project)
 {
     if (!project.id)
         return;
-    // Never two open rows: if the running one cannot be ended, nothing starts.
-    if (running_ && !stop())
-        return;
+    // Never two open rows: the running one ends first, and a start kept for
+    // later is written after that end.
+    if (running_)
+        stop();
     TimeEntry entry{std::nullopt, *project.id, clock_.now(), std::nullopt, 0, QString()};
-    try {
-        entry.id = db_.write([&](SQLite::Database& c) { return insertRunning(c, entry); });
-    } catch (const std::exception&) {
-        refresh();
-        return;
-    }
+    if (writes_.record(QString::fromLatin1(startRecord), {{QStringLiteral("projectId"), entry.projectId},
+                                                          {QStringLiteral("startedAt"), recordTime(entry.startedAt)}}))
+        entry.id = static_cast<qint64>(db_.queue().getLastInsertRowid());
     presentSince_ = entry.startedAt;
     setRunning(entry, 0);
     refresh();
@@ -300,27 +366,28 @@ CommandReply ProjectsStore::stopForCommand()
     const qint64 id = running_->projectId;
     if (!stop())
         return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The running entry could not be ended"));
+    if (writes_.hasPending())
+        return CommandReply::refused(
+            CommandReply::Error::Failed,
+            QStringLiteral("The entry was stopped but could not be saved yet (%1); Vantrel keeps it and tries again")
+                .arg(writes_.lastReason()));
     const auto project = std::find_if(projects_.cbegin(), projects_.cend(), [&](const Project& p) { return p.id == id; });
     return CommandReply::done(project != projects_.cend() ? project->name : QString());
 }
 
 bool ProjectsStore::stop()
 {
-    if (!running_ || !running_->id)
+    if (!running_)
         return false;
     const QDateTime now = clock_.now();
     const qint64 seconds = wholeSeconds(running_->startedAt, now);
-    try {
-        db_.write([&](SQLite::Database& c) {
-            if (updateRecord(c, "timeEntry", *running_->id, {{"endedAt", now}, {"seconds", seconds}}) != 1)
-                throw std::runtime_error("the entry is gone");
-        });
-    } catch (const std::exception& error) {
-        // Left open, the row would count every hour until the next launch
-        // as worked; keep it running so the next stop tries again.
-        SystemLog::write(QStringLiteral("Projects stop failed: ") + QString::fromUtf8(error.what()));
-        return false;
-    }
+    // Left open, the row would count every hour until the next launch as
+    // worked: an end that cannot be written is kept, retried, and set
+    // aside at quit.
+    writes_.record(QString::fromLatin1(stopRecord), {{QStringLiteral("projectId"), running_->projectId},
+                                                     {QStringLiteral("startedAt"), recordTime(running_->startedAt)},
+                                                     {QStringLiteral("endedAt"), recordTime(now)},
+                                                     {QStringLiteral("seconds"), seconds}});
     setRunning(std::nullopt, 0);
     refresh();
     return true;
@@ -343,17 +410,11 @@ void ProjectsStore::addManual(const Project& project, qint64 minutes, const QDat
         }
     }
     const qint64 seconds = minutes * 60;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            insertRecord(c, "timeEntry", std::nullopt,
-                         {{"projectId", *project.id},
-                          {"startedAt", end.addSecs(-seconds)},
-                          {"endedAt", end},
-                          {"seconds", seconds},
-                          {"note", note}});
-        });
-    } catch (const std::exception&) {
-    }
+    writes_.record(QString::fromLatin1(manualRecord), {{QStringLiteral("projectId"), *project.id},
+                                                       {QStringLiteral("startedAt"), recordTime(end.addSecs(-seconds))},
+                                                       {QStringLiteral("endedAt"), recordTime(end)},
+                                                       {QStringLiteral("seconds"), seconds},
+                                                       {QStringLiteral("note"), note}});
     refresh();
 }
 
@@ -478,10 +539,10 @@ QString ProjectsStore::statusText() const
 
 // --- for the view ---------------------------------------------------------------------
 
-void ProjectsStore::renameProject(double id, const QString& name)
+bool ProjectsStore::renameProject(double id, const QString& name)
 {
-    if (const auto p = project(static_cast<qint64>(id)))
-        rename(*p, name);
+    const auto p = project(static_cast<qint64>(id));
+    return p && rename(*p, name);
 }
 
 void ProjectsStore::archiveProject(double id)
@@ -677,18 +738,14 @@ void ProjectsStore::dropAwayTime()
     const AwayTime away = *awayTime_;
     const TimeEntry ended = *running_;
     TimeEntry next{std::nullopt, ended.projectId, away.to, std::nullopt, 0, QString()};
-    try {
-        next.id = db_.write([&](SQLite::Database& c) {
+    // On failure nothing changed; the question stays for another try.
+    if (!writes_.attempt(QStringLiteral("drop the away time"), [&](SQLite::Database& c) {
             if (updateRecord(c, "timeEntry", *ended.id,
                              {{"endedAt", away.from}, {"seconds", wholeSeconds(ended.startedAt, away.from)}}) != 1)
                 throw std::runtime_error("the entry is gone");
-            return insertRunning(c, next);
-        });
-    } catch (const std::exception& error) {
-        // Nothing changed; the question stays for another try.
-        SystemLog::write(QStringLiteral("Projects away time failed: ") + QString::fromUtf8(error.what()));
+            next.id = insertRunning(c, next);
+        }))
         return;
-    }
     setAwayTime(std::nullopt);
     setRunning(next, wholeSeconds(next.startedAt, clock_.now()));
     refresh();

@@ -2,6 +2,7 @@
 
 #include "panel/FeatureCommand.h"
 #include "panel/DailyValues.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -104,8 +105,16 @@ public:
     static constexpr const char* keepAction = "PROJECTS_KEEP";
     static constexpr const char* dropAction = "PROJECTS_DROP_AWAY";
 
+    // setAsideFolders: where time entries that cannot be saved at quit are kept.
     ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults& defaults, Notifier& notifier,
-                  IdleMonitor& idle, SessionState& session, QObject* parent = nullptr);
+                  IdleMonitor& idle, SessionState& session, QStringList setAsideFolders = {},
+                  QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    // Kinds of kept time-entry records.
+    static constexpr const char* startRecord = "start";
+    static constexpr const char* stopRecord = "stop";
+    static constexpr const char* manualRecord = "manual";
 
     const QList<Project>& projects() const { return projects_; }
     const std::optional<TimeEntry>& running() const { return running_; }
@@ -122,11 +131,16 @@ public:
     int awayThreshold() const { return awayThreshold_; }
     void setAwayThreshold(int minutes);
 
-    void addProject(const QString& name);
-    void rename(const Project& project, const QString& name);
+    // False when the name could not be saved (an empty name adds nothing and
+    // renames nothing).
+    bool addProject(const QString& name);
+    bool rename(const Project& project, const QString& name);
     void archive(const Project& project);
+    // The entry runs from now; its row is written now or kept and written
+    // as soon as it can be (its id is known once it is).
     void start(const Project& project);
-    // False when the entry could not be ended; it then keeps running.
+    // Ends the running entry (false when none runs). An end that cannot be
+    // written yet is kept and written before anything recorded later.
     bool stop();
     // The same, by the project's name; answers what happened.
     CommandReply startNamed(const QString& name);
@@ -151,8 +165,8 @@ public:
     Q_INVOKABLE void refresh();
     // The project list and the totals, read again.
     void reload();
-    Q_INVOKABLE void addProjectNamed(const QString& name) { addProject(name); }
-    Q_INVOKABLE void renameProject(double id, const QString& name);
+    Q_INVOKABLE bool addProjectNamed(const QString& name) { return addProject(name); }
+    Q_INVOKABLE bool renameProject(double id, const QString& name);
     Q_INVOKABLE void archiveProject(double id);
     Q_INVOKABLE void startProject(double id);
     Q_INVOKABLE void stopRunning() { stop(); }
@@ -189,6 +203,7 @@ private:
     void setRunning(std::optional<TimeEntry> entry, qint64 seconds);
     void setRunningSeconds(qint64 seconds);
     void startTicker();
+    void recordsLanded();
     void tick();
     QDateTime rangeStart() const;
 
@@ -201,6 +216,7 @@ private:
 
     Database& db_;
     Clock& clock_;
+    StoreWrites writes_;
     Defaults& defaults_;
     Notifier& notifier_;
     IdleMonitor& idle_;

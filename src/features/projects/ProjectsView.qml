@@ -35,7 +35,9 @@ Item {
         return projects.length > 0 ? projects[0].id : 0
     }
     function commitNewProject() {
-        store.addProjectNamed(newName)
+        // The field stays with what was typed when it could not be saved.
+        if (newName.trim() !== "" && !store.addProjectNamed(newName))
+            return
         newName = ""
         addingProject = false
         if (manualProject === 0)
@@ -55,8 +57,8 @@ Item {
         renamingID = id
     }
     function commitRename(id: real) {
-        store.renameProject(id, renameText)
-        renamingID = 0
+        if (store.renameProject(id, renameText))
+            renamingID = 0
     }
     function secondsOf(id: real): real {
         const total = totals.find(t => t.id === id)

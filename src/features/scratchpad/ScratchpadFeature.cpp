@@ -17,6 +17,7 @@ Feature scratchpadFeature()
         return new ScratchpadStore(s.database, s.clock, s.unsavedFolders, parent);
     };
     f.flush = [](QObject* store) { static_cast<ScratchpadStore*>(store)->flush(); };
+    f.writes = [](QObject* store) { return &static_cast<ScratchpadStore*>(store)->writes(); };
     f.reload = [](QObject* store) { static_cast<ScratchpadStore*>(store)->load(); };
     f.commands = {{command::addScratchpadLine, [](QObject* store, const QVariantList& args) {
                        return static_cast<ScratchpadStore*>(store)->appendLine(args.value(0).toString());

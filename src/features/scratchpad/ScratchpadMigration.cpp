@@ -19,6 +19,12 @@ void ScratchpadMigration::registerIn(DatabaseMigrator& migrator)
         bindAll(seed, {context.now});
         seed.exec();
     });
+    // The one note: a file's note fills it, never a second beside it.
+    migrator.registerRowCheck(QStringLiteral("scratchpad"), [](SQLite::Database&, SQLite::Statement& row) {
+        const qint64 id = Row(row).integer("id");
+        return id == 1 ? std::nullopt
+                       : std::optional(QStringLiteral("a second note (id %1); the scratchpad is one note").arg(id));
+    });
 }
 
 } // namespace vantrel

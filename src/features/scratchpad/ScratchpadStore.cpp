@@ -14,7 +14,8 @@
 namespace vantrel {
 
 ScratchpadStore::ScratchpadStore(Database& db, Clock& clock, QStringList unsavedFolders, QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), unsavedFolders_(std::move(unsavedFolders))
+    : QObject(parent), db_(db), clock_(clock), unsavedFolders_(std::move(unsavedFolders)),
+      writes_(db, clock, QStringLiteral("Scratchpad"), {})
 {
     load();
 }
@@ -84,13 +85,13 @@ void ScratchpadStore::saveNow()
         lastSaved_ = body;
         retryDelay_ = firstRetryDelay;
         lastFailure_.clear();
+        writes_.succeeded();
         if (unsavedOnDisk_)
             removeUnsaved();
     } catch (const std::exception& error) {
         // A retry that fails the same way has nothing new to say.
-        const QString failure = QString::fromUtf8(error.what());
-        if (std::exchange(lastFailure_, failure) != failure)
-            SystemLog::write(QStringLiteral("Scratchpad save failed: ") + failure);
+        lastFailure_ = QString::fromUtf8(error.what());
+        writes_.failed(QStringLiteral("save the note"), error);
         QPointer<ScratchpadStore> self(this);
         pendingSave_ = clock_.after(retryDelay_, [self] {
             if (self)

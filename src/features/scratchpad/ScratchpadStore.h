@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel/FeatureCommand.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QObject>
@@ -46,6 +47,8 @@ public:
     // Adds `line` at the end on a line of its own and saves at once.
     CommandReply appendLine(const QString& line);
 
+    // Says in the tab, and in the log, when the note could not be saved.
+    StoreWrites& writes() { return writes_; }
     const QString& lastSaved() const { return lastSaved_; }
     bool hasPendingSave() const { return static_cast<bool>(pendingSave_); }
 
@@ -61,6 +64,9 @@ private:
     Database& db_;
     Clock& clock_;
     QStringList unsavedFolders_;
+    // The note is one text that only its newest state matters of, so it
+    // keeps and retries it itself; failures are told the common way.
+    StoreWrites writes_;
     QString text_;
     QString lastSaved_;
     TimerHandle pendingSave_;

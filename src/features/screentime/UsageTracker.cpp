@@ -13,9 +13,23 @@
 namespace vantrel {
 
 UsageTracker::UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleMonitor& idle, SessionState& session,
-                           QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), workspace_(workspace), idle_(idle), session_(session)
+                           QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), clock_(clock),
+      writes_(db, clock, QStringLiteral("Screen time"), std::move(setAsideFolders)), workspace_(workspace),
+      idle_(idle), session_(session)
 {
+    writes_.addKind(QString::fromLatin1(stretchRecord), QStringLiteral("save the screen time"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        SQLite::Statement insert(c, "INSERT INTO appUsage (bundleID, appName, startedAt, endedAt, "
+                                                    "seconds) VALUES (?, ?, ?, ?, ?)");
+                        bindAll(insert, {v.value(QStringLiteral("bundleID")).toString(),
+                                         v.value(QStringLiteral("name")).toString(),
+                                         recordTime(v.value(QStringLiteral("startedAt"))),
+                                         recordTime(v.value(QStringLiteral("endedAt"))),
+                                         v.value(QStringLiteral("seconds")).toInteger()});
+                        insert.exec();
+                    });
+    writes_.restore();
 }
 
 void UsageTracker::start()
@@ -51,16 +65,11 @@ void UsageTracker::end(const QDateTime& at)
     const qint64 seconds = stretch.start.msecsTo(at) / 1000; // whole seconds, truncated
     if (seconds <= 0)
         return;
-    try {
-        db_.write([&](SQLite::Database& c) {
-            SQLite::Statement insert(
-                c, "INSERT INTO appUsage (bundleID, appName, startedAt, endedAt, seconds) VALUES (?, ?, ?, ?, ?)");
-            bindAll(insert, {stretch.bundleID, stretch.name, stretch.start, at, seconds});
-            insert.exec();
-        });
-    } catch (const std::exception& error) {
-        SystemLog::write(QStringLiteral("Screen time write failed: ") + QString::fromUtf8(error.what()));
-    }
+    writes_.record(QString::fromLatin1(stretchRecord), {{QStringLiteral("bundleID"), stretch.bundleID},
+                                                        {QStringLiteral("name"), stretch.name},
+                                                        {QStringLiteral("startedAt"), recordTime(stretch.start)},
+                                                        {QStringLiteral("endedAt"), recordTime(at)},
+                                                        {QStringLiteral("seconds"), seconds}});
 }
 
 std::optional<UsageTracker::Live> UsageTracker::live() const

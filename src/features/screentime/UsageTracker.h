@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 #include "platform/Workspace.h"
 
@@ -38,8 +39,12 @@ public:
     static constexpr double idleThreshold = 180.0;  // seconds without input
     static constexpr double checkpointEvery = 60.0; // seconds
 
+    // setAsideFolders: where stretches that cannot be saved at quit are kept.
     UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleMonitor& idle, SessionState& session,
-                 QObject* parent = nullptr);
+                 QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* stretchRecord = "stretch";
 
     // Follows the workspace and the session, times the frontmost
     // application and starts the 30-second check. Once.
@@ -62,6 +67,7 @@ private:
 
     Database& db_;
     Clock& clock_;
+    StoreWrites writes_;
     Workspace& workspace_;
     IdleMonitor& idle_;
     SessionState& session_;

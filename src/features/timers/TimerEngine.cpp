@@ -43,9 +43,22 @@ std::optional<E> parseRaw(const QString& raw, std::initializer_list<E> values, Q
 } // namespace
 
 TimerEngine::TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,
-                         QObject* parent)
-    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier), sound_(sound)
+                         QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), defaults_(defaults), clock_(clock),
+      writes_(db, clock, QStringLiteral("Timers"), std::move(setAsideFolders)), notifier_(notifier), sound_(sound)
 {
+    writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral("save the timer session"),
+                    [](SQLite::Database& c, const QJsonObject& v) {
+                        SQLite::Statement insert(c, "INSERT INTO timerSession (mode, startedAt, endedAt, seconds, "
+                                                    "label) VALUES (?, ?, ?, ?, ?)");
+                        bindAll(insert, {v.value(QStringLiteral("mode")).toString(),
+                                         recordTime(v.value(QStringLiteral("startedAt"))),
+                                         recordTime(v.value(QStringLiteral("endedAt"))),
+                                         v.value(QStringLiteral("seconds")).toInteger(),
+                                         v.value(QStringLiteral("label")).toString()});
+                        insert.exec();
+                    });
+    writes_.restore();
     if (!restore())
         reset();
 }
@@ -369,16 +382,12 @@ void TimerEngine::logSession()
     if (!sessionStart_)
         return;
     const QString modeText = mode_ == Pomodoro && pomodoroIsBreak_ ? QStringLiteral("break") : rawValue(mode_);
-    try {
-        db_.write([&](SQLite::Database& c) {
-            SQLite::Statement insert(
-                c, "INSERT INTO timerSession (mode, startedAt, endedAt, seconds, label) VALUES (?, ?, ?, ?, ?)");
-            bindAll(insert, {modeText, *sessionStart_, clock_.now(), wholeTotal(), label_});
-            insert.exec();
-        });
-    } catch (const std::exception&) {
-        // The timer goes on; a lost row is not worth interrupting it.
-    }
+    // The timer goes on either way; a row that cannot be written yet is kept.
+    writes_.record(QString::fromLatin1(sessionRecord), {{QStringLiteral("mode"), modeText},
+                                                        {QStringLiteral("startedAt"), recordTime(*sessionStart_)},
+                                                        {QStringLiteral("endedAt"), recordTime(clock_.now())},
+                                                        {QStringLiteral("seconds"), wholeTotal()},
+                                                        {QStringLiteral("label"), label_}});
 }
 
 void TimerEngine::notify(bool focusEnded)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -59,8 +60,12 @@ public:
     static constexpr qint64 maxSeconds = 10'000LL * 365 * 86'400;
     static constexpr const char* savedKey = "timers.saved";
 
+    // setAsideFolders: where sessions that cannot be saved at quit are kept.
     TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,
-                QObject* parent = nullptr);
+                QStringList setAsideFolders = {}, QObject* parent = nullptr);
+
+    StoreWrites& writes() { return writes_; }
+    static constexpr const char* sessionRecord = "session";
 
     // Pomodoro focus blocks started on each local day from first to last;
     // none when the read fails.
@@ -137,6 +142,7 @@ private:
     Database& db_;
     Defaults& defaults_;
     Clock& clock_;
+    StoreWrites writes_;
     Notifier& notifier_;
     Sound& sound_;
 

@@ -14,8 +14,10 @@ Feature timersFeature()
     f.view = QStringLiteral("TimersView.qml");
     f.migrations = &TimersMigration::registerIn;
     f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new TimerEngine(s.database, s.defaults, s.clock, s.notifier, s.sound, parent);
+        return new TimerEngine(s.database, s.defaults, s.clock, s.notifier, s.sound, s.unsavedFolders, parent);
     };
+    f.writes = [](QObject* store) { return &static_cast<TimerEngine*>(store)->writes(); };
+    f.flush = [](QObject* store) { static_cast<TimerEngine*>(store)->writes().flush(); };
     auto control = [](void (TimerEngine::*action)()) {
         return [action](QObject* store, const QVariantList&) {
             auto* engine = static_cast<TimerEngine*>(store);

@@ -31,11 +31,19 @@ Item {
         anchors.bottomMargin: 8
         clip: true
 
+        // What the tab's store could not save, above whatever view it has.
+        WriteProblem {
+            id: writeProblem
+            writes: sheet.tab ? sheet.tab.writes : null
+            width: parent.width
+        }
+
         Loader {
             id: tabView
             objectName: "tabView"
+            y: writeProblem.visible ? writeProblem.height + Theme.spacingSmall : 0
             width: parent.width
-            height: parent.height
+            height: parent.height - y
         }
     }
 
