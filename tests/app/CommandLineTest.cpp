@@ -156,6 +156,8 @@ protected:
     QString state() const
     {
         SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        // Vantrel may be switching the file to its log as it starts.
+        db.setBusyTimeout(5000);
         std::string text;
         for (const char* query :
              {"SELECT COALESCE(SUM(amountML), 0) FROM hydrationLog", "SELECT COUNT(*) FROM timeEntry",
@@ -514,6 +516,8 @@ protected:
     QString water()
     {
         SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        // Vantrel may be switching the file to its log as it starts.
+        db.setBusyTimeout(5000);
         return QString::fromStdString(db.execAndGet("SELECT group_concat(amountML) FROM hydrationLog").getString());
     }
 
