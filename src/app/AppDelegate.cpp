@@ -6,6 +6,7 @@
 #include "app/NotchPanel.h"
 #include "app/UpdateController.h"
 #include "panel/DataTransferActions.h"
+#include "storage/BackgroundTransfer.h"
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
@@ -49,6 +50,7 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
       notifier_(services.notifier), features_(std::move(features)), engine_(std::make_unique<QQmlEngine>())
 {
     globalShortcut_ = services.globalShortcut ? services.globalShortcut : new NoGlobalShortcut(this);
+    transfers_ = new BackgroundTransfer(db_, this);
     dayClock_ = new DayClock(clock_, this);
     session_ = new SessionState(this);
     const FeatureServices featureServices{db_,
@@ -217,14 +219,18 @@ void AppDelegate::flushAll()
             feature.flush(owner);
 }
 
-DataTransfer::Result AppDelegate::importData(const QString& path)
+void AppDelegate::importData(const QString& path, DataTransferActions::Done done)
 {
     flushAll();
-    const DataTransfer::Result result = DataTransfer::importJson(db_, path);
-    if (result.ok)
-        reloadAll();
-    SystemLog::write(QStringLiteral("Import of ") + path + QStringLiteral(": ") + result.message);
-    return result;
+    transfers_->start(BackgroundTransfer::Kind::ImportJson, path,
+                      [this, path, done = std::move(done)](const DataTransfer::Result& result) {
+                          if (result.ok)
+                              reloadAll();
+                          SystemLog::write(QStringLiteral("Import of ") + path + QStringLiteral(": ")
+                                           + result.message);
+                          if (done)
+                              done(result);
+                      });
 }
 
 void AppDelegate::reloadAll()
@@ -390,8 +396,10 @@ void AppDelegate::openSettings()
 {
     if (!settingsWindow_) {
         loginToggle_ = new LoginItemToggle(loginItem_, this);
-        transfer_ = new DataTransferActions(db_, [this](const QString& path) { return importData(path); },
-                                            transferQuestions(), this);
+        transfer_ = new DataTransferActions(
+            *transfers_,
+            [this](const QString& path, DataTransferActions::Done done) { importData(path, std::move(done)); },
+            transferQuestions(), this);
         auto* window = new QQuickView(engine_.get(), nullptr);
         window->setTitle(QStringLiteral("Vantrel Settings"));
         window->setResizeMode(QQuickView::SizeRootObjectToView);

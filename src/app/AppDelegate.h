@@ -20,6 +20,7 @@ class QSystemTrayIcon;
 
 namespace vantrel {
 
+class BackgroundTransfer;
 class Clock;
 class Database;
 class Defaults;
@@ -80,10 +81,13 @@ public:
     void flushAll();
 
     void openSettings();
-    // Reads an exported file into the database: every store first writes
-    // what it holds unsaved and afterwards reads its tables again. The
-    // settings window and the command line import through here.
-    DataTransfer::Result importData(const QString& path);
+    // Reads an exported file into the database on the transfer thread:
+    // every store first writes what it holds unsaved and, once the file is
+    // in, reads its tables again; then `done` has the result. The settings
+    // window and the command line import through here.
+    void importData(const QString& path, DataTransferActions::Done done);
+    // Exports and imports, one at a time, off the main thread.
+    BackgroundTransfer& transfers() const { return *transfers_; }
     // Every store reads again what it shows.
     void reloadAll();
     void repositionPanel();
@@ -150,6 +154,7 @@ private:
     QPointer<NotchPanel> notchPanel_;
     QPointer<QQuickView> settingsWindow_;
     LoginItemToggle* loginToggle_ = nullptr;
+    BackgroundTransfer* transfers_ = nullptr;
     DataTransferActions* transfer_ = nullptr;
     GlobalShortcut* globalShortcut_ = nullptr;
     ShortcutSetting* shortcutSetting_ = nullptr;

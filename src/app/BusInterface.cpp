@@ -3,11 +3,13 @@
 #include "app/AppDelegate.h"
 #include "panel/DailyValues.h"
 #include "platform/DayClock.h"
+#include "storage/BackgroundTransfer.h"
 #include "storage/DataTransfer.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QEventLoop>
 
 #include <unistd.h>
 
@@ -229,12 +231,11 @@ QString BusInterface::Export(const QString& path, const QString& format)
     }
     // Text still waiting to be saved belongs in the file.
     app_.flushAll();
-    const DataTransfer::Result result = format == QLatin1String("csv")
-                                            ? DataTransfer::exportCsv(app_.database(), path)
-                                            : DataTransfer::exportJson(app_.database(), path);
-    if (!result.ok)
-        refuse(CommandReply::Error::Failed, result.message);
-    return result.message;
+    const auto kind = format == QLatin1String("csv") ? BackgroundTransfer::Kind::ExportCsv
+                                                     : BackgroundTransfer::Kind::ExportJson;
+    return answerWhenDone([this, kind, path](DataTransferActions::Done done) {
+        app_.transfers().start(kind, path, std::move(done));
+    });
 }
 
 QString BusInterface::Import(const QString& path)
@@ -242,10 +243,32 @@ QString BusInterface::Import(const QString& path)
     if (!callerAllowed())
         return {};
     // Saves what is typed first and has every store read its rows again.
-    const DataTransfer::Result result = app_.importData(path);
-    if (!result.ok)
-        refuse(CommandReply::Error::Failed, result.message);
-    return result.message;
+    return answerWhenDone(
+        [this, path](DataTransferActions::Done done) { app_.importData(path, std::move(done)); });
+}
+
+QString BusInterface::answerWhenDone(const std::function<void(DataTransferActions::Done)>& start)
+{
+    if (!calledFromDBus()) {
+        QEventLoop wait;
+        DataTransfer::Result result;
+        bool finished = false;
+        start([&](const DataTransfer::Result& r) {
+            result = r;
+            finished = true;
+            wait.quit();
+        });
+        if (!finished)
+            wait.exec();
+        return result.message;
+    }
+    setDelayedReply(true);
+    start([request = message(), bus = connection()](const DataTransfer::Result& result) {
+        QDBusConnection(bus).send(result.ok ? request.createReply(result.message)
+                                            : request.createErrorReply(errorName(CommandReply::Error::Failed),
+                                                                       result.message));
+    });
+    return {};
 }
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BusCallGate.h"
+#include "panel/DataTransferActions.h"
 #include "panel/FeatureCommand.h"
 
 #include <QDBusContext>
@@ -66,7 +67,8 @@ public Q_SLOTS:
     // Copies clip `position` of that list (1: the newest); answers its line.
     Q_SCRIPTABLE QString ClipCopy(int position);
     // format: "json" (a file) or "csv" (a folder, one file per table).
-    // Both answer one line saying what was done.
+    // Both run on the transfer thread and answer, once done, one line
+    // saying what was done (a delayed reply; the panel goes on meanwhile).
     Q_SCRIPTABLE QString Export(const QString& path, const QString& format);
     Q_SCRIPTABLE QString Import(const QString& path);
 
@@ -78,6 +80,9 @@ private:
     // `answer`: the method's return type (none for a method without one).
     QVariant run(const QString& name, const QVariantList& args, QMetaType answer);
     void refuse(CommandReply::Error error, const QString& message);
+    // Answers a transfer's call once `start` has called back: a delayed
+    // reply on the bus; in the process, after waiting for it.
+    QString answerWhenDone(const std::function<void(DataTransferActions::Done)>& start);
 
     AppDelegate& app_;
     UidLookup uidOf_;

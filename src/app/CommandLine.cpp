@@ -562,9 +562,14 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
                 << '\n';
             return NotRunning;
         }
-        SingleInstance holder(PrivateFiles::runtimeFolder());
+        SingleInstance holder(PrivateFiles::runtimeFolder(), Database::standardFolder());
         if (holder.hold())
             return transferOnFile(request, out, err);
+        if (!holder.error().isEmpty()) {
+            err << QStringLiteral("Vantrel is running in another session: ") << holder.error()
+                << QStringLiteral("; export or import there, or quit it first") << '\n';
+            return NotRunning;
+        }
         if (!bus.isConnected()) {
             err << QStringLiteral("Vantrel is running without a session bus; quit it to export or import") << '\n';
             return NotRunning;

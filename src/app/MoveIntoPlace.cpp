@@ -1,6 +1,7 @@
 #include "app/MoveIntoPlace.h"
 
 #include "app/Alerts.h"
+#include "platform/RegularFile.h"
 #include "platform/RemovableMedia.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemLog.h"
@@ -106,11 +107,13 @@ QString MoveIntoPlace::informativeText(From from)
 FolderSwap::Result MoveIntoPlace::addToDesktop(const QString& folder, const QString& dataHome)
 {
     const QDir data(dataHome);
-    QFile icon(QDir(folder).filePath(QLatin1String(iconFile)));
-    if (!icon.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("%1 could not be read: %2").arg(icon.fileName(), icon.errorString())};
+    const QString iconPath = QDir(folder).filePath(QLatin1String(iconFile));
+    QString why;
+    const QByteArray icon = RegularFile::read(iconPath, 8 << 20, why);
+    if (!why.isEmpty())
+        return {false, QStringLiteral("%1 could not be read: %2").arg(iconPath, why)};
     const FolderSwap::Result iconWritten =
-        writeFile(data.filePath(QStringLiteral("icons/hicolor/scalable/apps/") + QLatin1String(iconFile)), icon.readAll());
+        writeFile(data.filePath(QStringLiteral("icons/hicolor/scalable/apps/") + QLatin1String(iconFile)), icon);
     if (!iconWritten.ok)
         return iconWritten;
     const QString binary = QDir(folder).filePath(QStringLiteral("vantrel"));

@@ -1,5 +1,7 @@
 #include "app/UpdateSignature.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -25,7 +27,7 @@ bool verifyFile(const QString& path, const QByteArray& signature, const QByteArr
     if (signature.size() != crypto_sign_BYTES || publicKey.size() != crypto_sign_PUBLICKEYBYTES || sodium_init() < 0)
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+    if (!RegularFile::openForReading(file).isEmpty() || file.size() <= 0)
         return false;
     // Mapped rather than read: the archive is never copied into memory.
     const uchar* bytes = file.map(0, file.size());

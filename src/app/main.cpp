@@ -68,8 +68,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // A second launch must not touch the data: it asks the first to open
-    // its panel and stops.
-    SingleInstance instance(PrivateFiles::runtimeFolder());
+    // its panel and stops; one in another session with the same data stops.
+    SingleInstance instance(PrivateFiles::runtimeFolder(), Database::standardFolder());
     switch (instance.claim()) {
     case SingleInstance::Claim::First:
         break;
@@ -78,6 +78,10 @@ int main(int argc, char* argv[])
         return 0;
     case SingleInstance::Claim::NoAnswer:
         SystemLog::write(QStringLiteral("Vantrel is already running but did not answer: ") + instance.error());
+        return 1;
+    case SingleInstance::Claim::DataInUse:
+        SystemLog::write(QStringLiteral("Vantrel is already running in another session: ") + instance.error()
+                         + QStringLiteral("; quit it there first"));
         return 1;
     }
 

@@ -1,14 +1,29 @@
 #include "panel/DataTransferActions.h"
 
+#include "storage/BackgroundTransfer.h"
+
 #include <QFileInfo>
+#include <QPointer>
 
 namespace vantrel {
 
-DataTransferActions::DataTransferActions(Database& db,
-                                         std::function<DataTransfer::Result(const QString& path)> importer,
+DataTransferActions::DataTransferActions(BackgroundTransfer& transfer,
+                                         std::function<void(const QString& path, Done done)> importer,
                                          Questions ask, QObject* parent)
-    : QObject(parent), db_(db), importer_(std::move(importer)), ask_(std::move(ask))
+    : QObject(parent), transfer_(transfer), importer_(std::move(importer)), ask_(std::move(ask))
 {
+    connect(&transfer_, &BackgroundTransfer::runningChanged, this, &DataTransferActions::busyChanged);
+    connect(&transfer_, &BackgroundTransfer::progressChanged, this, &DataTransferActions::progressChanged);
+}
+
+bool DataTransferActions::busy() const
+{
+    return transfer_.running();
+}
+
+double DataTransferActions::progress() const
+{
+    return transfer_.progress();
 }
 
 void DataTransferActions::exportData(bool csv)
@@ -16,7 +31,12 @@ void DataTransferActions::exportData(bool csv)
     const QString path = csv ? ask_.csvFolder() : ask_.exportFile();
     if (path.isEmpty())
         return;
-    show(csv ? DataTransfer::exportCsv(db_, path) : DataTransfer::exportJson(db_, path));
+    show({true, QStringLiteral("Exporting…")});
+    transfer_.start(csv ? BackgroundTransfer::Kind::ExportCsv : BackgroundTransfer::Kind::ExportJson, path,
+                    [self = QPointer(this)](const DataTransfer::Result& result) {
+                        if (self)
+                            self->show(result);
+                    });
 }
 
 void DataTransferActions::importData()
@@ -28,7 +48,11 @@ void DataTransferActions::importData()
                                  .arg(QFileInfo(path).fileName());
     if (!ask_.confirm(question))
         return;
-    show(importer_(path));
+    show({true, QStringLiteral("Importing…")});
+    importer_(path, [self = QPointer(this)](const DataTransfer::Result& result) {
+        if (self)
+            self->show(result);
+    });
 }
 
 void DataTransferActions::show(const DataTransfer::Result& result)

@@ -1,7 +1,11 @@
 #include "platform/ApplicationNames.h"
 
+#include "platform/RegularFile.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 
 namespace vantrel {
@@ -11,6 +15,28 @@ namespace {
 // A newly installed application is found at most this long after its
 // first window shows up unnamed.
 constexpr qint64 entriesRereadMs = 60'000;
+
+// An icon file named by a desktop entry, read only when it is a regular file
+// of a sensible size: the entry may name anything, a FIFO included.
+constexpr qint64 maxIconBytes = 8 << 20;
+
+QImage iconFile(const QString& path, int size)
+{
+    QString why;
+    QByteArray bytes = RegularFile::read(path, maxIconBytes, why);
+    if (!why.isEmpty())
+        return {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // At the size asked for, keeping its shape: drawn so where the format
+    // can (SVG), scaled after reading where not.
+    QSize scaled = reader.size();
+    if (scaled.isValid())
+        scaled.scale(size, size, Qt::KeepAspectRatio);
+    reader.setScaledSize(scaled.isValid() ? scaled : QSize(size, size));
+    return reader.read();
+}
 
 } // namespace
 
@@ -71,10 +97,12 @@ QImage ApplicationNames::icon(const QString& identifier, int size)
     QIcon icon;
     const DesktopEntry* entry = entries().byId(identifier);
     const QString name = entry ? entry->icon : identifier.toLower();
-    if (QFileInfo(name).isAbsolute())
-        icon = QFileInfo::exists(name) ? QIcon(name) : QIcon();
-    else if (!name.isEmpty())
+    if (QFileInfo(name).isAbsolute()) {
+        if (QImage image = iconFile(name, size); !image.isNull())
+            return image;
+    } else if (!name.isEmpty()) {
         icon = QIcon::fromTheme(name);
+    }
     if (icon.isNull())
         icon = QIcon::fromTheme(QStringLiteral("application-x-executable"));
     return icon.isNull() ? QImage() : icon.pixmap(size, size).toImage();

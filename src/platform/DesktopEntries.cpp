@@ -1,5 +1,7 @@
 #include "platform/DesktopEntries.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -125,11 +127,12 @@ DesktopEntries DesktopEntries::read(const QStringList& dataFolders, const QStrin
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            QFile file(path);
             // Desktop entries are small; anything huge is not one.
-            if (file.size() > 1 << 20 || !file.open(QIODevice::ReadOnly))
+            QString why;
+            const QByteArray bytes = RegularFile::read(path, 1 << 20, why);
+            if (!why.isEmpty())
                 continue;
-            std::optional<DesktopEntry> entry = parse(file.readAll(), id, language);
+            std::optional<DesktopEntry> entry = parse(bytes, id, language);
             if (!entry)
                 continue;
             const std::size_t index = result.entries_.size();

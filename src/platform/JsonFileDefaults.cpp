@@ -1,6 +1,7 @@
 #include "platform/JsonFileDefaults.h"
 
 #include "platform/PrivateFiles.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemLog.h"
 
 #include <QFile>
@@ -30,12 +31,15 @@ void JsonFileDefaults::load(const Clock& clock)
     QFile file(path_);
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        SystemLog::write(QStringLiteral("Defaults load failed: ") + file.errorString());
+    // Preferences are a few kilobytes; the bound keeps a stray file from
+    // filling memory.
+    if (const QString why = RegularFile::openForReading(file, 16 << 20); !why.isEmpty()) {
+        SystemLog::write(QStringLiteral("Defaults load failed: ") + why);
         return;
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    file.setFileName(path_);
 
     QJsonParseError error{};
     const auto doc = QJsonDocument::fromJson(bytes, &error);

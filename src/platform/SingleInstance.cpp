@@ -29,8 +29,8 @@ bool heldByCommand(const QString& error)
 }
 } // namespace
 
-SingleInstance::SingleInstance(QString runtimeFolder, QObject* parent)
-    : QObject(parent), runtimeFolder_(std::move(runtimeFolder))
+SingleInstance::SingleInstance(QString runtimeFolder, QString dataFolder, QObject* parent)
+    : QObject(parent), runtimeFolder_(std::move(runtimeFolder)), dataFolder_(std::move(dataFolder))
 {
 }
 
@@ -38,9 +38,47 @@ SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    if (const auto claimed = claimBusName())
-        return *claimed;
-    return claimLockFile();
+    const auto claimed = claimBusName();
+    const Claim claim = claimed ? *claimed : claimLockFile();
+    if (claim != Claim::First || takeDataLock())
+        return claim;
+    // First in this session, but not on this data: a later launch here
+    // must not find this process answering for it.
+    release();
+    return Claim::DataInUse;
+}
+
+bool SingleInstance::takeDataLock()
+{
+    if (dataFolder_.isEmpty())
+        return true;
+    if (!PrivateFiles::makeFolder(dataFolder_)) {
+        // Opening the database then says what is wrong with the folder.
+        SystemLog::write(QStringLiteral("Data folder lock unavailable: the folder could not be created"));
+        return true;
+    }
+    dataLock_ = std::make_unique<QLockFile>(QDir(dataFolder_).filePath(QStringLiteral("vantrel.lock")));
+    // Held for the life of the process; stale only when its process is gone.
+    dataLock_->setStaleLockTime(0);
+    if (dataLock_->tryLock(0))
+        return true;
+    const bool heldElsewhere = dataLock_->error() == QLockFile::LockFailedError;
+    qint64 pid = 0;
+    QString host, application;
+    if (heldElsewhere)
+        dataLock_->getLockInfo(&pid, &host, &application);
+    dataLock_.reset();
+    if (!heldElsewhere) {
+        // A read-only folder: the database cannot be written either, and
+        // says so when opened.
+        SystemLog::write(QStringLiteral("Data folder lock unavailable: the lock file could not be written"));
+        return true;
+    }
+    error_ = QStringLiteral("another Vantrel (process %1%2) is using the data in %3")
+                 .arg(pid)
+                 .arg(host.isEmpty() ? QString() : QStringLiteral(" on ") + host,
+                      QDir::toNativeSeparators(dataFolder_));
+    return false;
 }
 
 void SingleInstance::release()
@@ -57,6 +95,7 @@ void SingleInstance::release()
         server_ = nullptr;
     }
     lock_.reset();
+    dataLock_.reset();
 }
 
 void SingleInstance::OpenPanel()
@@ -125,10 +164,22 @@ bool SingleInstance::hold()
         const auto reply = bus.interface()->registerService(QString::fromLatin1(serviceName),
                                                             QDBusConnectionInterface::DontQueueService,
                                                             QDBusConnectionInterface::DontAllowReplacement);
-        if (reply.isValid())
-            return reply.value() == QDBusConnectionInterface::ServiceRegistered;
+        if (reply.isValid()) {
+            if (reply.value() != QDBusConnectionInterface::ServiceRegistered)
+                return false;
+            ownsBusName_ = true;
+            if (takeDataLock())
+                return true;
+            release();
+            return false;
+        }
     }
-    return takeLockFile() != Lock::HeldElsewhere;
+    if (takeLockFile() == Lock::HeldElsewhere)
+        return false;
+    if (takeDataLock())
+        return true;
+    release();
+    return false;
 }
 
 bool SingleInstance::serve(QObject* object)

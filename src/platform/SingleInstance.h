@@ -15,6 +15,9 @@ namespace vantrel {
 // org.vantrel.Vantrel on the session bus; where there is no session bus it
 // holds a lock file in $XDG_RUNTIME_DIR/Vantrel and listens on a socket
 // beside it. A later process asks the first to open its panel and stops.
+// One Vantrel per data folder, too: the first also holds a lock file there,
+// so a process of another session (another bus) with the same home stops
+// instead of working on the same file.
 class SingleInstance : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.vantrel.Vantrel")
@@ -29,26 +32,30 @@ public:
         First,      // this process goes on; openRequested() tells of later launches
         AskedFirst, // another process runs and was asked to open its panel
         NoAnswer,   // another process runs but could not be asked (see error())
+        DataInUse,  // a process of another session holds the data folder (see error())
     };
 
     // runtimeFolder holds the lock file and socket used without a session
-    // bus ($XDG_RUNTIME_DIR/Vantrel).
-    explicit SingleInstance(QString runtimeFolder, QObject* parent = nullptr);
+    // bus ($XDG_RUNTIME_DIR/Vantrel); dataFolder the lock file that keeps
+    // the data to one process (none: not checked).
+    explicit SingleInstance(QString runtimeFolder, QString dataFolder = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Decides once, before anything touches the data. While a command holds
     // the name (see hold()) it waits for the command to finish.
     Claim claim();
-    // Takes the name (or the lock file) for this process without asking
-    // anyone to open a panel: a command working on the data file itself.
-    // False when another process holds it.
+    // Takes the name (or the lock file) and the data folder's lock for this
+    // process without asking anyone to open a panel: a command working on
+    // the data file itself. False when another process holds either; when
+    // it is the data folder, error() says which process.
     bool hold();
     // Puts `object`'s scriptable slots at the object path in place of this
     // one's, once the application can answer them.
     bool serve(QObject* object);
     const QString& error() const { return error_; }
     // Gives up what claim() took (the bus name, or the lock file and its
-    // socket), so that a process started next can be the first.
+    // socket, and the data folder's lock), so that a process started next
+    // can be the first.
     void release();
 
 public Q_SLOTS:
@@ -63,9 +70,13 @@ private:
     Claim claimLockFile();
     enum class Lock { Taken, HeldElsewhere, Unavailable };
     Lock takeLockFile();
+    // False when another process holds the data folder.
+    bool takeDataLock();
 
     QString runtimeFolder_;
+    QString dataFolder_;
     std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLockFile> dataLock_;
     QLocalServer* server_ = nullptr;
     bool ownsBusName_ = false;
     QString error_;

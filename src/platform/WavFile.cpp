@@ -1,4 +1,5 @@
 #include "platform/AudioOutput.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -8,6 +9,8 @@
 namespace vantrel {
 
 namespace {
+
+constexpr qint64 maxClipBytes = 64 << 20;
 
 quint16 u16(const char* p)
 {
@@ -22,10 +25,11 @@ quint32 u32(const char* p)
 
 std::shared_ptr<PcmBuffer> readWavFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A clip is a few seconds of sound; a larger file is not one.
+    QString why;
+    const QByteArray bytes = RegularFile::read(path, maxClipBytes, why);
+    if (!why.isEmpty())
         return nullptr;
-    const QByteArray bytes = file.readAll();
     const char* d = bytes.constData();
     const qsizetype size = bytes.size();
     if (size < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)

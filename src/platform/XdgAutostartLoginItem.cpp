@@ -1,5 +1,7 @@
 #include "platform/XdgAutostartLoginItem.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +25,12 @@ QString XdgAutostartLoginItem::standardPath()
 
 bool XdgAutostartLoginItem::isEnabled() const
 {
-    QFile file(entryPath_);
-    if (!file.open(QIODevice::ReadOnly))
+    QString why;
+    const QByteArray entry = RegularFile::read(entryPath_, 1 << 20, why);
+    if (!why.isEmpty())
         return false;
     // An entry the desktop was told to hide does not start anything.
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    for (const QByteArray& line : entry.split('\n')) {
         const QByteArray key = line.trimmed();
         if (key.startsWith("Hidden=") && key.mid(7).trimmed() == "true")
             return false;

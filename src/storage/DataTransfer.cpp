@@ -1,5 +1,6 @@
 #include "storage/DataTransfer.h"
 
+#include "platform/RegularFile.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
@@ -213,19 +214,38 @@ Result couldNotWrite(const QString& path, const QFileDevice& file)
     return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
 }
 
+// Rows written so far, told to the progress every so many.
+struct Written {
+    qint64 rows = 0;
+    qint64 total = 0;
+    const Progress& progress;
+
+    Written& operator++()
+    {
+        if ((++rows & 1023) == 0 && progress)
+            progress(rows, total);
+        return *this;
+    }
+};
+
 // Runs write(connection, tables, written) in one read transaction, so what
 // is written is one moment's data. write counts the rows it wrote and
 // returns a failure, or nothing when all went well.
 template <class Write>
-Result exportSnapshot(Database& db, const QString& target, Write&& write)
+Result exportSnapshot(Database& db, const QString& target, const Progress& progress, Write&& write)
 {
-    qint64 written = 0;
+    Written written{0, 0, progress};
     std::size_t tableCount = 0;
     try {
         SQLite::Database& c = db.queue();
         SQLite::Transaction snapshot(c);
         const std::vector<Table> tables = schemaTables(c);
         tableCount = tables.size();
+        if (progress) {
+            for (const Table& t : tables)
+                written.total += c.execAndGet("SELECT count(*) FROM " + t.quoted.toStdString()).getInt64();
+            progress(0, written.total);
+        }
         if (std::optional<Result> failed = write(c, tables, written))
             return *failed;
         snapshot.commit();
@@ -233,7 +253,7 @@ Result exportSnapshot(Database& db, const QString& target, Write&& write)
         return {false, QStringLiteral("Could not export: ") + QString::fromUtf8(error.what())};
     }
     return {true, QStringLiteral("Exported %1 from %2 tables to %3.")
-                      .arg(rows(written), count(qint64(tableCount)), fileName(target))};
+                      .arg(rows(written.rows), count(qint64(tableCount)), fileName(target))};
 }
 
 // A spreadsheet runs a cell that starts with one of these as a formula
@@ -272,14 +292,14 @@ Result exportJson(Database& db, const QString& path)
     return exportJson(db, path, clock);
 }
 
-Result exportJson(Database& db, const QString& path, const Clock& clock)
+Result exportJson(Database& db, const QString& path, const Clock& clock, const Progress& progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return couldNotWrite(path, file);
     makePrivate(file);
-    return exportSnapshot(db, path, [&](SQLite::Database& c, const std::vector<Table>& tables,
-                                        qint64& written) -> std::optional<Result> {
+    return exportSnapshot(db, path, progress, [&](SQLite::Database& c, const std::vector<Table>& tables,
+                                                  Written& written) -> std::optional<Result> {
         JsonWriter json(file);
         json.beginObject();
         json.key("format");
@@ -346,12 +366,12 @@ Result exportJson(Database& db, const QString& path, const Clock& clock)
     });
 }
 
-Result exportCsv(Database& db, const QString& folder)
+Result exportCsv(Database& db, const QString& folder, const Progress& progress)
 {
     if (!QDir().mkpath(folder))
         return {false, QStringLiteral("Could not create the folder ") + fileName(folder) + QStringLiteral(".")};
-    return exportSnapshot(db, folder, [&](SQLite::Database& c, const std::vector<Table>& tables,
-                                          qint64& written) -> std::optional<Result> {
+    return exportSnapshot(db, folder, progress, [&](SQLite::Database& c, const std::vector<Table>& tables,
+                                                    Written& written) -> std::optional<Result> {
         for (const Table& t : tables) {
             const QString path = QDir(folder).filePath(t.name + QStringLiteral(".csv"));
             QSaveFile file(path);
@@ -737,8 +757,9 @@ struct Counts {
 
 class Importer {
 public:
-    Importer(SQLite::Database& c, JsonReader& json, const DatabaseMigrator::RowChecks& checks)
-        : c_(c), json_(json), tables_(schemaTables(c)), checks_(checks)
+    Importer(SQLite::Database& c, JsonReader& json, const DatabaseMigrator::RowChecks& checks,
+             std::function<void()> tick)
+        : c_(c), json_(json), tick_(std::move(tick)), tables_(schemaTables(c)), checks_(checks)
     {
         for (const Table& t : tables_)
             for (const Reference& r : t.references)
@@ -880,7 +901,8 @@ private:
         qint64 row = 0;
         json_.beginArray();
         while (json_.nextItem()) {
-            ++row;
+            if ((++row & 1023) == 0 && tick_)
+                tick_();
             values.clear();
             if (json_.peek() != JsonReader::Kind::Array)
                 damaged(QStringLiteral("row %1 of “%2” is not a list").arg(count(row), t.name));
@@ -911,6 +933,7 @@ private:
 
     SQLite::Database& c_;
     JsonReader& json_;
+    std::function<void()> tick_;
     std::vector<Table> tables_;
     const DatabaseMigrator::RowChecks& checks_;
     std::set<QString> referenced_;
@@ -922,15 +945,22 @@ private:
 
 } // namespace
 
-Result importJson(Database& db, const QString& path)
+Result importJson(Database& db, const QString& path, const Progress& progress)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Could not read ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
+    if (const QString why = RegularFile::openForReading(file); !why.isEmpty())
+        return {false, QStringLiteral("Could not read ") + fileName(path) + QStringLiteral(": ") + why + u'.'};
+    const qint64 size = file.size();
+    if (size > maxImportBytes)
+        return {false, QStringLiteral("Nothing was imported: %1 is %2, larger than any Vantrel export can be.")
+                           .arg(fileName(QFileInfo(path).fileName()), QLocale().formattedDataSize(size))};
     JsonReader json(file);
     Counts counts;
+    std::function<void()> tick;
+    if (progress)
+        tick = [&] { progress(json.offset(), size); };
     try {
-        counts = db.write([&](SQLite::Database& c) { return Importer(c, json, db.rowChecks()).run(); });
+        counts = db.write([&](SQLite::Database& c) { return Importer(c, json, db.rowChecks(), tick).run(); });
     } catch (const Refused& refused) {
         return {false, QString::fromUtf8(refused.what())};
     } catch (const JsonError& error) {

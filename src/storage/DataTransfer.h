@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vantrel {
 
 class Clock;
@@ -25,16 +27,29 @@ struct Result {
     QString message;
 };
 
+// Called now and then with how far a transfer has come: bytes of the file
+// read for an import, rows written of all rows for an export. An exception
+// thrown from it stops the transfer as any failure would.
+using Progress = std::function<void(qint64 done, qint64 total)>;
+
+// The largest file an import opens. The biggest export there can be is
+// the clipboard history at its bounds (500 texts of 4 MiB: 2 GiB) with
+// room for escapes and every other table; a larger file is not an export,
+// and is refused before it is read.
+constexpr qint64 maxImportBytes = qint64(4) << 30;
+
 // One JSON document with the format version and the schema's migration
 // identifiers; written as it is read, never whole in memory, from one read
 // transaction, and put in place only when complete.
-Result exportJson(Database& db, const QString& path, const Clock& clock);
+Result exportJson(Database& db, const QString& path, const Clock& clock, const Progress& progress = {});
 Result exportJson(Database& db, const QString& path); // stamped by the system clock
 // One CSV file per table in `folder` (<table>.csv), for spreadsheets.
-Result exportCsv(Database& db, const QString& folder);
+Result exportCsv(Database& db, const QString& folder, const Progress& progress = {});
 // Reads an exported document back in one transaction, as it is read: rows
 // already present are skipped, ids are remapped and references follow them.
-// A newer format, a damaged or partial file change nothing.
+// A newer format, a damaged or partial file change nothing. Only a regular
+// file of at most maxImportBytes is read (a FIFO is refused at once), and
+// the reader's limits bound nesting and the length of any one value.
 //
 // "Already present": for a table keyed by AUTOINCREMENT ids (or no integer
 // key), a row that was there before the import with equal values in every
@@ -43,7 +58,7 @@ Result exportCsv(Database& db, const QString& folder);
 // KEY keeps records at fixed ids (the one scratchpad note): the id is the
 // identity, and a record there still holding its column defaults is
 // replaced by the file's.
-Result importJson(Database& db, const QString& path);
+Result importJson(Database& db, const QString& path, const Progress& progress = {});
 
 } // namespace DataTransfer
 } // namespace vantrel

@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <SQLiteCpp/Backup.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace vantrel {
@@ -47,12 +50,40 @@ std::unique_ptr<SQLite::Database> connect(const QString& fileURL)
 {
     auto queue = std::make_unique<SQLite::Database>(fileURL.toStdString(),
                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // Another program reading the file (a backup tool, sqlite3) delays a
-    // write instead of failing it.
+    // Another program writing the file delays a write instead of failing
+    // it (Database replaces this with its own wait once it owns the
+    // connection).
     queue->setBusyTimeout(Database::busyTimeoutMs);
-    // SQLite gives its journal the file's permissions.
+    // SQLite gives its journal and log the file's permissions.
     PrivateFiles::restrict(fileURL);
     return queue;
+}
+
+// The files SQLite keeps beside the database, which belong to it: the
+// rollback journal, or the write-ahead log and its index.
+const QStringList companionSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// Closing the last connection to a file in write-ahead-log mode copies the
+// log into the file. A file that is refused or set aside must stay as it
+// was found, log included.
+void leaveAsFoundOnClose(SQLite::Database& queue)
+{
+    sqlite3_db_config(queue.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// Readers then never hold up a write, and a write never waits for them.
+// A file system that cannot share the log's index (some network shares)
+// keeps the rollback journal, with one log line.
+void useWriteAheadLog(SQLite::Database& queue)
+{
+    try {
+        const std::string mode = queue.execAndGet("PRAGMA journal_mode = WAL").getString();
+        if (mode != "wal")
+            SystemLog::write(QStringLiteral("Database keeps the journal mode ") + QString::fromStdString(mode)
+                             + QStringLiteral(": write-ahead log unavailable"));
+    } catch (const SQLite::Exception& error) {
+        SystemLog::write(QStringLiteral("Database keeps its journal mode: ") + QString::fromUtf8(error.what()));
+    }
 }
 
 // What is wrong with the file, or nothing when it reads as a sound database.
@@ -75,19 +106,27 @@ std::optional<QString> damage(SQLite::Database& queue)
     return found.isEmpty() ? std::nullopt : std::optional(found);
 }
 
-// Moves the damaged file (and a journal left beside it, which belongs to it
-// and not to the file that replaces it) to a dated name, unchanged.
+// Moves the damaged file (and a journal or log left beside it, which
+// belongs to it and not to the file that replaces it) to a dated name,
+// unchanged.
 QString setAside(const QString& fileURL, const QString& problem, const Clock& clock)
 {
     const QDir folder = QFileInfo(fileURL).dir();
     const QString stamp = clock.now().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString aside = PrivateFiles::unusedName(folder.filePath(QString::fromLatin1(Database::damagedStem)),
                                                    stamp, QStringLiteral(".sqlite"));
-    const QString journal = fileURL + QStringLiteral("-journal");
-    QFile journalFile(journal), file(fileURL);
-    if ((journalFile.exists() && !journalFile.rename(aside + QStringLiteral("-journal"))) || !file.rename(aside))
-        throw std::runtime_error("The database is damaged (" + problem.toStdString() + ") and could not be moved aside: "
-                                 + (file.error() ? file : journalFile).errorString().toStdString());
+    auto failed = [&](const QFile& file) {
+        return std::runtime_error("The database is damaged (" + problem.toStdString()
+                                  + ") and could not be moved aside: " + file.errorString().toStdString());
+    };
+    for (const QString& suffix : companionSuffixes) {
+        QFile companion(fileURL + suffix);
+        if (companion.exists() && !companion.rename(aside + suffix))
+            throw failed(companion);
+    }
+    QFile file(fileURL);
+    if (!file.rename(aside))
+        throw failed(file);
     return aside;
 }
 
@@ -100,9 +139,58 @@ Database::NewerDatabaseError::NewerDatabaseError(QString newest)
 {
 }
 
-Database::Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery)
-    : queue_(std::move(queue)), fileURL_(std::move(fileURL)), recovery_(std::move(recovery))
+Database::Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery,
+                   std::shared_ptr<Writers> writers)
+    : queue_(std::move(queue)), writers_(std::move(writers)), fileURL_(std::move(fileURL)),
+      recovery_(std::move(recovery))
 {
+    sqlite3_busy_handler(queue_->getHandle(), &Database::waitForLock, writers_.get());
+}
+
+Database::~Database()
+{
+    if (!journalAtClose_)
+        return;
+    try {
+        queue_->exec("PRAGMA journal_mode = DELETE");
+    } catch (const SQLite::Exception& error) {
+        // Another program has the file open: the log stays, and SQLite
+        // reads it with the file next time.
+        const int code = error.getErrorCode() & 0xff;
+        SystemLog::write(QStringLiteral("Database keeps its write-ahead log: ")
+                         + (code == SQLITE_BUSY || code == SQLITE_LOCKED
+                                ? QStringLiteral("another program has the file open")
+                                : QString::fromUtf8(error.what())));
+    }
+}
+
+int Database::waitForLock(void* writers, int attempts)
+{
+    using Clock = std::chrono::steady_clock;
+    // Per thread: each connection is used by one thread.
+    thread_local Clock::time_point since;
+    const auto now = Clock::now();
+    // Another connection of ours writing is an import or export that ends
+    // on its own; the time limit is for other programs.
+    if (attempts == 0 || static_cast<Writers*>(writers)->load() > 0)
+        since = now;
+    else if (now - since >= std::chrono::milliseconds(busyTimeoutMs))
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(attempts < 10 ? 1 : 10));
+    return 1;
+}
+
+std::unique_ptr<Database> Database::connectAgain() const
+{
+    try {
+        auto queue = connect(fileURL_);
+        queue->exec("PRAGMA foreign_keys = ON");
+        std::unique_ptr<Database> db(new Database(std::move(queue), fileURL_, std::nullopt, writers_));
+        db->rowChecks_ = rowChecks_;
+        return db;
+    } catch (const SQLite::Exception& error) {
+        throw explained(error);
+    }
 }
 
 SQLite::Exception Database::explained(const SQLite::Exception& error) const
@@ -160,6 +248,7 @@ std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clo
         auto queue = connect(fileURL);
         std::optional<Recovery> recovery;
         if (const auto problem = damage(*queue)) {
+            leaveAsFoundOnClose(*queue);
             queue.reset();
             recovery = Recovery{*problem, setAside(fileURL, *problem, clock)};
             // Back to the last backup when it is sound, else a new file.
@@ -169,7 +258,8 @@ std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clo
                 recovery->fromBackup = !damage(*queue);
                 if (!recovery->fromBackup) {
                     queue.reset();
-                    QFile::remove(fileURL);
+                    for (const QString& suffix : QStringList{QString()} + companionSuffixes)
+                        QFile::remove(fileURL + suffix);
                 }
             }
             if (!queue)
@@ -180,10 +270,16 @@ std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clo
                                                      : QStringLiteral(" and started a new file")));
         }
         queue->exec("PRAGMA foreign_keys = ON");
-        prepare(*queue, fileURL, clock, migrator);
+        try {
+            prepare(*queue, fileURL, clock, migrator);
+        } catch (const NewerDatabaseError&) {
+            leaveAsFoundOnClose(*queue);
+            throw;
+        }
 
         SystemLog::write(QStringLiteral("Database ready at ") + fileURL);
         std::unique_ptr<Database> db(new Database(std::move(queue), fileURL, std::move(recovery)));
+        db->journalAtClose_ = true;
         db->rowChecks_ = migrator.rowChecks();
         return db;
     } catch (const SQLite::Exception& error) {
@@ -207,13 +303,23 @@ void Database::prepare(SQLite::Database& queue, const QString& fileURL, const Cl
         throw NewerDatabaseError(unknown.back());
     }
 
+    // Only now: switching writes the file's header.
+    useWriteAheadLog(queue);
+
     if (!migrator.hasCompletedMigrations(queue) && !applied.empty()) {
+        // Through SQLite, not as a file copy: committed data may still be
+        // in the log beside the file.
         const QString backup = QFileInfo(fileURL).dir().filePath(QString::fromLatin1(backupFileName));
-        QFile::remove(backup);
-        QFile source(fileURL);
-        if (!source.copy(backup))
+        for (const QString& suffix : QStringList{QString()} + companionSuffixes)
+            QFile::remove(backup + suffix);
+        try {
+            SQLite::Database copy(backup.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Backup(copy, queue).executeStep();
+        } catch (const SQLite::Exception& error) {
+            QFile::remove(backup);
             throw std::runtime_error("The database could not be backed up to " + quoted(backup) + ": "
-                                     + source.errorString().toStdString());
+                                     + error.what());
+        }
         PrivateFiles::restrict(backup);
     }
 

@@ -7,6 +7,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,11 +17,13 @@ namespace vantrel {
 
 class Clock;
 
-// The one SQLite file that holds every record, with its single connection.
-// Opening it checks the file, sets a damaged one aside (going back to the
-// backup), refuses files from newer builds, backs an existing file up before
-// changing its schema, and applies the pending migrations.
-// Use it from the main thread only.
+// The one SQLite file that holds every record, with the main thread's
+// connection. Opening it checks the file, sets a damaged one aside (going
+// back to the backup), refuses files from newer builds, puts the file in
+// write-ahead-log mode (readers never hold up a write), backs an existing
+// file up before changing its schema, and applies the pending migrations.
+// Use it from the main thread only; connectAgain() gives another thread a
+// connection of its own.
 class Database {
 public:
     // The file records a migration this build does not know.
@@ -46,6 +49,8 @@ public:
     // vantrel.damaged-<local yyyyMMdd-HHmmss>.sqlite beside the file.
     static constexpr const char* damagedStem = "vantrel.damaged";
     // How long a statement waits for another program's lock on the file.
+    // A write waits without this limit while another connection of this
+    // process writes (an import on its thread): it lands after that one.
     static constexpr int busyTimeoutMs = 5000;
 
     // The process's database in the standard folder, opened on first use
@@ -60,10 +65,22 @@ public:
     static std::unique_ptr<Database> open(const QString& folder, const Clock& clock,
                                           const DatabaseMigrator& migrator);
 
-    // Version check, backup and migration of an opened connection. Throws
-    // NewerDatabaseError without writing anything, or the first failure.
+    // Version check, journal mode, backup and migration of an opened
+    // connection. Throws NewerDatabaseError without writing anything, or
+    // the first failure.
     static void prepare(SQLite::Database& queue, const QString& fileURL, const Clock& clock,
                         const DatabaseMigrator& migrator);
+
+    // The file opened by open() is put back to the rollback journal when it
+    // closes, so between runs it is one plain file that a read-only folder
+    // or an older tool can still read.
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // A second connection to the same file, for one other thread. Writes on
+    // either wait for the other's to end rather than fail.
+    std::unique_ptr<Database> connectAgain() const;
 
     SQLite::Database& queue() { return *queue_; }
     const QString& fileURL() const { return fileURL_; }
@@ -88,12 +105,15 @@ public:
     }
 
     // Runs fn(connection) in a transaction: committed when fn returns,
-    // rolled back when it throws. Do not nest.
+    // rolled back when it throws. Do not nest. The write lock is taken at
+    // the start, so a write never fails part way for a snapshot another
+    // connection has moved past.
     template <class Fn>
     decltype(auto) write(Fn&& fn)
     {
         try {
-            SQLite::Transaction transaction(*queue_);
+            SQLite::Transaction transaction(*queue_, SQLite::TransactionBehavior::IMMEDIATE);
+            const Writing writing(*writers_);
             if constexpr (std::is_void_v<std::invoke_result_t<Fn, SQLite::Database&>>) {
                 fn(*queue_);
                 transaction.commit();
@@ -108,11 +128,25 @@ public:
     }
 
 private:
-    Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery);
+    // Connections of this process that hold the write lock now.
+    using Writers = std::atomic<int>;
+    struct Writing {
+        explicit Writing(Writers& w) : writers(w) { ++writers; }
+        ~Writing() { --writers; }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+        Writers& writers;
+    };
+
+    Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery,
+             std::shared_ptr<Writers> writers = std::make_shared<Writers>(0));
+    static int waitForLock(void* writers, int attempts);
 
     std::unique_ptr<SQLite::Database> queue_;
+    std::shared_ptr<Writers> writers_;
     QString fileURL_;
     std::optional<Recovery> recovery_;
+    bool journalAtClose_ = false;
     DatabaseMigrator::RowChecks rowChecks_;
 };
 

@@ -189,6 +189,8 @@ void JsonWriter::lineBreak()
 
 JsonReader::JsonReader(QIODevice& in) : in_(in) {}
 
+JsonReader::JsonReader(QIODevice& in, Limits limits) : in_(in), limits_(limits) {}
+
 bool JsonReader::fill()
 {
     consumed_ += pos_;
@@ -251,30 +253,40 @@ JsonReader::Kind JsonReader::peek()
     }
 }
 
+void JsonReader::open(char close)
+{
+    if (open_.size() >= std::size_t(limits_.depth))
+        fail(QStringLiteral("values nested deeper than %1 levels").arg(limits_.depth));
+    expect(close == '}' ? '{' : '[');
+    open_.push_back({close, true});
+}
+
 void JsonReader::beginObject()
 {
-    expect('{');
-    first_.push_back(true);
+    open('}');
 }
 
 bool JsonReader::next(char close)
 {
+    if (open_.empty() || open_.back().close != close)
+        fail(QStringLiteral("“%1” read outside its container").arg(QChar(close)));
     skipSpace();
-    if (first_.back() && peekChar() == close) {
+    Open& top = open_.back();
+    if (top.first && peekChar() == close) {
         ++pos_;
-        first_.pop_back();
+        open_.pop_back();
         return false;
     }
-    if (!first_.back()) {
+    if (!top.first) {
         const int c = nextChar();
         if (c == close) {
-            first_.pop_back();
+            open_.pop_back();
             return false;
         }
         if (c != ',')
             fail(QStringLiteral("expected “,” or “%1”").arg(QChar(close)));
     }
-    first_.back() = false;
+    top.first = false;
     return true;
 }
 
@@ -291,8 +303,7 @@ bool JsonReader::nextKey(QString& name)
 
 void JsonReader::beginArray()
 {
-    expect('[');
-    first_.push_back(true);
+    open(']');
 }
 
 bool JsonReader::nextItem()
@@ -314,6 +325,8 @@ QByteArray JsonReader::readString()
             ++pos_;
         }
         out.append(buffer_.constData() + start, pos_ - start);
+        if (out.size() > limits_.stringBytes)
+            fail(QStringLiteral("a text longer than %1 bytes").arg(limits_.stringBytes));
         const int c = nextChar();
         if (c == '"')
             return out;
@@ -379,6 +392,8 @@ JsonReader::Number JsonReader::readNumber()
             integral = false;
         else if (!(c == '-' || c == '+' || (c >= '0' && c <= '9')))
             break;
+        if (text.size() == limits_.numberChars)
+            fail(QStringLiteral("a number longer than %1 characters").arg(limits_.numberChars));
         text.append(char(c));
         ++pos_;
     }
@@ -450,23 +465,26 @@ void JsonReader::readNull()
 
 void JsonReader::skipValue()
 {
+    // A loop over the containers left open, so the depth of the text never
+    // becomes the depth of the stack.
+    const std::size_t outside = open_.size();
     QString name;
-    switch (peek()) {
-    case Kind::Object:
-        beginObject();
-        while (nextKey(name))
-            skipValue();
-        break;
-    case Kind::Array:
-        beginArray();
-        while (nextItem())
-            skipValue();
-        break;
-    case Kind::String: readString(); break;
-    case Kind::Number: readNumber(); break;
-    case Kind::Bool: readBool(); break;
-    case Kind::Null: readNull(); break;
-    }
+    do {
+        switch (peek()) {
+        case Kind::Object: beginObject(); break;
+        case Kind::Array: beginArray(); break;
+        case Kind::String: readString(); break;
+        case Kind::Number: readNumber(); break;
+        case Kind::Bool: readBool(); break;
+        case Kind::Null: readNull(); break;
+        }
+        // Up to the next value still to skip, closing what has ended.
+        while (open_.size() > outside) {
+            const bool more = open_.back().close == '}' ? nextKey(name) : nextItem();
+            if (more)
+                break;
+        }
+    } while (open_.size() > outside);
 }
 
 void JsonReader::finish()

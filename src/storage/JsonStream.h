@@ -57,10 +57,22 @@ public:
 };
 
 // Reads JSON from a device one value at a time. Every method throws
-// JsonError when the text is not what was asked for or ends early.
+// JsonError when the text is not what was asked for or ends early, or goes
+// past one of its limits: nothing a file holds makes it recurse, or hold
+// more than one string of at most `stringBytes` in memory.
 class JsonReader {
 public:
     enum class Kind { Object, Array, String, Number, Bool, Null };
+
+    struct Limits {
+        // Containers open at once. An export nests six deep.
+        int depth = 64;
+        // One string, escapes resolved. The longest value Vantrel keeps is
+        // a clipboard text, 4 MiB unless set higher.
+        qsizetype stringBytes = qsizetype(64) << 20;
+        // One number's text. A double's shortest form has at most 24.
+        qsizetype numberChars = 64;
+    };
 
     struct Number {
         bool isInteger = false;
@@ -69,6 +81,7 @@ public:
     };
 
     explicit JsonReader(QIODevice& in);
+    JsonReader(QIODevice& in, Limits limits);
 
     // The kind of the next value.
     Kind peek();
@@ -87,6 +100,8 @@ public:
     Number readNumber();
     bool readBool();
     void readNull();
+    // Skips the next value, however deep (within the depth limit), without
+    // recursing.
     void skipValue();
     // Nothing but white space may follow the document.
     void finish();
@@ -104,13 +119,19 @@ private:
     // false (and the container closed) at `close`.
     bool next(char close);
     void literal(const char* word);
+    void open(char close);
     [[noreturn]] void fail(const QString& what) const;
 
     QIODevice& in_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
     qint64 consumed_ = 0;
-    std::vector<bool> first_;
+    Limits limits_;
+    struct Open {
+        char close;
+        bool first; // nothing read in it yet
+    };
+    std::vector<Open> open_;
 };
 
 } // namespace vantrel

@@ -25,6 +25,7 @@
 #include "storage/Database.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -150,8 +151,22 @@ TEST_F(AppDelegateTest, ImportedRowsShowInTheRunningStores)
     // Typed but not saved yet: written before the import, not lost to it.
     delegate->store("scratchpad")->setProperty("text", "typed just now");
 
-    const auto result = delegate->importData(file);
-    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    // The settings window shows the import running on its thread.
+    delegate->openSettings();
+    QQuickItem* root = delegate->settingsWindow()->rootObject();
+    QQuickItem* bar = findItem(root, "transferProgress");
+    QQuickItem* importButton = findItem(root, "importData");
+    ASSERT_TRUE(bar && importButton);
+    EXPECT_FALSE(bar->isVisible());
+
+    std::optional<vantrel::DataTransfer::Result> result;
+    delegate->importData(file, [&](const vantrel::DataTransfer::Result& r) { result = r; });
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(importButton->isEnabled()) << "one transfer at a time";
+    ASSERT_EVENTUALLY(result.has_value());
+    ASSERT_TRUE(result->ok) << result->message.toStdString();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(importButton->isEnabled());
     EXPECT_EQ(delegate->store("hydration")->property("todayML").toInt(), 750);
     QStringList projects;
     for (const QVariant& p : delegate->store("projects")->property("projects").toList())

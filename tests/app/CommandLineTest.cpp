@@ -1,7 +1,7 @@
 #include "Desktop.h"
 #include "IsolatedHome.h"
-#include "PrivateBus.h"
 #include "ManualClock.h"
+#include "PrivateBus.h"
 #include "TestDatabase.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <SQLiteCpp/Database.h>
+
+#include <sys/stat.h>
 
 #include <atomic>
 #include <csignal>
@@ -154,6 +156,8 @@ protected:
     QString state() const
     {
         SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        // Vantrel may be switching the file to its log as it starts.
+        db.setBusyTimeout(5000);
         std::string text;
         for (const char* query :
              {"SELECT COALESCE(SUM(amountML), 0) FROM hydrationLog", "SELECT COUNT(*) FROM timeEntry",
@@ -336,6 +340,81 @@ TEST_F(CommandLineTest, DataGoesOutThroughVantrelAndComesBackIntoAFreshFile)
     EXPECT_EQ(state(), before);
 }
 
+TEST_F(CommandLineTest, AnotherSessionWithTheSameHomeKeepsOffTheData)
+{
+    seed();
+    startVantrel();
+    ASSERT_EQ(run({"scratchpad", "add", "typed in the first session"}).code, 0);
+    const QString before = state();
+
+    // A second login, a nested session: another bus, the same home.
+    vantrel::test::PrivateBus otherBus;
+    ASSERT_TRUE(otherBus.running());
+    QProcessEnvironment other = env;
+    other.insert("DBUS_SESSION_BUS_ADDRESS", otherBus.address());
+    QDir(home.path()).mkpath("other-runtime");
+    QFile::setPermissions(home.filePath("other-runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    other.insert("XDG_RUNTIME_DIR", home.filePath("other-runtime"));
+    const QString held = QStringLiteral("another Vantrel (process %1").arg(app.processId());
+
+    QProcess second;
+    second.setProcessEnvironment(other);
+    second.start(VANTREL_BINARY, {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    const QString said = QString::fromUtf8(second.readAllStandardError());
+    EXPECT_TRUE(said.contains("Vantrel is already running in another session: " + held)) << said.toStdString();
+    EXPECT_FALSE(said.contains("Database ready")) << said.toStdString();
+
+    // A transfer there does not open the file behind the running one's back.
+    std::swap(env, other);
+    const Outcome refused = run({"export", home.filePath("other.json")});
+    std::swap(env, other);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.startsWith("Vantrel is running in another session: " + held)) << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("other.json")));
+    EXPECT_EQ(state(), before);
+
+    // Once the first has quit, the other session may have the data.
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(10000));
+    std::swap(env, other);
+    const Outcome exported = run({"export", home.filePath("other.json")});
+    std::swap(env, other);
+    EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+}
+
+TEST_F(CommandLineTest, AnImportOfWhatIsNotAnExportIsRefusedAndVantrelGoesOn)
+{
+    seed();
+    startVantrel();
+    const QString fifo = home.filePath("pipe.json"), nested = home.filePath("nested.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile deep(nested);
+    ASSERT_TRUE(deep.open(QIODevice::WriteOnly));
+    deep.write(R"({"format":1,"application":"Vantrel","x":)" + QByteArray(1'000'000, '[')
+               + QByteArray(1'000'000, ']') + "}");
+    deep.close();
+    const QString before = state();
+
+    const struct {
+        QString path;
+        const char* why;
+    } cases[] = {
+        {fifo, "it is not a regular file"},
+        {nested, "values nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Outcome refused = run({"import", c.path});
+        EXPECT_EQ(refused.code, 3);
+        EXPECT_TRUE(refused.err.contains(c.why)) << refused.err.toStdString();
+        EXPECT_EQ(app.state(), QProcess::Running);
+        EXPECT_EQ(run({"today"}).code, 0) << "Vantrel still answers";
+    }
+    EXPECT_EQ(state(), before);
+}
+
 TEST_F(CommandLineTest, AnotherUsersCallIsRefused)
 {
     if (::getuid() != 0)
@@ -464,6 +543,8 @@ protected:
     QString water()
     {
         SQLite::Database db((folder() + "/vantrel.sqlite").toStdString(), SQLite::OPEN_READONLY);
+        // Vantrel may be switching the file to its log as it starts.
+        db.setBusyTimeout(5000);
         return QString::fromStdString(db.execAndGet("SELECT group_concat(amountML) FROM hydrationLog").getString());
     }
 

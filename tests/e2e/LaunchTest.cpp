@@ -107,18 +107,13 @@ protected:
     // The visible panel window's frame.
     static QRect panelFrame() { return vantrel::test::windowFrame(vantrel::test::vantrelWindow()); }
     QString note() const { return vantrel::test::savedNote(file()); }
-    // Another connection holds the file's write lock: the application is
-    // writing, or waiting to.
-    bool writeWaiting() const
+    // The schema, the migrations and the note of a database file.
+    static std::string contents(const QString& path)
     {
-        SQLite::Database probe(file().toStdString(), SQLite::OPEN_READWRITE);
-        try {
-            probe.exec("BEGIN IMMEDIATE");
-        } catch (const SQLite::Exception&) {
-            return true;
-        }
-        probe.exec("ROLLBACK");
-        return false;
+        SQLite::Database db(path.toStdString());
+        return db.execAndGet("SELECT group_concat(sql, ';') FROM sqlite_master").getString()
+               + db.execAndGet("SELECT group_concat(identifier) FROM vantrel_migration").getString()
+               + db.execAndGet("SELECT body FROM scratchpad").getString();
     }
     void startAndWaitForPanel()
     {
@@ -240,6 +235,7 @@ TEST_F(LaunchTest, WhatEachKindOfFileAtLaunchLeadsTo)
         QDir(home.filePath("data")).removeRecursively();
         c.arrange();
         const QByteArray original = digest(file()), backupBefore = digest(backup());
+        const std::string contentsBefore = c.original == BackedUp ? contents(file()) : std::string();
 
         err.clear();
         app.start();
@@ -277,8 +273,8 @@ TEST_F(LaunchTest, WhatEachKindOfFileAtLaunchLeadsTo)
         case Replaced: // an empty file is simply a new database
             EXPECT_FALSE(QFile::exists(backup()));
             break;
-        case BackedUp:
-            EXPECT_EQ(digest(backup()), original);
+        case BackedUp: // through SQLite, so the same schema and rows, not the same bytes
+            EXPECT_EQ(contents(backup()), contentsBefore);
             break;
         }
     }
@@ -320,13 +316,16 @@ TEST_F(LaunchTest, ASecondLaunchOpensTheFirstsPanelAndNeverTouchesTheData)
         // click into the note, so it cannot pass for the click's doing.
         ASSERT_EVENTUALLY_EQ(vantrel::test::inputFocus(), vantrel::test::vantrelWindow());
 
-        // What is typed while the reader holds the file waits for it.
+        // What is typed while the reader holds the file is saved all the
+        // same: the reader never holds up a write.
         ASSERT_TRUE(clickIntoTheNote(screen));
         xdotool({"key", "--clearmodifiers", "ctrl+a", "BackSpace"});
-        xdotool({"type", "--delay", "20", sessionBus ? "held up" : "held up again"});
-        ASSERT_EVENTUALLY(writeWaiting()) << app.readAllStandardError().toStdString();
+        xdotool({"type", "--delay", "20", sessionBus ? "not held up" : "not held up again"});
+        EXPECT_EVENTUALLY_EQ(note(), sessionBus ? "not held up" : "not held up again")
+            << app.readAllStandardError().toStdString();
+        EXPECT_EQ(reader.execAndGet("SELECT body FROM scratchpad").getString(), sessionBus ? "" : "not held up")
+            << "the reader keeps its moment";
         reader.exec("COMMIT");
-        EXPECT_EVENTUALLY_EQ(note(), sessionBus ? "held up" : "held up again");
         quit();
         err += app.readAllStandardError();
         EXPECT_FALSE(err.contains("locked")) << err.toStdString();

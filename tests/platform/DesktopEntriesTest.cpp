@@ -1,10 +1,14 @@
+#include "platform/ApplicationNames.h"
 #include "platform/DesktopEntries.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using vantrel::DesktopEntries;
 
@@ -74,6 +78,27 @@ TEST(DesktopEntriesTest, WindowClassesFindTheirEntries)
     ASSERT_TRUE(entries.byId("firefox-esr"));
     EXPECT_EQ(entries.byId("firefox-esr")->name, "Firefox (mine)"); // the first folder wins
     EXPECT_EQ(entries.size(), 3u);
+}
+
+TEST(DesktopEntriesTest, AnIconPathThatIsAFifoIsNotWaitedOn)
+{
+    QTemporaryDir data;
+    const QString fifo = data.filePath("icon.fifo"), png = data.filePath("red.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(png));
+    write(data.filePath("applications/hostile.desktop"), "[Desktop Entry]\nName=Hostile\nIcon=" + fifo.toUtf8() + "\n");
+    write(data.filePath("applications/red.desktop"), "[Desktop Entry]\nName=Red\nIcon=" + png.toUtf8() + "\n");
+    vantrel::ApplicationNames names({data.path()});
+
+    // Returns (with the fallback, whatever the theme has) rather than
+    // waiting for a writer that never comes.
+    const QImage hostile = names.icon("hostile", 16);
+    EXPECT_NE(hostile.isNull() ? QColor() : hostile.pixelColor(8, 8), QColor(Qt::red));
+    const QImage found = names.icon("red", 16);
+    ASSERT_EQ(found.size(), QSize(16, 16));
+    EXPECT_EQ(found.pixelColor(8, 8), QColor(Qt::red));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "Eventually.h"
 #include "EveryTable.h"
 #include "ManualClock.h"
 #include "TestDatabase.h"
 #include "panel/DataTransferActions.h"
+#include "storage/BackgroundTransfer.h"
 #include "storage/DataTransfer.h"
 #include "storage/Database.h"
 #include "storage/JsonStream.h"
@@ -16,10 +18,13 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace DataTransfer = vantrel::DataTransfer;
 
@@ -225,6 +230,98 @@ TEST_F(DataTransferTest, RefusedFilesChangeNothingAndSayWhy)
     }
 }
 
+TEST_F(DataTransferTest, HostileFilesAreRefusedWithoutCrashingOrWaiting)
+{
+    ASSERT_TRUE(DataTransfer::importJson(*target, exported()).ok);
+    const Dump before = dump(target->queue());
+
+    const QByteArray head = R"({"format":1,"application":"Vantrel","x":)";
+    const int levels = 1'000'000;
+    const qsizetype longest = vantrel::JsonReader::Limits{}.stringBytes;
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* message;
+    } cases[] = {
+        {"nested a million deep",
+         [&](const QString& path) { write(path, head + QByteArray(levels, '[') + QByteArray(levels, ']') + "}"); },
+         "values nested deeper than 64 levels"},
+        {"a text past the bound",
+         [&](const QString& path) { write(path, head + '"' + QByteArray(longest + 1, 'a') + "\"}"); },
+         "a text longer than"},
+        {"a number a megabyte long", [&](const QString& path) { write(path, head + QByteArray(1 << 20, '7') + "}"); },
+         "a number longer than 64 characters"},
+        {"larger than any export",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(DataTransfer::maxImportBytes + 1));
+         },
+         "larger than any Vantrel export can be"},
+        {"a FIFO no one writes to",
+         [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "it is not a regular file"},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, "it is a folder"},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("hostile-%1.json").arg(++made));
+        c.make(path);
+        const auto result = DataTransfer::importJson(*target, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.message))) << result.message.toStdString();
+        EXPECT_EQ(dump(target->queue()), before);
+        QFile::remove(path);
+    }
+}
+
+TEST_F(DataTransferTest, ALargeImportRunsBesideTheEventLoopAndAWriteMadeMeanwhileLandsAfterIt)
+{
+    // Enough water logs that the import is caught running.
+    source->queue().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                         "INSERT INTO hydrationLog (amountML, loggedAt) SELECT 100 + i % 400, "
+                         "strftime('%Y-%m-%d %H:%M:%f', '2020-01-01', '+' || i || ' minutes') FROM n");
+    const QString path = exported();
+    const qint64 inFile = scalar(*source, "SELECT count(*) FROM hydrationLog");
+
+    vantrel::BackgroundTransfer transfer(*target);
+    std::optional<DataTransfer::Result> result;
+    int reports = 0;
+    std::optional<qint64> loggedMeanwhile;
+    QObject::connect(&transfer, &vantrel::BackgroundTransfer::progressChanged, [&] {
+        // Reports reach the main thread while the file is read; at the
+        // third, a glass is logged as the panel logs it.
+        if (++reports == 3)
+            loggedMeanwhile = target->write([](SQLite::Database& c) {
+                c.exec("INSERT INTO hydrationLog (amountML, loggedAt) VALUES (250, '2026-01-01 12:00:00.000')");
+                return c.getLastInsertRowid();
+            });
+    });
+    transfer.start(vantrel::BackgroundTransfer::Kind::ImportJson, path,
+                   [&](const DataTransfer::Result& r) { result = r; });
+    EXPECT_TRUE(transfer.running());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60'000));
+    ASSERT_TRUE(result->ok) << result->message.toStdString();
+    ASSERT_TRUE(loggedMeanwhile) << "the import ended before the main thread heard of it three times";
+    EXPECT_FALSE(transfer.running());
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM hydrationLog"), inFile + 1);
+    EXPECT_EQ(scalar(*target, "SELECT max(id) FROM hydrationLog"), *loggedMeanwhile)
+        << "the glass lands after the import's rows";
+
+    // One at a time: a second transfer while one runs is refused, not queued behind it.
+    std::optional<DataTransfer::Result> first, second;
+    transfer.start(vantrel::BackgroundTransfer::Kind::ExportJson, dir.filePath("again.json"),
+                   [&](const DataTransfer::Result& r) { first = r; });
+    transfer.start(vantrel::BackgroundTransfer::Kind::ExportJson, dir.filePath("meanwhile.json"),
+                   [&](const DataTransfer::Result& r) { second = r; });
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->ok);
+    EXPECT_TRUE(second->message.startsWith("Another export or import is still running")) << second->message.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.has_value(); }, 60'000));
+    EXPECT_TRUE(first->ok) << first->message.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("meanwhile.json")));
+}
+
 TEST_F(DataTransferTest, ARowNoToolWouldWriteRefusesTheFileNamingTheRow)
 {
     const QByteArray good = readAll(exported());
@@ -342,11 +439,12 @@ TEST_F(DataTransferTest, SettingsActionsAskFirstAndShowTheResultLine)
     QString chosen, asked;
     bool agree = false;
     QStringList imported;
+    vantrel::BackgroundTransfer exports(*source), imports(*target);
     vantrel::DataTransferActions actions(
-        *source,
-        [&](const QString& path) {
+        exports,
+        [&](const QString& path, vantrel::DataTransferActions::Done done) {
             imported << path;
-            return DataTransfer::importJson(*target, path);
+            imports.start(vantrel::BackgroundTransfer::Kind::ImportJson, path, std::move(done));
         },
         {[&] { return chosen; }, [&] { return chosen; }, [&] { return chosen; },
          [&](const QString& question) {
@@ -357,8 +455,14 @@ TEST_F(DataTransferTest, SettingsActionsAskFirstAndShowTheResultLine)
     actions.exportData(false); // cancelled in the dialog
     EXPECT_TRUE(actions.status().isEmpty());
 
+    // Runs on its thread: the window shows it busy until the line comes.
+    const auto finished = [&] { return !actions.status().endsWith(u'…'); };
     chosen = dir.filePath("data.json");
     actions.exportData(false);
+    EXPECT_TRUE(actions.busy());
+    EXPECT_EQ(actions.status(), "Exporting…");
+    ASSERT_EVENTUALLY(finished());
+    EXPECT_FALSE(actions.busy());
     EXPECT_FALSE(actions.failed());
     EXPECT_TRUE(actions.status().startsWith("Exported ")) << actions.status().toStdString();
 
@@ -368,16 +472,20 @@ TEST_F(DataTransferTest, SettingsActionsAskFirstAndShowTheResultLine)
 
     agree = true;
     actions.importData();
+    EXPECT_EQ(actions.status(), "Importing…");
+    ASSERT_EVENTUALLY(finished());
     EXPECT_EQ(imported, QStringList{chosen});
     EXPECT_TRUE(actions.status().startsWith("Imported ")) << actions.status().toStdString();
 
     chosen = dir.filePath("csv");
     actions.exportData(true);
+    ASSERT_EVENTUALLY(finished());
     EXPECT_TRUE(QFile::exists(dir.filePath("csv/meal.csv")));
 
     write(dir.filePath("bad.json"), "{");
     chosen = dir.filePath("bad.json");
     actions.importData();
+    ASSERT_EVENTUALLY(finished());
     EXPECT_TRUE(actions.failed());
     EXPECT_TRUE(actions.status().contains("is damaged")) << actions.status().toStdString();
 }
@@ -445,6 +553,39 @@ TEST(JsonStream, ReadsOtherWritersEscapesAndRejectsBadText)
     for (const QByteArray bad : {"01", "1.", "-", ".5", "1e", "--1", "99999999999999999999"}) {
         SCOPED_TRACE(bad.toStdString());
         EXPECT_THROW(number(bad), vantrel::JsonError);
+    }
+}
+
+TEST(JsonStream, DepthTextAndNumbersStopAtTheirLimitsEvenWhenSkipped)
+{
+    const vantrel::JsonReader::Limits limits{3, 10, 5};
+    const struct {
+        QByteArray text;
+        bool fits;
+    } cases[] = {
+        {"[[[]]]", true},
+        {"[[[[]]]]", false},
+        {R"({"a":{"b":[1]}})", true},
+        {R"({"a":{"b":[{}]}})", false},
+        {R"("0123456789")", true},
+        {R"("01234567890")", false},
+        {R"("012345678é")", false}, // eleven bytes once the escape is resolved
+        {"12345", true},
+        {"-1234", true},
+        {"123456", false},
+        {"1.5e+10", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QBuffer buffer;
+        buffer.setData(c.text);
+        buffer.open(QIODevice::ReadOnly);
+        vantrel::JsonReader json(buffer, limits);
+        if (c.fits) {
+            EXPECT_NO_THROW(json.skipValue(); json.finish());
+        } else {
+            EXPECT_THROW(json.skipValue(), vantrel::JsonError);
+        }
     }
 }
 

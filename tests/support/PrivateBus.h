@@ -32,6 +32,8 @@ public:
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     bool running() const { return !address_.isEmpty(); }
+    // For DBUS_SESSION_BUS_ADDRESS of a program started on this bus.
+    const QString& address() const { return address_; }
 
     // A new connection to this bus (a peer of its own, with its own unique name).
     QDBusConnection connect()

@@ -170,6 +170,7 @@ Pane {
                 Button {
                     objectName: "exportData"
                     text: "Export Data…"
+                    enabled: !settings.transfer.busy
                     onClicked: settings.transfer.exportData(exportFormat.currentIndex === 1)
                 }
                 ComboBox {
@@ -181,8 +182,15 @@ Pane {
                 Button {
                     objectName: "importData"
                     text: "Import Data…"
+                    enabled: !settings.transfer.busy
                     onClicked: settings.transfer.importData()
                 }
+            }
+            ProgressBar {
+                objectName: "transferProgress"
+                Layout.fillWidth: true
+                visible: settings.transfer.busy
+                value: settings.transfer.progress
             }
             Label {
                 objectName: "transferStatus"
