@@ -140,11 +140,11 @@ Database::NewerDatabaseError::NewerDatabaseError(QString newest)
 }
 
 Database::Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery,
-                   std::shared_ptr<Writers> writers)
-    : queue_(std::move(queue)), writers_(std::move(writers)), fileURL_(std::move(fileURL)),
-      recovery_(std::move(recovery))
+                   std::shared_ptr<Writers> writers, bool patient)
+    : queue_(std::move(queue)), writers_(std::move(writers)), lockWait_{writers_.get(), patient},
+      fileURL_(std::move(fileURL)), recovery_(std::move(recovery))
 {
-    sqlite3_busy_handler(queue_->getHandle(), &Database::waitForLock, writers_.get());
+    sqlite3_busy_handler(queue_->getHandle(), &Database::waitForLock, &lockWait_);
 }
 
 Database::~Database()
@@ -164,15 +164,19 @@ Database::~Database()
     }
 }
 
-int Database::waitForLock(void* writers, int attempts)
+int Database::waitForLock(void* context, int attempts)
 {
     using Clock = std::chrono::steady_clock;
+    const auto* wait = static_cast<const LockWait*>(context);
     // Per thread: each connection is used by one thread.
     thread_local Clock::time_point since;
     const auto now = Clock::now();
-    // Another connection of ours writing is an import or export that ends
-    // on its own; the time limit is for other programs.
-    if (attempts == 0 || static_cast<Writers*>(writers)->load() > 0)
+    const bool ownWriter = wait->writers->load() > 0;
+    if (ownWriter && !wait->patient)
+        return 0;
+    // Another connection of ours writing holds the lock only for a moment;
+    // the time limit is for other programs.
+    if (attempts == 0 || ownWriter)
         since = now;
     else if (now - since >= std::chrono::milliseconds(busyTimeoutMs))
         return 0;
@@ -185,7 +189,7 @@ std::unique_ptr<Database> Database::connectAgain() const
     try {
         auto queue = connect(fileURL_);
         queue->exec("PRAGMA foreign_keys = ON");
-        std::unique_ptr<Database> db(new Database(std::move(queue), fileURL_, std::nullopt, writers_));
+        std::unique_ptr<Database> db(new Database(std::move(queue), fileURL_, std::nullopt, writers_, true));
         db->rowChecks_ = rowChecks_;
         return db;
     } catch (const SQLite::Exception& error) {
@@ -213,6 +217,8 @@ QString Database::failureReason(const std::exception& error) const
                                        : QStringLiteral("the data file could not be opened");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        if (writers_->load() > 0)
+            return QStringLiteral("an import is still running");
         return QStringLiteral("another program is holding the data file");
     case SQLITE_IOERR:
         return QStringLiteral("the disk could not be written");

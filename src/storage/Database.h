@@ -78,8 +78,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // A second connection to the same file, for one other thread. Writes on
-    // either wait for the other's to end rather than fail.
+    // A second connection to the same file, for one other thread (an
+    // import). Its writes wait for this connection's; this connection's
+    // fail at once, as busy, while it holds the write lock.
     std::unique_ptr<Database> connectAgain() const;
 
     SQLite::Database& queue() { return *queue_; }
@@ -138,12 +139,22 @@ private:
         Writers& writers;
     };
 
+    // How a connection waits for the write lock: `patient` ones (another
+    // thread's import) wait for this process's own writers, others (the
+    // panel's) give up at once while an import holds the lock, so the panel
+    // never freezes behind one; their writes are kept and retried.
+    struct LockWait {
+        Writers* writers;
+        bool patient;
+    };
+
     Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery,
-             std::shared_ptr<Writers> writers = std::make_shared<Writers>(0));
-    static int waitForLock(void* writers, int attempts);
+             std::shared_ptr<Writers> writers = std::make_shared<Writers>(0), bool patient = false);
+    static int waitForLock(void* wait, int attempts);
 
     std::unique_ptr<SQLite::Database> queue_;
     std::shared_ptr<Writers> writers_;
+    LockWait lockWait_;
     QString fileURL_;
     std::optional<Recovery> recovery_;
     bool journalAtClose_ = false;

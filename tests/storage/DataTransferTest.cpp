@@ -3,6 +3,7 @@
 #include "ManualClock.h"
 #include "TestDatabase.h"
 #include "panel/DataTransferActions.h"
+#include "panel/StoreWrites.h"
 #include "storage/BackgroundTransfer.h"
 #include "storage/DataTransfer.h"
 #include "storage/Database.h"
@@ -287,25 +288,36 @@ TEST_F(DataTransferTest, ALargeImportRunsBesideTheEventLoopAndAWriteMadeMeanwhil
     vantrel::BackgroundTransfer transfer(*target);
     std::optional<DataTransfer::Result> result;
     int reports = 0;
-    std::optional<qint64> loggedMeanwhile;
+    // A glass logged as the panel logs it: kept while the import holds the
+    // file, without waiting for it, and written by a later try.
+    vantrel::test::ManualClock clock;
+    vantrel::StoreWrites writes(*target, clock, "Hydration", {dir.filePath("aside")});
+    writes.addKind("water", "save the water", [](SQLite::Database& c, const QJsonObject&) {
+        c.exec("INSERT INTO hydrationLog (amountML, loggedAt) VALUES (250, '2026-01-01 12:00:00.000')");
+    });
+    std::optional<bool> writtenAtOnce;
+    QString problem;
     QObject::connect(&transfer, &vantrel::BackgroundTransfer::progressChanged, [&] {
-        // Reports reach the main thread while the file is read; at the
-        // third, a glass is logged as the panel logs it.
-        if (++reports == 3)
-            loggedMeanwhile = target->write([](SQLite::Database& c) {
-                c.exec("INSERT INTO hydrationLog (amountML, loggedAt) VALUES (250, '2026-01-01 12:00:00.000')");
-                return c.getLastInsertRowid();
-            });
+        // Reports reach the main thread while the file is read.
+        if (++reports == 3) {
+            writtenAtOnce = writes.record("water", {});
+            problem = writes.problem();
+        }
     });
     transfer.start(vantrel::BackgroundTransfer::Kind::ImportJson, path,
                    [&](const DataTransfer::Result& r) { result = r; });
     EXPECT_TRUE(transfer.running());
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60'000));
     ASSERT_TRUE(result->ok) << result->message.toStdString();
-    ASSERT_TRUE(loggedMeanwhile) << "the import ended before the main thread heard of it three times";
+    ASSERT_TRUE(writtenAtOnce) << "the import ended before the main thread heard of it three times";
+    EXPECT_FALSE(*writtenAtOnce);
+    EXPECT_TRUE(problem.contains("an import is still running")) << problem.toStdString();
     EXPECT_FALSE(transfer.running());
+    EXPECT_EQ(scalar(*target, "SELECT count(*) FROM hydrationLog"), inFile);
+    clock.advance(vantrel::StoreWrites::firstRetryDelay);
+    EXPECT_FALSE(writes.hasPending());
     EXPECT_EQ(scalar(*target, "SELECT count(*) FROM hydrationLog"), inFile + 1);
-    EXPECT_EQ(scalar(*target, "SELECT max(id) FROM hydrationLog"), *loggedMeanwhile)
+    EXPECT_EQ(scalar(*target, "SELECT amountML FROM hydrationLog ORDER BY id DESC LIMIT 1"), 250)
         << "the glass lands after the import's rows";
 
     // One at a time: a second transfer while one runs is refused, not queued behind it.
