@@ -309,15 +309,7 @@ void StoreWrites::removeSetAside()
 
 void StoreWrites::restore()
 {
-    QString newest;
-    QDateTime newestTime;
-    for (const QString& path : setAsideFiles()) {
-        const QFileInfo info(path);
-        if (info.isFile() && (newest.isEmpty() || info.lastModified() > newestTime)) {
-            newest = path;
-            newestTime = info.lastModified();
-        }
-    }
+    const QString newest = PrivateFiles::newestFile(setAsideFiles());
     if (newest.isEmpty())
         return;
     QFile file(newest);

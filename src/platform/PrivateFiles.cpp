@@ -1,5 +1,6 @@
 #include "platform/PrivateFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,20 @@ namespace {
 constexpr auto ownerFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr auto ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
+
+QString newestFile(const QStringList& paths)
+{
+    QString newest;
+    QDateTime newestTime;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isFile() && (newest.isEmpty() || info.lastModified() > newestTime)) {
+            newest = path;
+            newestTime = info.lastModified();
+        }
+    }
+    return newest;
+}
 
 QString runtimeFolder()
 {

@@ -16,6 +16,10 @@ QString cacheFolder();
 // memory, so it still takes the data when the disk is full.
 QStringList setAsideFolders();
 
+// The most recently modified of the files that exist among `paths`;
+// empty for none (what a quit set aside in one of several folders).
+QString newestFile(const QStringList& paths);
+
 // Creates folder (with any missing parents) and makes it the owner's alone.
 // False when it cannot be created.
 bool makeFolder(const QString& folder);

@@ -147,15 +147,7 @@ void ScratchpadStore::keepUnsaved()
 
 void ScratchpadStore::restoreUnsaved()
 {
-    QString newest;
-    QDateTime newestTime;
-    for (const QString& path : unsavedFiles()) {
-        const QFileInfo info(path);
-        if (info.isFile() && (newest.isEmpty() || info.lastModified() > newestTime)) {
-            newest = path;
-            newestTime = info.lastModified();
-        }
-    }
+    const QString newest = PrivateFiles::newestFile(unsavedFiles());
     if (newest.isEmpty())
         return;
     QFile file(newest);
