@@ -339,9 +339,12 @@ TEST_F(BreatheEngineTest, AFailedSaveIsLoggedAndTheSessionStillEnds)
     db->queue().exec("DROP TABLE breatheSession");
     engine->finish();
     EXPECT_EQ(engine->state(), State::Finished);
-    EXPECT_EQ(log.lines().filter("Breathe").size(), 1);
-    EXPECT_TRUE(log.lines().last().startsWith("Breathe: couldn't save the breathing session; dropped "));
-    EXPECT_TRUE(log.lines().last().endsWith(": no such table: breatheSession")) << log.lines().last().toStdString();
+    const QStringList saves = log.lines().filter("Breathe: couldn't save");
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_TRUE(saves[0].startsWith("Breathe: couldn't save the breathing session; dropped "));
+    EXPECT_TRUE(saves[0].endsWith(": no such table: breatheSession")) << saves[0].toStdString();
+    // The totals that follow cannot be read either, and say so.
+    EXPECT_EQ(log.lines().filter("Breathe: couldn't read the breathing totals: no such table").size(), 1);
     EXPECT_EQ(engine->todaySeconds(), 0);
 }
 
