@@ -13,6 +13,8 @@ Rectangle {
     implicitHeight: visible ? Math.max(message.implicitHeight, dismiss.height) + 2 * Theme.spacingSmall : 0
     radius: Theme.radiusRow
     color: Theme.tint(Theme.orange, 0.18)
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: problem
 
     Text {
         id: message
@@ -38,6 +40,7 @@ Rectangle {
         symbol: "xmark"
         symbolSize: 9
         tip: "Dismiss"
+        Accessible.name: "Dismiss the message"
         onClicked: note.writes.dismiss()
     }
 }
