@@ -118,12 +118,3 @@ static void BM_CopyElsewhereToStored(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CopyElsewhereToStored)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
