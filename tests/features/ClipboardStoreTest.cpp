@@ -394,6 +394,169 @@ TEST_F(ClipboardStoreTest, RemoveAndClear)
     EXPECT_EQ(changed.count(), 5) << "an unchanged list does not notify";
 }
 
+namespace {
+
+struct Stored {
+    qint64 id;
+    QDateTime createdAt;
+    bool operator==(const Stored&) const = default;
+};
+
+std::vector<Stored> stored(const ClipboardStore& store)
+{
+    std::vector<Stored> list;
+    for (const auto& e : store.items())
+        list.push_back({e.id, e.createdAt});
+    return list;
+}
+
+} // namespace
+
+// Removed rows leave the history file at once and come back, with their ids
+// and times, when undone in time; after that they are gone for good.
+TEST_F(ClipboardStoreTest, ClearAndRemoveCanBeUndoneForAWhile)
+{
+    auto store = make();
+    for (const char* text : {"a", "b", "c"}) {
+        pasteboard.copyText(text);
+        poll();
+    }
+    const auto before = stored(*store);
+    EXPECT_EQ(store->undoText(), "");
+
+    store->remove(store->items()[1].id);
+    EXPECT_EQ(store->undoText(), "Removed a clip");
+    EXPECT_EQ(rows(), 2);
+    store->undo();
+    EXPECT_EQ(contents(*store), (QStringList{"c", "b", "a"}));
+    EXPECT_EQ(stored(*store), before);
+    EXPECT_EQ(store->undoText(), "");
+
+    store->setQuery("b");
+    store->clear();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(store->undoText(), "Cleared 3 clips");
+    EXPECT_EQ(store->query(), "") << "the search ends with the history";
+    clock.advance(ClipboardStore::undoWindow - 1ms);
+    store->undo();
+    EXPECT_EQ(stored(*store), before);
+    EXPECT_EQ(store->filteredCount(), 3);
+
+    store->clear();
+    clock.advance(ClipboardStore::undoWindow);
+    EXPECT_EQ(store->undoText(), "");
+    store->undo();
+    EXPECT_FALSE(store->hasItems());
+    EXPECT_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM temp.clipboardRemoved").getInt(), 0)
+        << "the rows kept for undo are gone too";
+}
+
+// Copies made meanwhile stay the newest; a content copied again is not
+// brought back a second time; the history stays within its cap.
+TEST_F(ClipboardStoreTest, AnUndoKeepsTheCopiesMadeSince)
+{
+    auto store = make();
+    for (const char* text : {"a", "b"}) {
+        pasteboard.copyText(text);
+        poll();
+    }
+    store->clear();
+    for (const char* text : {"c", "a"}) {
+        pasteboard.copyText(text);
+        poll();
+    }
+    const qint64 newA = store->items()[0].id;
+    store->undo();
+    EXPECT_EQ(contents(*store), (QStringList{"a", "c", "b"}));
+    EXPECT_EQ(store->items()[0].id, newA);
+
+    db->queue().exec("DELETE FROM clipboardItem");
+    store->reload();
+    for (int i = 0; i < 3; ++i) {
+        pasteboard.copyText(QStringLiteral("old %1").arg(i));
+        poll();
+    }
+    store->clear();
+    for (int i = 0; i < ClipboardStore::maxItems - 1; ++i) {
+        pasteboard.copyText(QStringLiteral("new %1").arg(i));
+        clock.advance(1ms);
+        store->checkPasteboard();
+    }
+    store->undo();
+    EXPECT_EQ(rows(), ClipboardStore::maxItems);
+    EXPECT_EQ(db->queue().execAndGet("SELECT content FROM clipboardItem ORDER BY createdAt LIMIT 1").getString(),
+              "old 2") << "only the newest of the cleared rows fits";
+}
+
+// Each removal keeps its own window; Undo takes back the latest first.
+TEST_F(ClipboardStoreTest, RemovalsAreUndoneLatestFirst)
+{
+    auto store = make();
+    for (const char* text : {"a", "b", "c"}) {
+        pasteboard.copyText(text);
+        poll();
+    }
+    store->remove(store->items()[2].id);
+    clock.advance(5s);
+    store->clear();
+    EXPECT_EQ(store->undoText(), "Cleared 2 clips");
+    store->undo();
+    EXPECT_EQ(contents(*store), (QStringList{"c", "b"}));
+    EXPECT_EQ(store->undoText(), "Removed a clip") << "the earlier removal is still offered";
+    clock.advance(ClipboardStore::undoWindow - 5s);
+    EXPECT_EQ(store->undoText(), "") << "its window ends on its own time";
+}
+
+// The rows kept for undo live with the connection: after a quit the
+// removal is final and nothing comes back.
+TEST_F(ClipboardStoreTest, QuittingWhileUndoIsOfferedMakesTheRemovalFinal)
+{
+    {
+        auto store = make();
+        pasteboard.copyText("secret-ish");
+        poll();
+        store->clear();
+        ASSERT_EQ(store->undoText(), "Cleared 1 clip");
+    }
+    db.reset();
+    db = vantrel::test::openDatabase(dir.path(), clock);
+    auto store = make();
+    EXPECT_FALSE(store->hasItems());
+    EXPECT_EQ(store->undoText(), "");
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(ClipboardStoreTest, AnUndoThatCannotBeSavedSaysSoAndStaysOffered)
+{
+    auto store = make();
+    pasteboard.copyText("a");
+    poll();
+    store->clear();
+    db->queue().exec("PRAGMA query_only = ON");
+    clock.advance(10s);
+    store->undo();
+    EXPECT_FALSE(store->hasItems());
+    EXPECT_EQ(store->writes().problem(), "Couldn't bring the clips back — the data file is read-only.");
+    EXPECT_TRUE(log.contains("Clipboard: couldn't bring the clips back: "));
+    clock.advance(10s);
+    EXPECT_EQ(store->undoText(), "Cleared 1 clip") << "a new window for another try";
+    db->queue().exec("PRAGMA query_only = OFF");
+    store->undo();
+    EXPECT_EQ(contents(*store), QStringList{"a"});
+}
+
+TEST_F(ClipboardStoreTest, TheSearchEndsWhenTheLastListGoes)
+{
+    auto store = make();
+    store->listShown(true);
+    store->listShown(true);
+    store->setQuery("kube");
+    store->listShown(false);
+    EXPECT_EQ(store->query(), "kube") << "still shown";
+    store->listShown(false);
+    EXPECT_EQ(store->query(), "");
+}
+
 // Another program holds the file (a backup tool, sqlite3, a sync client)
 // while copies arrive: every one of them is kept, in order, and written
 // once the file is free; clearing the history drops those still waiting.
@@ -430,6 +593,11 @@ TEST_F(ClipboardStoreTest, CopiesMadeWhileTheFileIsHeldAreAllKeptInOrder)
     pasteboard.copyText("waiting");
     poll();
     db->queue().exec("PRAGMA query_only = OFF");
+    store->clear();
+    EXPECT_EQ(store->undoText(), "Cleared 6 clips") << "the waiting copy among them";
+    store->undo();
+    EXPECT_EQ(contents(*store), (QStringList{"waiting", "four", "three", "two", "one", "before"}))
+        << "undone, the waiting copy comes back with the rest";
     store->clear();
     clock.advance(60s);
     EXPECT_FALSE(store->hasItems()) << "a cleared history does not get the waiting copy back";

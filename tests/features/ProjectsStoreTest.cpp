@@ -16,6 +16,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -171,23 +172,48 @@ TEST_F(ProjectsStoreTest, StartingBClosesA)
     EXPECT_EQ(s->runningSeconds(), 0);
 }
 
-TEST_F(ProjectsStoreTest, RunningTimeCountsInTotalsButNotInTheDays)
+// The running entry counts as it will once it ends, from the first second:
+// in its project's total, on the day it started and in the daily minutes
+// others follow. Views hear of it when a figure they show changes.
+TEST_F(ProjectsStoreTest, RunningTimeCountsLiveInTotalsDaysAndDailyMinutes)
 {
     auto s = makeWith({"A", "B"});
+    const qint64 a = *s->projects()[0].id;
     entry(*s->projects()[1].id, local(2025, 3, 12, 9), local(2025, 3, 12, 9, 0, 40));
     s->start(s->projects()[0]);
+    QSignalSpy shown(s.get(), &ProjectsStore::totalsChanged);
     clock.advance(44s);
     EXPECT_EQ(s->runningSeconds(), 44);
-    EXPECT_EQ(total(*s, "A"), 30) << "refreshed at the last multiple of 15 s";
-    clock.advance(1s);
-    EXPECT_EQ(total(*s, "A"), 45);
+    EXPECT_EQ(total(*s, "A"), 44);
     EXPECT_EQ(s->totals()[0].name, "A") << "largest first";
-    EXPECT_EQ(s->totalSeconds(), 85);
-    EXPECT_EQ(bucket(*s, 6), 40) << "the running entry is not in today's bucket";
+    EXPECT_EQ(s->totalSeconds(), 84);
+    EXPECT_EQ(bucket(*s, 6), 84) << "today's bucket";
+    EXPECT_EQ(shown.count(), 44) << "seconds show while under a minute";
+
+    clock.advance(16s);
+    shown.clear();
+    clock.advance(7min);
+    EXPECT_EQ(total(*s, "A"), 480);
+    EXPECT_EQ(bucket(*s, 6), 520);
+    // A's minutes moved on 7 times, and the sum's (40 s apart) 7 times.
+    EXPECT_EQ(shown.count(), 14) << "past a minute, minutes show: not every second";
+    const auto minutes = vantrel::projectsFeature().dailyValues[0].perDay(s.get(), QDate(2025, 3, 12),
+                                                                         QDate(2025, 3, 12), a);
+    EXPECT_EQ(minutes, (QMap<QDate, qint64>{{QDate(2025, 3, 12), 8}}));
+
+    s->setSelectedProject(*s->projects()[1].id);
+    EXPECT_EQ(bucket(*s, 6), 40) << "another project's days";
+    s->setSelectedProject(a);
+    EXPECT_EQ(bucket(*s, 6), 480);
+    s->setSelectedProject(std::nullopt);
 
     s->stop();
     EXPECT_FALSE(s->running());
-    EXPECT_EQ(bucket(*s, 6), 85);
+    EXPECT_EQ(total(*s, "A"), 480) << "nothing jumps when it ends";
+    EXPECT_EQ(bucket(*s, 6), 520);
+    s->start(s->projects()[0]);
+    clock.advance(1s);
+    EXPECT_EQ(total(*s, "A"), 481) << "a new entry adds to the range's time";
 }
 
 TEST_F(ProjectsStoreTest, RangesAreRollingWindowsEndingToday)

@@ -58,6 +58,21 @@ protected:
         QQuickItem* empty = visible("clipboardEmpty");
         return empty ? empty->property("text").toString() : QString();
     }
+    // What a screen reader says the item is.
+    static QString accessibleName(QQuickItem* item)
+    {
+        for (QObject* child : item->children())
+            if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+                return child->property("name").toString();
+        return {};
+    }
+    QStringList previews()
+    {
+        QStringList list;
+        for (const auto& entry : store->items())
+            list << entry.preview;
+        return list;
+    }
 
     vantrel::test::FakePasteboard pasteboard;
     std::unique_ptr<vantrel::ClipboardStore> store;
@@ -167,6 +182,82 @@ TEST_F(ClipboardViewTest, AHistoryThatCannotBeReadIsNotCalledEmpty)
     open();
     EXPECT_EVENTUALLY_EQ(emptyText(), "The clipboard history could not be read.");
     EXPECT_TRUE(log.contains("Clipboard load failed: "));
+}
+
+// A search for "kube" shows one of three clips; "Clear" sits in the search
+// row but empties the whole history, so it says so, and for a while the
+// clips can be brought back.
+TEST_F(ClipboardViewTest, ClearingTheHistoryCanBeUndoneForAWhile)
+{
+    copyElsewhere("kubectl get pods");
+    copyElsewhere("git status");
+    copyElsewhere("make -j2");
+    open();
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 3);
+    typeInto(visible("clipboardSearch"), "kube");
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 1);
+    EXPECT_EQ(visible("clipboardUndoBar"), nullptr);
+
+    QQuickItem* clear = visible("clipboardClear");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(accessibleName(clear), "Clear the whole history");
+    click(clear);
+    EXPECT_FALSE(store->hasItems());
+    EXPECT_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM main.clipboardItem").getInt(), 0);
+    ASSERT_EVENTUALLY(visible("clipboardUndoBar") != nullptr);
+    EXPECT_EQ(text("clipboardUndoText"), "Cleared 3 clips");
+    EXPECT_EQ(text("clipboardSearch"), "") << "the search ends with what it searched";
+
+    clock.advance(10s);
+    ASSERT_NE(visible("clipboardUndo"), nullptr) << "still there ten seconds later";
+    click(visible("clipboardUndo"));
+    EXPECT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 3);
+    EXPECT_EQ(previews(), (QStringList{"make -j2", "git status", "kubectl get pods"}));
+    EXPECT_EVENTUALLY(visible("clipboardUndoBar") == nullptr);
+
+    // Left alone, the clear becomes final.
+    click(visible("clipboardClear"));
+    clock.advance(ClipboardStore::undoWindow - 1ms);
+    EXPECT_NE(visible("clipboardUndoBar"), nullptr);
+    clock.advance(1ms);
+    EXPECT_EVENTUALLY(visible("clipboardUndoBar") == nullptr);
+    EXPECT_EQ(emptyText(), "Copy something and it will show up here.");
+}
+
+TEST_F(ClipboardViewTest, ARemovedClipCanBeBroughtBack)
+{
+    copyElsewhere("older");
+    copyElsewhere("newer");
+    open();
+    ASSERT_EVENTUALLY_EQ(findVisible("removeButton").size(), 2);
+    const qint64 id = store->items()[1].id;
+    click(findVisible("removeButton").value(1));
+    EXPECT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 1);
+    ASSERT_EVENTUALLY(visible("clipboardUndoBar") != nullptr);
+    EXPECT_EQ(text("clipboardUndoText"), "Removed a clip");
+    EXPECT_EQ(accessibleName(visible("clipboardUndo")), "Undo: Removed a clip");
+    click(visible("clipboardUndo"));
+    EXPECT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 2);
+    EXPECT_EQ(store->items()[1].id, id) << "back in its place, as it was";
+}
+
+// Twenty minutes later the tab said "No matches." while new clips existed.
+TEST_F(ClipboardViewTest, TheSearchEndsWhenThePanelCloses)
+{
+    copyElsewhere("kubectl get pods");
+    copyElsewhere("git status");
+    open();
+    typeInto(visible("clipboardSearch"), "kube");
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 1);
+
+    coordinator->setOpen(false);
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EVENTUALLY_EQ(store->query(), QString());
+    clock.advance(20min);
+    copyElsewhere("npm test");
+    open();
+    EXPECT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 3);
+    EXPECT_EQ(text("clipboardSearch"), "");
 }
 
 } // namespace

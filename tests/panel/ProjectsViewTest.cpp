@@ -4,7 +4,9 @@
 #include "PanelHarness.h"
 #include "features/projects/ProjectsFeature.h"
 #include "features/projects/ProjectsStore.h"
+#include "app/BusInterface.h"
 #include "app/KeyRouter.h"
+#include "panel/DailyValues.h"
 #include "panel/NotchTab.h"
 #include "platform/DayClock.h"
 #include "platform/SessionState.h"
@@ -162,6 +164,68 @@ TEST_F(ProjectsViewTest, PlayStopAndTheAwayQuestionInTheTab)
 
     click(find("playButton"));
     EXPECT_FALSE(store->running());
+}
+
+// Eight minutes into a running entry the tab said "0s" and "no time yet",
+// the bars and `vantrel today` had nothing, and a restart showed "1s".
+TEST_F(ProjectsViewTest, RunningTimeShowsEverywhereAndARestartKeepsTheRangeTotal)
+{
+    store->addProject("Client work");
+    show();
+    click(find("playButton"));
+    ASSERT_TRUE(store->running());
+    clock.advance(8min);
+    EXPECT_EVENTUALLY_EQ(text("rangeTotal"), "8m");
+    EXPECT_EQ(text("categoryDuration"), "8m");
+    EXPECT_FALSE(shown("donutEmpty"));
+    EXPECT_EQ(slices().size(), 1);
+    EXPECT_EQ(findVisible("totalRow").size(), 1);
+    QObject* bars = nullptr;
+    QMetaObject::invokeMethod(find("dayChart"), "barSet", Q_RETURN_ARG(QObject*, bars), Q_ARG(QString, "minutes"));
+    ASSERT_TRUE(bars);
+    qreal today = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(bars, "at", Q_RETURN_ARG(qreal, today), Q_ARG(int, 6)));
+    EXPECT_EQ(today, 8.0);
+    vantrel::DailyValues values;
+    for (const auto& value : vantrel::projectsFeature().dailyValues)
+        values.add(value, store.get());
+    EXPECT_EQ(vantrel::BusInterface::todayFigures(values, QDate(2025, 3, 12)).value("projectMinutes"), 8);
+
+    // Stopped and started again: the row keeps the range's time.
+    click(find("playButton"));
+    ASSERT_FALSE(store->running());
+    click(find("playButton"));
+    ASSERT_TRUE(store->running());
+    clock.advance(1s);
+    EXPECT_EVENTUALLY_EQ(text("categoryDuration"), "8m");
+    EXPECT_EQ(text("rangeTotal"), "8m");
+    clock.advance(1min);
+    EXPECT_EVENTUALLY_EQ(text("categoryDuration"), "9m");
+}
+
+// "-30" is refused where it is typed, and says why there.
+TEST_F(ProjectsViewTest, RefusedMinutesSayWhyAtTheField)
+{
+    store->addProject("Client work");
+    show();
+    EXPECT_FALSE(shown("manualProblemText"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"-30", "Type at least 1 minute"},
+        {"abc", "Type whole minutes, like 45"},
+        {"2000", "A day has only 1440 minutes"},
+    };
+    for (const auto& [typed, problem] : cases) {
+        type("manualMinutes", typed);
+        EXPECT_FALSE(find("manualAdd")->isEnabled()) << typed;
+        EXPECT_TRUE(shown("manualProblemText")) << typed;
+        EXPECT_EQ(text("manualProblemText"), problem);
+        QTest::keyClick(panel.get(), Qt::Key_Return);
+        EXPECT_EQ(text("manualMinutes"), typed) << "what was typed stays to be mended";
+    }
+    EXPECT_TRUE(store->totals().isEmpty()) << "nothing was added";
+    type("manualMinutes", "30");
+    EXPECT_FALSE(shown("manualProblemText"));
+    EXPECT_TRUE(find("manualAdd")->isEnabled());
 }
 
 TEST_F(ProjectsViewTest, DoubleClickRenamesAndEscapeLeavesTheNameAlone)

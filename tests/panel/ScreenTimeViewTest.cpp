@@ -133,6 +133,23 @@ TEST_F(ScreenTimeViewTest, ClickingARowRestrictsTheChartAndClickingAgainClearsIt
     EXPECT_EVENTUALLY(!find("showing")->isVisible());
 }
 
+// A filter left on would open the tab on one application's chart later.
+TEST_F(ScreenTimeViewTest, TheApplicationFilterEndsWhenThePanelCloses)
+{
+    use("org.gnome.gedit", "Text Editor", 9, 600);
+    use("firefox-esr", "Firefox ESR", 10, 300);
+    show();
+    click(find("app-firefox-esr"));
+    ASSERT_EVENTUALLY(find("showing")->isVisible());
+
+    coordinator->setOpen(false);
+    clock.advance(1s);
+    EXPECT_EVENTUALLY_EQ(store->selectedApp(), QString());
+    openAndWaitFor("rangePicker");
+    EXPECT_FALSE(find("showing")->isVisible());
+    EXPECT_EQ(store->buckets()[9].seconds, 600) << "the chart is every application's again";
+}
+
 TEST_F(ScreenTimeViewTest, TheWeekPickerShowsSevenNamedDays)
 {
     use("org.gnome.gedit", "Text Editor", 9, 600);

@@ -443,23 +443,150 @@ void ClipboardStore::setCopiedID(qint64 id)
     Q_EMIT copiedIDChanged();
 }
 
-void ClipboardStore::remove(qint64 id)
+namespace {
+
+// Removed rows wait here until their removal can no longer be undone. A
+// temporary table lives only as long as the connection: a removal that is
+// still undoable at quit becomes final, and nothing comes back later.
+void makeRemovedTable(SQLite::Database& c)
 {
-    writes_.attempt(QStringLiteral("remove the entry"), [&](SQLite::Database& c) {
-        SQLite::Statement del(c, "DELETE FROM clipboardItem WHERE id = ?");
-        bindAll(del, {id});
+    c.exec("CREATE TEMP TABLE IF NOT EXISTS clipboardRemoved (batch INTEGER NOT NULL, id INTEGER NOT NULL, "
+           "kind TEXT NOT NULL, content TEXT NOT NULL, createdAt DATETIME NOT NULL, contentHash TEXT NOT NULL, "
+           "fullSize INTEGER)");
+}
+
+} // namespace
+
+void ClipboardStore::setAside(const QString& what, std::optional<qint64> id)
+{
+    // Copies still waiting are part of the history being cleared; they
+    // come back with it.
+    std::deque<StoreWrites::Record> waiting;
+    if (!id)
+        waiting = writes_.pending();
+    qint64 batch = 0;
+    qint64 count = 0;
+    const bool moved = writes_.attempt(what, [&](SQLite::Database& c) {
+        makeRemovedTable(c);
+        batch = c.execAndGet("SELECT COALESCE(MAX(batch), 0) + 1 FROM temp.clipboardRemoved").getInt64();
+        const char* const where = id ? " WHERE id = ?" : "";
+        SQLite::Statement keep(c, std::string("INSERT INTO temp.clipboardRemoved (batch, id, kind, content, "
+                                              "createdAt, contentHash, fullSize) SELECT ?, id, kind, content, "
+                                              "createdAt, contentHash, fullSize FROM main.clipboardItem")
+                                      + where);
+        SQLite::Statement del(c, std::string("DELETE FROM main.clipboardItem") + where);
+        if (id) {
+            bindAll(keep, {batch, *id});
+            bindAll(del, {*id});
+        } else {
+            bindAll(keep, {batch});
+        }
+        count = keep.exec();
         del.exec();
     });
+    if (moved && !id) {
+        writes_.discardPending();
+        count += qint64(waiting.size());
+    }
+    if (moved && count > 0) {
+        removals_.push_back(Removal{batch, count, !id, std::move(waiting), {}});
+        startExpiry(removals_.back());
+        Q_EMIT undoChanged();
+    }
     reload();
+}
+
+void ClipboardStore::startExpiry(Removal& removal)
+{
+    QPointer<ClipboardStore> self(this);
+    removal.expiry = clock_.after(undoWindow, [self, batch = removal.batch] {
+        if (self)
+            self->forget(batch);
+    });
+}
+
+// The removal can no longer be undone: its rows go for good.
+void ClipboardStore::forget(qint64 batch)
+{
+    const auto it = std::find_if(removals_.begin(), removals_.end(), [&](const Removal& r) { return r.batch == batch; });
+    if (it == removals_.end())
+        return;
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement del(c, "DELETE FROM temp.clipboardRemoved WHERE batch = ?");
+            bindAll(del, {batch});
+            del.exec();
+        });
+    } catch (const std::exception& error) {
+        // Out of reach all the same: nothing refers to the batch any more,
+        // and the table goes with the connection.
+        SystemLog::write(QStringLiteral("Clipboard: couldn't drop the removed clips yet: ")
+                         + QString::fromUtf8(error.what()));
+    }
+    it->expiry.release();
+    removals_.erase(it);
+    Q_EMIT undoChanged();
+}
+
+void ClipboardStore::remove(qint64 id)
+{
+    setAside(QStringLiteral("remove the entry"), id);
 }
 
 void ClipboardStore::clear()
 {
-    // Copies still waiting are part of the history being cleared.
-    if (writes_.attempt(QStringLiteral("clear the history"),
-                        [](SQLite::Database& c) { c.exec("DELETE FROM clipboardItem"); }))
-        writes_.discardPending();
+    const bool had = hasItems() || hasPending();
+    setAside(QStringLiteral("clear the history"), std::nullopt);
+    // A search over an emptied history means nothing, and the rows that
+    // come back with Undo should all show.
+    if (had && !hasItems())
+        setQuery({});
+}
+
+void ClipboardStore::undo()
+{
+    if (removals_.empty())
+        return;
+    Removal& last = removals_.back();
+    const bool restored = writes_.attempt(QStringLiteral("bring the clips back"), [&](SQLite::Database& c) {
+        makeRemovedTable(c);
+        // A copy of the same content made since is the newer one and stays
+        // the only row of it.
+        SQLite::Statement back(c, "INSERT INTO main.clipboardItem (id, kind, content, createdAt, contentHash, "
+                                  "fullSize) SELECT r.id, r.kind, r.content, r.createdAt, r.contentHash, r.fullSize "
+                                  "FROM temp.clipboardRemoved r WHERE r.batch = ? AND NOT EXISTS (SELECT 1 FROM "
+                                  "main.clipboardItem m WHERE m.contentHash = r.contentHash AND m.content = r.content)");
+        bindAll(back, {last.batch});
+        back.exec();
+        SQLite::Statement del(c, "DELETE FROM temp.clipboardRemoved WHERE batch = ?");
+        bindAll(del, {last.batch});
+        del.exec();
+        SQLite::Statement trim(c, "DELETE FROM main.clipboardItem WHERE id NOT IN\n"
+                                  "(SELECT id FROM main.clipboardItem ORDER BY createdAt DESC LIMIT ?)");
+        bindAll(trim, {maxItems});
+        trim.exec();
+    });
+    if (!restored) {
+        // The rows stay aside, and Undo stays for another try.
+        startExpiry(last);
+        return;
+    }
+    std::deque<StoreWrites::Record> waiting = std::move(last.waiting);
+    removals_.pop_back();
+    Q_EMIT undoChanged();
+    for (auto& record : waiting)
+        writes_.record(record.kind, std::move(record.values));
     reload();
+}
+
+QString ClipboardStore::undoText() const
+{
+    if (removals_.empty())
+        return {};
+    const Removal& last = removals_.back();
+    if (!last.wholeHistory)
+        return QStringLiteral("Removed a clip");
+    return last.count == 1 ? QStringLiteral("Cleared 1 clip") : QStringLiteral("Cleared %1 clips").arg(last.count);
 }
 
 void ClipboardStore::listShown(bool shown)
@@ -467,6 +594,7 @@ void ClipboardStore::listShown(bool shown)
     listsShown_ = std::max(0, listsShown_ + (shown ? 1 : -1));
     if (listsShown_ == 0) {
         ageRefresh_.reset();
+        setQuery({});
     } else if (!ageRefresh_) {
         QPointer<ClipboardStore> self(this);
         ageRefresh_ = clock_.every(ageRefreshInterval, [self] {

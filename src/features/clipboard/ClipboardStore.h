@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,9 @@ class ClipboardStore : public QObject {
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
     // A number for views (ids stay far below 2^53, so it is exact).
     Q_PROPERTY(double copiedID READ copiedIDForViews NOTIFY copiedIDChanged)
+    // What the last removal that can still be undone took ("Cleared 3
+    // clips"); empty when there is none.
+    Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
 
 public:
     // One entry as the list holds it.
@@ -91,6 +95,8 @@ public:
     static constexpr Clock::Duration ageRefreshInterval{60000};
     // How long a copied entry says "Copied" before the panel closes.
     static constexpr Clock::Duration copiedFeedback{500};
+    // How long a removal or a clear can be undone.
+    static constexpr Clock::Duration undoWindow{15000};
 
     // setAsideFolders: where copies that cannot be saved at quit are kept.
     ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& clock, Defaults& defaults,
@@ -132,10 +138,18 @@ public:
     CommandReply newest(int count) const;
     // Copies the entry at `position` of the history (1: the newest); answers its line.
     CommandReply copyNewest(int position);
+    // Both can be undone for `undoWindow`: the rows are kept aside until
+    // then (in a table of this connection's own, so quitting makes the
+    // removal final), and undo() brings back those of the latest removal
+    // with their ids and times. Clearing also ends the search.
     Q_INVOKABLE void remove(qint64 id);
     Q_INVOKABLE void clear();
+    Q_INVOKABLE void undo();
+    QString undoText() const;
     // While a view shows the list (counted), its ages are brought up to
-    // date once a minute.
+    // date once a minute. When the last view goes (the panel closed or
+    // another tab is shown) the search ends: a search left behind would
+    // hide the copies made since.
     Q_INVOKABLE void listShown(bool shown);
 
     const Clock& clock() const { return clock_; }
@@ -151,8 +165,22 @@ Q_SIGNALS:
     void copiedIDChanged();
     // The "Copied" feedback is over: the view that asked closes the panel.
     void copyFeedbackEnded();
+    void undoChanged();
 
 private:
+    // Rows removed together, newest last.
+    struct Removal {
+        qint64 batch = 0;
+        qint64 count = 0;
+        bool wholeHistory = false;
+        // Copies that were still waiting to be written when it was cleared.
+        std::deque<StoreWrites::Record> waiting;
+        TimerHandle expiry;
+    };
+    void setAside(const QString& what, std::optional<qint64> id);
+    void startExpiry(Removal& removal);
+    void forget(qint64 batch);
+
     void setItems(std::vector<Entry> items);
     void refilter();
     void setLoadFailed(bool failed);
@@ -172,6 +200,7 @@ private:
     bool loadFailed_ = false;
     qint64 copiedID_ = 0;
     TimerHandle copiedFeedback_;
+    std::vector<Removal> removals_;
     ClipboardListModel model_;
 };
 

@@ -61,11 +61,18 @@ Item {
                     text: view.store ? view.store.query : ""
                     onTextEdited: view.store.query = text
                 }
+                // Empties the whole history, whatever the search shows;
+                // Undo brings it back for a while.
                 AbstractButton {
                     id: clearButton
                     objectName: "clipboardClear"
                     visible: view.store && view.store.hasItems
                     anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: "Clear the whole history"
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: "Clear the whole history"
                     contentItem: Text {
                         text: "Clear"
                         color: Theme.textTertiary
@@ -89,6 +96,8 @@ Item {
                 spacing: Theme.spacingHair
                 model: view.store ? view.store.filtered : null
                 boundsBehavior: Flickable.StopAtBounds
+                // The last rows can be scrolled clear of the undo line.
+                bottomMargin: undoBar.visible ? undoBar.height + Theme.spacingSmall : 0
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
                 delegate: Rectangle {
@@ -217,6 +226,57 @@ Item {
                     : view.store.hasItems ? "No matches."
                     : view.store.loadFailed ? "The clipboard history could not be read."
                     : "Copy something and it will show up here."
+            }
+
+            // Over the foot of the list, so that no row moves when it comes
+            // or goes.
+            Rectangle {
+                id: undoBar
+                objectName: "clipboardUndoBar"
+                readonly property string message: view.store ? view.store.undoText : ""
+                visible: message !== ""
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: undoRow.implicitWidth + 2 * Theme.spacingWide
+                height: 30
+                radius: Theme.radiusControl
+                color: Theme.popup
+                border.width: 1
+                border.color: Theme.popupBorder
+
+                Row {
+                    id: undoRow
+                    anchors.centerIn: parent
+                    spacing: Theme.spacingWide
+                    Text {
+                        objectName: "clipboardUndoText"
+                        text: undoBar.message
+                        color: Theme.text
+                        font.pixelSize: Theme.bodySize
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AbstractButton {
+                        id: undoButton
+                        objectName: "clipboardUndo"
+                        anchors.verticalCenter: parent.verticalCenter
+                        leftPadding: 8
+                        rightPadding: 8
+                        topPadding: 3
+                        bottomPadding: 3
+                        Accessible.name: "Undo: " + undoBar.message
+                        onClicked: view.store.undo()
+                        background: Rectangle {
+                            radius: Theme.radiusRow
+                            color: undoButton.down ? Theme.fillHighlight : Theme.fillHover
+                        }
+                        contentItem: Text {
+                            text: "Undo"
+                            color: Theme.text
+                            font.pixelSize: Theme.bodySize
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
             }
         }
     }

@@ -275,8 +275,7 @@ void ProjectsStore::tick()
     if (!running_)
         return;
     setRunningSeconds(wholeSeconds(running_->startedAt, clock_.now()));
-    if (runningSeconds_ % 15 == 0)
-        refresh();
+    showTotals(false);
 }
 
 // --- operations -------------------------------------------------------------------
@@ -471,21 +470,6 @@ void ProjectsStore::refresh()
         writes_.failed(QStringLiteral("read the totals"), error);
         totals.clear();
     }
-    if (running_) {
-        if (const auto p = project(running_->projectId)) {
-            const auto it = std::find_if(totals.begin(), totals.end(),
-                                         [&](const Total& t) { return t.id == running_->projectId; });
-            if (it != totals.end())
-                it->seconds += runningSeconds_;
-            else
-                totals << Total{*p->id, p->name, p->color, runningSeconds_};
-            std::stable_sort(totals.begin(), totals.end(),
-                             [](const Total& a, const Total& b) { return a.seconds > b.seconds; });
-        }
-    }
-    qint64 sum = 0;
-    for (const Total& t : totals)
-        sum += t.seconds;
 
     QHash<QString, qint64> perDay;
     try {
@@ -517,10 +501,53 @@ void ProjectsStore::refresh()
         days << DayBucket{i, label, perDay.value(dayKey(day), 0)};
     }
 
+    endedTotals_ = std::move(totals);
+    endedDays_ = std::move(days);
+    rangeStart_ = start;
+    showTotals(true);
+}
+
+// The running entry counts as it will once it ends: in its project's total
+// and on the day it started, when that is in the range. Called every
+// second while it runs; the view hears of it when what it shows changes.
+void ProjectsStore::showTotals(bool always)
+{
+    QList<Total> totals = endedTotals_;
+    QList<DayBucket> days = endedDays_;
+    if (running_ && running_->startedAt >= rangeStart_) {
+        if (const auto p = project(running_->projectId)) {
+            const auto it = std::find_if(totals.begin(), totals.end(),
+                                         [&](const Total& t) { return t.id == running_->projectId; });
+            if (it != totals.end())
+                it->seconds += runningSeconds_;
+            else
+                totals << Total{*p->id, p->name, p->color, runningSeconds_};
+            std::stable_sort(totals.begin(), totals.end(),
+                             [](const Total& a, const Total& b) { return a.seconds > b.seconds; });
+        }
+        const qint64 index = rangeStart_.toLocalTime().date().daysTo(running_->startedAt.toLocalTime().date());
+        if ((!selectedProject_ || *selectedProject_ == running_->projectId) && index >= 0 && index < days.size())
+            days[index].seconds += runningSeconds_;
+    }
+    qint64 sum = 0;
+    for (const Total& t : totals)
+        sum += t.seconds;
+
+    // What the view draws of these: durations and whole minutes.
+    const auto shown = [](const QList<Total>& ts, const QList<DayBucket>& ds, qint64 total) {
+        QStringList texts{duration(double(total))};
+        for (const Total& t : ts)
+            texts << QString::number(t.id) + u' ' + duration(double(t.seconds));
+        for (const DayBucket& d : ds)
+            texts << QString::number(d.seconds / 60);
+        return texts;
+    };
+    const bool changed = always || shown(totals, days, sum) != shown(totals_, days_, totalSeconds_);
     totals_ = std::move(totals);
     days_ = std::move(days);
     totalSeconds_ = sum;
-    Q_EMIT totalsChanged();
+    if (changed)
+        Q_EMIT totalsChanged();
 }
 
 QString ProjectsStore::duration(double value)
@@ -627,7 +654,7 @@ QVariantList ProjectsStore::dayList() const
 
 std::optional<QMap<QDate, qint64>> ProjectsStore::minutesPerDay(qint64 projectId, QDate first, QDate last)
 {
-    QMap<QDate, qint64> minutes;
+    QMap<QDate, qint64> seconds;
     try {
         db_.read([&](SQLite::Database& c) {
             SQLite::Statement select(c, "SELECT date(startedAt, 'localtime') AS d, SUM(seconds) AS s FROM timeEntry\n"
@@ -636,14 +663,23 @@ std::optional<QMap<QDate, qint64>> ProjectsStore::minutesPerDay(qint64 projectId
             bindAll(select, {first.startOfDay(), last.addDays(1).startOfDay(), projectId});
             while (select.executeStep()) {
                 const QDate day = QDate::fromString(QString::fromStdString(select.getColumn(0).getString()), Qt::ISODate);
-                const qint64 m = select.getColumn(1).getInt64() / 60;
-                if (day.isValid() && m > 0)
-                    minutes.insert(day, m);
+                if (day.isValid())
+                    seconds[day] += select.getColumn(1).getInt64();
             }
         });
     } catch (const std::exception&) {
         return std::nullopt;
     }
+    // The running entry counts on the day it started, as it will once ended.
+    if (running_ && running_->projectId == projectId) {
+        const QDate started = running_->startedAt.toLocalTime().date();
+        if (started >= first && started <= last)
+            seconds[started] += runningSeconds_;
+    }
+    QMap<QDate, qint64> minutes;
+    for (auto it = seconds.cbegin(); it != seconds.cend(); ++it)
+        if (it.value() >= 60)
+            minutes.insert(it.key(), it.value() / 60);
     return minutes;
 }
 

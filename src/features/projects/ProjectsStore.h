@@ -39,9 +39,10 @@ class ProjectsStore : public QObject {
     // Restricts the days to one project; 0 for all.
     Q_PROPERTY(double selectedProject READ selectedProjectValue WRITE setSelectedProjectValue NOTIFY
                    selectedProjectChanged)
-    // [{id, name, color, seconds}], largest first.
+    // [{id, name, color, seconds}], largest first; the running entry counts.
     Q_PROPERTY(QVariantList totals READ totalList NOTIFY totalsChanged)
-    // [{id, label, seconds}], first day of the range first.
+    // [{id, label, seconds}], first day of the range first; the running
+    // entry counts on the day it started.
     Q_PROPERTY(QVariantList days READ dayList NOTIFY totalsChanged)
     Q_PROPERTY(double totalSeconds READ totalSecondsValue NOTIFY totalsChanged)
     // "You were away 47 min while «Client work» ran" while that question
@@ -156,7 +157,8 @@ public:
     // A press on the away notification's buttons.
     void answer(const QString& actionId, const QVariantMap& userInfo);
 
-    // Minutes per local day of the entries a project ended, by their start.
+    // Minutes per local day of a project's entries, by their start; the
+    // running one counts with the seconds it has so far.
     std::optional<QMap<QDate, qint64>> minutesPerDay(qint64 projectId, QDate first, QDate last);
     // Every project, archived ones included.
     QList<DailySubject> allProjects();
@@ -210,6 +212,7 @@ private:
     void recordsLanded();
     void tick();
     QDateTime rangeStart() const;
+    void showTotals(bool always);
 
     // Time away.
     void sampleIdle();
@@ -235,6 +238,10 @@ private:
     QList<Total> totals_;
     QList<DayBucket> days_;
     qint64 totalSeconds_ = 0;
+    // What refresh() read: the ended entries of the range.
+    QList<Total> endedTotals_;
+    QList<DayBucket> endedDays_;
+    QDateTime rangeStart_;
 
     TimerHandle ticker_;
     TimerHandle idleSampler_;

@@ -297,9 +297,11 @@ Item {
                             onAccepted: view.commitRename(row.projectId)
                             onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
                         }
+                        // The category's time in the range, the running
+                        // entry's included: a restart does not start it over.
                         TabularText {
                             objectName: "categoryDuration"
-                            text: view.fmt(row.running ? view.store.runningSeconds : view.secondsOf(row.projectId))
+                            text: view.fmt(view.secondsOf(row.projectId))
                             color: row.running ? Theme.green : Theme.textSecondary
                             font.pixelSize: Theme.bodySize
                         }
@@ -365,6 +367,20 @@ Item {
                 }
             }
 
+            // Why the minutes typed cannot be added, just above the field; the row
+            // itself stays where it is while this comes and goes.
+            Text {
+                objectName: "manualProblemText"
+                visible: text !== ""
+                Layout.fillWidth: true
+                text: view.manualProblem
+                color: Theme.notice
+                font.pixelSize: Theme.captionSize
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacing
@@ -391,8 +407,6 @@ Item {
                     text: view.manualMinutes
                     onTextEdited: view.manualMinutes = text
                     onAccepted: view.commitManual()
-                    ToolTip.visible: activeFocus && view.manualProblem !== ""
-                    ToolTip.text: view.manualProblem
                 }
                 CheckBox {
                     id: yesterday

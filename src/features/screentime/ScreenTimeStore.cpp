@@ -175,8 +175,13 @@ void ScreenTimeStore::viewShown()
 
 void ScreenTimeStore::viewHidden()
 {
-    if (viewsShown_ > 0 && --viewsShown_ == 0)
-        viewRefresh_.reset();
+    if (viewsShown_ == 0 || --viewsShown_ > 0)
+        return;
+    viewRefresh_.reset();
+    // A filter left on would greet the next opening with one application's
+    // chart and nothing saying so.
+    if (!selectedApp_.isEmpty())
+        setSelectedApp({});
 }
 
 QString ScreenTimeStore::duration(qint64 seconds)

@@ -84,7 +84,8 @@ public:
     // Clicking a row: selects its application, or clears it when it was selected.
     Q_INVOKABLE void toggleSelected(const QString& id);
     // The view calls these as it appears and goes: while one is shown the
-    // figures are refreshed every 15 seconds.
+    // figures are refreshed every 15 seconds. When the last one goes (the
+    // panel closed or another tab is shown) the application filter ends.
     Q_INVOKABLE void viewShown();
     Q_INVOKABLE void viewHidden();
 
