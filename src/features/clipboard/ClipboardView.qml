@@ -243,6 +243,8 @@ Item {
                 color: Theme.popup
                 border.width: 1
                 border.color: Theme.popupBorder
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: message
 
                 Row {
                     id: undoRow
