@@ -37,7 +37,7 @@ class TimerEngine : public QObject {
     Q_PROPERTY(bool finishedWhileAway READ finishedWhileAway NOTIFY finishedWhileAwayChanged)
     Q_PROPERTY(int countdownMinutes READ countdownMinutes WRITE setCountdownMinutes NOTIFY countdownMinutesChanged)
     // The countdown's length as last set, to the second.
-    Q_PROPERTY(qint64 countdownSeconds READ countdownSeconds NOTIFY countdownMinutesChanged)
+    Q_PROPERTY(double countdownSeconds READ countdownSecondsValue NOTIFY countdownMinutesChanged)
     Q_PROPERTY(bool isActive READ isActive NOTIFY stateChanged)
     // -1 when there is no progress to show.
     Q_PROPERTY(double progress READ progressValue NOTIFY progressChanged)
@@ -90,6 +90,7 @@ public:
     int countdownMinutes() const { return countdownMinutes_; }
     void setCountdownMinutes(int minutes);
     qint64 countdownSeconds() const { return countdownSeconds_; }
+    double countdownSecondsValue() const { return double(countdownSeconds_); }
     bool isActive() const { return state_ == Running || state_ == Paused; }
     // A pomodoro focus block (not its break) is running.
     bool focusIsRunning() const { return mode_ == Pomodoro && state_ == Running && !pomodoroIsBreak_; }

@@ -40,13 +40,12 @@ Item {
     Component.onDestruction: if (coordinator && coordinator.keyHandlerView === view) coordinator.keyHandlerView = null
 
     // Every control keeps its place whatever the mode and state, so a second
-    // click lands where the first did: the picker, label and clock hang from
-    // the top, the presets and buttons stand on the bottom, the laps take
-    // the right-hand side, and what a state does not offer leaves its place
-    // empty rather than pulling the rest together.
+    // click lands where the first did: each part has a place of its own
+    // that stays taken when the part is not offered, the whole stands in
+    // the middle at one height, and the laps lie over the right-hand side.
     Column {
         id: main
-        anchors.top: parent.top
+        anchors.verticalCenter: parent.verticalCenter
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.spacingMedium
 
@@ -196,114 +195,118 @@ Item {
                 }
             }
         }
-    }
 
-    Row {
-        objectName: "presets"
-        visible: view.engine && view.engine.mode === TimerEngine.Countdown
-                 && view.engine.state === TimerEngine.Idle
-        anchors.bottom: controls.top
-        anchors.bottomMargin: Theme.spacingMedium
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.spacing
-        Repeater {
-            model: [5, 10, 15, 25, 45]
-            delegate: NotchButton {
-                required property int modelData
-                objectName: "preset_" + modelData
-                text: modelData + "m"
-                role: view.engine.countdownSeconds === modelData * 60 ? "primary" : "secondary"
-                onClicked: {
-                    view.engine.setCountdown(String(modelData))
-                    view.stopTyping()
+        // The presets' place stays taken when they are not offered.
+        Item {
+            width: 260
+            height: primary.implicitHeight
+            anchors.horizontalCenter: parent.horizontalCenter
+            Row {
+                id: presets
+                objectName: "presets"
+                visible: view.engine && view.engine.mode === TimerEngine.Countdown
+                         && view.engine.state === TimerEngine.Idle
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+                Repeater {
+                    model: [5, 10, 15, 25, 45]
+                    delegate: NotchButton {
+                        required property int modelData
+                        objectName: "preset_" + modelData
+                        text: modelData + "m"
+                        role: view.engine.countdownSeconds === modelData * 60 ? "primary" : "secondary"
+                        onClicked: {
+                            view.engine.setCountdown(String(modelData))
+                            view.stopTyping()
+                        }
+                    }
                 }
             }
         }
-    }
 
-    // The start/pause button stands in the middle at the width of its
-    // widest text; what acts on the running timer sits to its left, Reset
-    // to its right.
-    Item {
-        id: controls
-        objectName: "controls"
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width
-        height: primary.implicitHeight
-        readonly property bool active: view.engine !== null && view.engine.isActive
-        readonly property int state: view.engine ? view.engine.state : TimerEngine.Idle
-        readonly property bool stopwatch: view.engine !== null && view.engine.mode === TimerEngine.Stopwatch
-        readonly property bool focusBlock: view.engine !== null && view.engine.mode === TimerEngine.Pomodoro
-                                           && !view.engine.pomodoroIsBreak
+        // The start/pause button stands in the middle at the width of its
+        // widest text; what acts on the running timer sits to its left, Reset
+        // to its right.
+        Item {
+            id: controls
+            objectName: "controls"
+            width: view.width
+            height: primary.implicitHeight
+            readonly property bool active: view.engine !== null && view.engine.isActive
+            readonly property int state: view.engine ? view.engine.state : TimerEngine.Idle
+            readonly property bool stopwatch: view.engine !== null && view.engine.mode === TimerEngine.Stopwatch
+            readonly property bool focusBlock: view.engine !== null && view.engine.mode === TimerEngine.Pomodoro
+                                               && !view.engine.pomodoroIsBreak
 
-        TextMetrics { id: startText; font: primary.font; text: "Start" }
-        TextMetrics { id: pauseText; font: primary.font; text: "Pause" }
-        TextMetrics { id: resumeText; font: primary.font; text: "Resume" }
-        TextMetrics { id: finishText; font: primary.font; text: "Finish" }
-        TextMetrics { id: skipText; font: primary.font; text: "Skip break" }
+            TextMetrics { id: startText; font: primary.font; text: "Start" }
+            TextMetrics { id: pauseText; font: primary.font; text: "Pause" }
+            TextMetrics { id: resumeText; font: primary.font; text: "Resume" }
+            TextMetrics { id: finishText; font: primary.font; text: "Finish" }
+            TextMetrics { id: skipText; font: primary.font; text: "Skip break" }
 
-        NotchButton {
-            id: primary
-            objectName: "primaryControl"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.ceil(Math.max(startText.advanceWidth, pauseText.advanceWidth, resumeText.advanceWidth))
-                   + leftPadding + rightPadding
-            role: "primary"
-            text: controls.state === TimerEngine.Running ? "Pause"
-                : controls.state === TimerEngine.Paused ? "Resume" : "Start"
-            onClicked: controls.state === TimerEngine.Running ? view.engine.pause() : view.engine.start()
-        }
-
-        Row {
-            anchors.right: primary.left
-            anchors.rightMargin: Theme.spacingMedium
-            spacing: Theme.spacingMedium
             NotchButton {
-                objectName: "lapControl"
-                visible: controls.stopwatch && controls.state === TimerEngine.Running
-                role: "secondary"
-                text: "Lap"
-                onClicked: view.engine.lap()
+                id: primary
+                objectName: "primaryControl"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.ceil(Math.max(startText.advanceWidth, pauseText.advanceWidth, resumeText.advanceWidth))
+                       + leftPadding + rightPadding
+                role: "primary"
+                text: controls.state === TimerEngine.Running ? "Pause"
+                    : controls.state === TimerEngine.Paused ? "Resume" : "Start"
+                onClicked: controls.state === TimerEngine.Running ? view.engine.pause() : view.engine.start()
             }
-            NotchButton {
-                objectName: "addOneControl"
-                visible: controls.active && !controls.stopwatch
-                role: "secondary"
-                text: "+1"
-                onClicked: view.engine.addMinutes(1)
-            }
-            NotchButton {
-                objectName: "addFiveControl"
-                visible: controls.active && !controls.stopwatch
-                role: "secondary"
-                text: "+5"
-                onClicked: view.engine.addMinutes(5)
-            }
-            NotchButton {
-                objectName: "finishControl"
-                visible: controls.active && !controls.stopwatch
-                // "Skip break" and "Finish" take the same room.
-                width: Math.ceil(Math.max(finishText.advanceWidth, skipText.advanceWidth)) + leftPadding + rightPadding
-                role: "secondary"
-                text: view.engine && view.engine.mode === TimerEngine.Pomodoro && view.engine.pomodoroIsBreak
-                      ? "Skip break" : "Finish"
-                ToolTip.visible: hovered && controls.focusBlock
-                ToolTip.text: "Ends the focus block; it counts as a pomodoro once 25 minutes have run"
-                onClicked: view.engine.finishEarly()
-            }
-        }
 
-        NotchButton {
-            objectName: "resetControl"
-            anchors.left: primary.right
-            anchors.leftMargin: Theme.spacingMedium
-            visible: controls.active || controls.state === TimerEngine.Finished
-            role: "secondary"
-            text: "Reset"
-            onClicked: view.engine.reset()
+            Row {
+                anchors.right: primary.left
+                anchors.rightMargin: Theme.spacingMedium
+                spacing: Theme.spacingMedium
+                NotchButton {
+                    objectName: "lapControl"
+                    visible: controls.stopwatch && controls.state === TimerEngine.Running
+                    role: "secondary"
+                    text: "Lap"
+                    onClicked: view.engine.lap()
+                }
+                NotchButton {
+                    objectName: "addOneControl"
+                    visible: controls.active && !controls.stopwatch
+                    role: "secondary"
+                    text: "+1"
+                    onClicked: view.engine.addMinutes(1)
+                }
+                NotchButton {
+                    objectName: "addFiveControl"
+                    visible: controls.active && !controls.stopwatch
+                    role: "secondary"
+                    text: "+5"
+                    onClicked: view.engine.addMinutes(5)
+                }
+                NotchButton {
+                    objectName: "finishControl"
+                    visible: controls.active && !controls.stopwatch
+                    // "Skip break" and "Finish" take the same room.
+                    width: Math.ceil(Math.max(finishText.advanceWidth, skipText.advanceWidth)) + leftPadding + rightPadding
+                    role: "secondary"
+                    text: view.engine && view.engine.mode === TimerEngine.Pomodoro && view.engine.pomodoroIsBreak
+                          ? "Skip break" : "Finish"
+                    ToolTip.visible: hovered && controls.focusBlock
+                    ToolTip.text: "Ends the focus block; it counts as a pomodoro once 25 minutes have run"
+                    onClicked: view.engine.finishEarly()
+                }
+            }
+
+            NotchButton {
+                objectName: "resetControl"
+                anchors.left: primary.right
+                anchors.leftMargin: Theme.spacingMedium
+                visible: controls.active || controls.state === TimerEngine.Finished
+                role: "secondary"
+                text: "Reset"
+                onClicked: view.engine.reset()
+            }
         }
     }
+
 
     Column {
         id: laps
