@@ -253,6 +253,25 @@ TEST_F(TimersViewTest, ALengthThatIsNotOneSaysWhyWhereItWasTyped)
     click(find("primaryControl"));
     ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
     EXPECT_EQ(clockText(), "00:40");
+
+    // Start takes a length typed without Return, or says why it cannot.
+    engine->reset();
+    for (const auto& [typed, starts] : {std::pair{"abc", false}, std::pair{"2:15", true}}) {
+        click(find("timerDisplay"));
+        ASSERT_EVENTUALLY(field->hasActiveFocus());
+        typeInto(field, typed);
+        click(find("primaryControl"));
+        if (starts) {
+            ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
+            EXPECT_EQ(engine->targetSeconds(), 135);
+        } else {
+            ASSERT_EVENTUALLY(problem->isVisible());
+            EXPECT_EQ(engine->state(), TimerEngine::Idle);
+            vantrel::KeyRouter router(*coordinator);
+            EXPECT_TRUE(router.route(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)));
+            ASSERT_EVENTUALLY(!field->isVisible());
+        }
+    }
 }
 
 // A label typed and never used is gone when the tab is shown a while later;

@@ -27,6 +27,16 @@ Item {
         }
         return false
     }
+    // True when there was nothing typed or the typed length was taken.
+    function takeTypedLength(): bool {
+        if (!editingTime)
+            return true
+        timeProblem = engine.setCountdown(timeInput)
+        if (timeProblem !== "")
+            return false
+        editingTime = false
+        return true
+    }
     function stopTyping() {
         editingTime = false
         timeProblem = ""
@@ -129,11 +139,7 @@ Item {
                 onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
                 // A length that cannot be taken stays as typed, with the
                 // reason under it.
-                onAccepted: {
-                    view.timeProblem = view.engine.setCountdown(view.timeInput)
-                    if (view.timeProblem === "")
-                        view.editingTime = false
-                }
+                onAccepted: view.takeTypedLength()
             }
         }
 
@@ -253,7 +259,13 @@ Item {
                 role: "primary"
                 text: controls.state === TimerEngine.Running ? "Pause"
                     : controls.state === TimerEngine.Paused ? "Resume" : "Start"
-                onClicked: controls.state === TimerEngine.Running ? view.engine.pause() : view.engine.start()
+                onClicked: {
+                if (controls.state === TimerEngine.Running)
+                    view.engine.pause()
+                // A length typed and not yet entered is the one to start.
+                else if (view.takeTypedLength())
+                    view.engine.start()
+            }
             }
 
             Row {
