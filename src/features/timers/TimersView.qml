@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic
 import Vantrel
 import Vantrel.Features
 
-// Mode, what is timed, the clock, progress and the controls; laps beside
-// them for the stopwatch.
+// Mode, what is timed, the clock, progress and the controls; laps on the
+// right for the stopwatch.
 Item {
     id: view
     property TimerEngine store
@@ -260,12 +260,12 @@ Item {
                 text: controls.state === TimerEngine.Running ? "Pause"
                     : controls.state === TimerEngine.Paused ? "Resume" : "Start"
                 onClicked: {
-                if (controls.state === TimerEngine.Running)
-                    view.engine.pause()
-                // A length typed and not yet entered is the one to start.
-                else if (view.takeTypedLength())
-                    view.engine.start()
-            }
+                    if (controls.state === TimerEngine.Running)
+                        view.engine.pause()
+                    // A length typed and not yet entered is the one to start.
+                    else if (view.takeTypedLength())
+                        view.engine.start()
+                }
             }
 
             Row {
@@ -297,7 +297,8 @@ Item {
                     objectName: "finishControl"
                     visible: controls.active && !controls.stopwatch
                     // "Skip break" and "Finish" take the same room.
-                    width: Math.ceil(Math.max(finishText.advanceWidth, skipText.advanceWidth)) + leftPadding + rightPadding
+                    width: Math.ceil(Math.max(finishText.advanceWidth, skipText.advanceWidth))
+                           + leftPadding + rightPadding
                     role: "secondary"
                     text: view.engine && view.engine.mode === TimerEngine.Pomodoro && view.engine.pomodoroIsBreak
                           ? "Skip break" : "Finish"
@@ -318,7 +319,6 @@ Item {
             }
         }
     }
-
 
     Column {
         id: laps
