@@ -211,7 +211,11 @@ QVariantMap BusInterface::todayFigures(const DailyValues& values, QDate today)
     if (const auto budget = values.goal(dailyvalue::caloriesEaten); budget && *budget > 0)
         if (const auto eaten = values.on(dailyvalue::caloriesEaten, today))
             put("caloriesLeft", *budget - *eaten);
-    put("breathingMinutes", values.on(dailyvalue::breathingMinutes, today));
+    // Whole minutes as well, for readers of the figures from before seconds.
+    if (const auto breathing = values.on(dailyvalue::breathingSeconds, today)) {
+        put("breathingSeconds", breathing);
+        put("breathingMinutes", *breathing / 60);
+    }
     put("pomodoros", values.on(dailyvalue::pomodoros, today));
     if (const auto done = values.on(dailyvalue::habitsDone, today)) {
         put("habitsDone", done);

@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemLog.h"
+#include "shared/DurationText.h"
 #include "shared/NumberText.h"
 #include "storage/DataTransfer.h"
 #include "storage/Database.h"
@@ -64,14 +65,6 @@ QString shown(const QVariant& value)
     return printable(value.toString());
 }
 
-QString minutesText(qint64 minutes)
-{
-    if (minutes < 60)
-        return QStringLiteral("%1 min").arg(minutes);
-    return minutes % 60 ? QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60)
-                        : QStringLiteral("%1 h").arg(minutes / 60);
-}
-
 QString timerText(const QVariant& answer)
 {
     const QVariantMap s = answer.toMap();
@@ -107,8 +100,8 @@ QString todayText(const QVariant& answer)
     if (has("caloriesLeft"))
         line("Calories", n("caloriesLeft") >= 0 ? QStringLiteral("%1 kcal left").arg(n("caloriesLeft"))
                                                 : QStringLiteral("%1 kcal over").arg(-n("caloriesLeft")));
-    if (has("breathingMinutes"))
-        line("Breathing", minutesText(n("breathingMinutes")));
+    if (has("breathingSeconds"))
+        line("Breathing", durationText(n("breathingSeconds")));
     if (has("pomodoros"))
         line("Pomodoros", QString::number(n("pomodoros")));
     if (n("habitsDone") > 0 || n("habitsDue") > 0)

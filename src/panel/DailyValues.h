@@ -39,7 +39,7 @@ struct DailyValue {
 
 namespace dailyvalue {
 inline const QString waterMillilitres = QStringLiteral("hydration.millilitres");
-inline const QString breathingMinutes = QStringLiteral("breathe.minutes");
+inline const QString breathingSeconds = QStringLiteral("breathe.seconds");
 inline const QString pomodoros = QStringLiteral("timers.pomodoros");
 inline const QString projectMinutes = QStringLiteral("projects.minutes");
 // 1 on a day that ended (or so far is) within the calorie budget, else 0.

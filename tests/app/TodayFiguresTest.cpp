@@ -1,4 +1,5 @@
 #include "app/BusInterface.h"
+#include "app/CommandLine.h"
 #include "panel/DailyValues.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
     vantrel::DailyValues values;
     values.add(value(dv::waterMillilitres, 750, 2500), nullptr);
     values.add(value(dv::caloriesEaten, 1900, 1600), nullptr);
-    values.add(value(dv::breathingMinutes, 0), nullptr);
+    values.add(value(dv::breathingSeconds, 39), nullptr);
     values.add(value(dv::screenTimeMinutes, 0, std::nullopt, true), nullptr);
     values.add(value(dv::habitsDone, 2, 5), nullptr);
     // Two projects, one archived: both count.
@@ -53,7 +54,8 @@ TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
     values.add(projects, nullptr);
 
     const QVariantMap expected{{"waterMl", 750},       {"waterGoalMl", 2500}, {"caloriesLeft", -300},
-                               {"breathingMinutes", 0}, {"habitsDone", 2},     {"habitsDue", 5},
+                               {"breathingSeconds", 39}, {"breathingMinutes", 0}, {"habitsDone", 2},
+                               {"habitsDue", 5},
                                {"projectMinutes", 65}};
     EXPECT_EQ(vantrel::BusInterface::todayFigures(values, today), expected);
 
@@ -61,6 +63,19 @@ TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
     vantrel::DailyValues noBudget;
     noBudget.add(value(dv::caloriesEaten, 400, 0), nullptr);
     EXPECT_EQ(vantrel::BusInterface::todayFigures(noBudget, today), QVariantMap{});
+}
+
+// A 39-second session is "39 s" in `vantrel today`, not "0 min".
+TEST(TodayFiguresTest, BreathingUnderAMinuteShowsItsSeconds)
+{
+    vantrel::DailyValues values;
+    values.add(value(dv::breathingSeconds, 39), nullptr);
+    const auto request = vantrel::CommandLine::parse({"today"});
+    ASSERT_TRUE(request.print);
+    EXPECT_EQ(request.print(vantrel::BusInterface::todayFigures(values, today)), "Breathing    39 s");
+    for (const auto& [seconds, shown] : std::vector<std::pair<qint64, QString>>{
+             {0, "0 min"}, {59, "59 s"}, {60, "1 min"}, {119, "1 min"}, {3900, "1 h 5 min"}, {7200, "2 h"}})
+        EXPECT_EQ(request.print(QVariantMap{{"breathingSeconds", seconds}}), "Breathing    " + shown) << seconds;
 }
 
 } // namespace

@@ -100,15 +100,31 @@ TEST_F(BreatheAudioTest, TheToneStreamReadsQueuedChimesBackToBackThenSilence)
     EXPECT_EQ(queue.pendingSamples(), 0);
 }
 
-TEST_F(BreatheAudioTest, WithoutADeviceTheSessionStaysSilentWithOneLogLine)
+TEST_F(BreatheAudioTest, WithoutADeviceTheSessionStaysSilentSaysWhyAndLogsOnce)
 {
     output.deviceAvailable = false;
-    BreatheAudio audio(output, {});
+    BreatheAudio audio(output, {QStringLiteral(VOICE_SOURCE_DIR)});
+    EXPECT_EQ(audio.problem(), "");
     for (int i = 0; i < 3; ++i)
         audio.cue(inhale, Mode::tones, Voice::lessac, false);
     EXPECT_EQ(output.starts, 3); // each chime tries again
     EXPECT_TRUE(output.tones.empty());
     EXPECT_EQ(log.lines(), QStringList{"Breathe audio failed: no audio output device"});
+    EXPECT_EQ(audio.problem(), "The tones can't be heard: no audio output device");
+
+    audio.cue(inhale, Mode::voice, Voice::lessac, false);
+    EXPECT_EQ(audio.problem(), "The voice can't be heard: no audio output device");
+    EXPECT_TRUE(output.clips.empty());
+    audio.cue(inhale, Mode::off, Voice::lessac, false);
+    EXPECT_EQ(audio.problem(), "") << "a silent session is silent on purpose";
+
+    // The device comes back: the next cue plays and the problem is over.
+    audio.cue(inhale, Mode::voice, Voice::lessac, false);
+    output.deviceAvailable = true;
+    audio.cue(hold, Mode::voice, Voice::lessac, false);
+    EXPECT_EQ(output.clips.size(), 1u);
+    EXPECT_EQ(audio.problem(), "");
+    EXPECT_EQ(log.lines().size(), 1);
 }
 
 TEST_F(BreatheAudioTest, TheRealOutputReportsAMissingDevice)
@@ -180,8 +196,12 @@ TEST_F(BreatheAudioTest, MissingAndUnreadableClips)
     BreatheAudio audio(output, {voices.path()});
     audio.cue(hold, Mode::voice, Voice::amy, false);
     EXPECT_EQ(log.lines(), QStringList{"Breathe: no voice clip for 'Hold'"});
+    EXPECT_EQ(audio.problem(), "The voice can't be heard: no recording of “Hold” for this voice");
     audio.cue(inhale, Mode::voice, Voice::amy, false);
-    EXPECT_EQ(log.lines().size(), 1); // unreadable: silently nothing
+    audio.cue(inhale, Mode::voice, Voice::amy, false);
+    EXPECT_EQ(log.lines().mid(1), QStringList{"Breathe: voice clip " + bad.fileName() + " could not be read"})
+        << "once while it stays unreadable";
+    EXPECT_EQ(audio.problem(), "The voice can't be heard: its recording of “Breathe in” could not be read");
     EXPECT_TRUE(output.clips.empty());
 }
 

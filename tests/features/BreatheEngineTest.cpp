@@ -315,7 +315,24 @@ TEST_F(BreatheEngineTest, TotalsFollowTheDay)
     EXPECT_EQ(engine->todaySeconds(), 0);
 }
 
-TEST_F(BreatheEngineTest, MinutesPerDayGroupByLocalDayInOneRange)
+// A 39-second session is 39 s today, not 0 min.
+TEST_F(BreatheEngineTest, TotalsUnderAMinuteShowTheirSeconds)
+{
+    auto engine = make();
+    EXPECT_EQ(engine->statsCaption(), "today 0 min · this week 0 min");
+    engine->start(QStringLiteral("box"), 1);
+    clock.advanceSeconds(39);
+    engine->finish();
+    EXPECT_EQ(engine->todaySeconds(), 39);
+    EXPECT_EQ(engine->statsCaption(), "today 39 s · this week 39 s");
+
+    insertRow(local(2025, 3, 10, 9), 30);
+    insertRow(local(2025, 3, 12, 9), 3861);
+    engine->refreshStats();
+    EXPECT_EQ(engine->statsCaption(), "today 1 h 5 min · this week 1 h 5 min") << "whole minutes, none made up";
+}
+
+TEST_F(BreatheEngineTest, SecondsPerDayGroupByLocalDayInOneRange)
 {
     insertRow(local(2025, 3, 9, 0, 30), 100);   // the night the clocks changed
     insertRow(local(2025, 3, 9, 23, 50), 59);
@@ -323,12 +340,12 @@ TEST_F(BreatheEngineTest, MinutesPerDayGroupByLocalDayInOneRange)
     insertRow(local(2025, 3, 11, 0, 0), 500);   // past the range
     insertRow(local(2025, 3, 8, 23, 59), 500);  // before it
     auto engine = make();
-    const auto minutes = engine->minutesPerDay(QDate(2025, 3, 9), QDate(2025, 3, 10));
-    ASSERT_TRUE(minutes);
-    EXPECT_EQ(*minutes, (QMap<QDate, qint64>{{QDate(2025, 3, 9), 2}, {QDate(2025, 3, 10), 3}}));
+    const auto seconds = engine->secondsPerDay(QDate(2025, 3, 9), QDate(2025, 3, 10));
+    ASSERT_TRUE(seconds);
+    EXPECT_EQ(*seconds, (QMap<QDate, qint64>{{QDate(2025, 3, 9), 159}, {QDate(2025, 3, 10), 200}}));
 
     db->queue().exec("DROP TABLE breatheSession");
-    EXPECT_FALSE(engine->minutesPerDay(QDate(2025, 3, 9), QDate(2025, 3, 10)));
+    EXPECT_FALSE(engine->secondsPerDay(QDate(2025, 3, 9), QDate(2025, 3, 10)));
 }
 
 TEST_F(BreatheEngineTest, AFailedSaveIsLoggedAndTheSessionStillEnds)

@@ -561,6 +561,32 @@ TEST_F(HabitsStoreTest, LinkedHabitsCannotBeTickedByHandButCanBeSkipped)
     EXPECT_EQ(s->todayProgress().value(id), (HabitsStore::Progress{1, true, false})) << "reaching the goal un-skips";
 }
 
+// Breathing is followed to the second: 39 s today reads as such, and a
+// five-minute goal is met at 300 s, not a second before.
+TEST_F(HabitsStoreTest, ABreathingHabitShowsSecondsAndCountsWholeMinutes)
+{
+    QMap<QDate, qint64> breathing{{QDate(2025, 3, 11), 300}, {QDate(2025, 3, 12), 39}};
+    values.add({vantrel::dailyvalue::breathingSeconds,
+                [&](QObject*, QDate first, QDate last, qint64) { return range(breathing, first, last); },
+                {},
+                {}},
+               nullptr);
+    auto s = make();
+    const qint64 id = add(*s, linked("Breathe", Habit::Source::Breathe, 5, 3));
+    s->refresh();
+    EXPECT_EQ(s->linkedProgressText(*s->habit(id)), "39 s / 5 min");
+    EXPECT_FALSE(s->todayProgress().value(id).done);
+    EXPECT_EQ(storedCount(id, QDate(2025, 3, 11)), 1) << "yesterday's 5 minutes met the goal";
+
+    breathing[QDate(2025, 3, 12)] = 299;
+    s->refresh();
+    EXPECT_EQ(s->linkedProgressText(*s->habit(id)), "4 min / 5 min");
+    EXPECT_FALSE(s->todayProgress().value(id).done);
+    breathing[QDate(2025, 3, 12)] = 300;
+    s->refresh();
+    EXPECT_TRUE(s->todayProgress().value(id).done);
+}
+
 TEST_F(HabitsStoreTest, AProjectHabitFollowsItsProjectAndKeepsItsHistoryWhenArchived)
 {
     projects = {{7, "Thesis", false}, {8, "Garden", false}};

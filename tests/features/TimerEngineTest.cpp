@@ -71,20 +71,30 @@ TEST_F(TimerEngineTest, TypedCountdownLengths)
 {
     struct Case {
         const char* text;
-        qint64 seconds; // 0: unchanged
+        qint64 seconds; // 0: refused, unchanged
         const char* display;
         int minutes;
+        const char* problem = "";
     } cases[] = {
-        {"1:30", 90, "01:30", 1},       {"90", 5400, "1:30:00", 90}, {"1:00:00", 3600, "1:00:00", 60},
-        {"x:5", 300, "05:00", 5},       {"::5", 300, "05:00", 5},    {" 2 : 05 ", 125, "02:05", 2},
-        {"+3", 180, "03:00", 3},        {"1:2:3:4", 0, "", 0},       {"0", 0, "", 0},
-        {"-5", 0, "", 0},               {"abc", 0, "", 0},           {"", 0, "", 0},
-        {"99999999999999999999", 0, "", 0},
+        {"1:30", 90, "01:30", 1},
+        {"90", 5400, "1:30:00", 90},
+        {"1:00:00", 3600, "1:00:00", 60},
+        {"x:5", 300, "05:00", 5},
+        {"::5", 300, "05:00", 5},
+        {" 2 : 05 ", 125, "02:05", 2},
+        {"+3", 180, "03:00", 3},
+        {"1:2:3:4", 0, "", 0, "A length has at most three parts, as in 1:00:00."},
+        {"0", 0, "", 0, "A countdown needs a length above zero."},
+        {"-5", 0, "", 0, "A countdown needs a length above zero."},
+        {"abc", 0, "", 0, "“abc” is not a length: type minutes (5), mm:ss (1:30) or h:mm:ss (1:00:00)."},
+        {"", 0, "", 0, "Type a length, such as 5, 1:30 or 1:00:00."},
+        {"99999999999999999999", 0, "", 0, "That is longer than a countdown can run."},
+        {"999999999999", 0, "", 0, "That is longer than a countdown can run."},
     };
     for (const auto& c : cases) {
         auto e = make();
         e->setMode(TimerEngine::Countdown);
-        e->setCountdown(c.text);
+        EXPECT_EQ(e->setCountdown(c.text), c.problem) << c.text;
         if (c.seconds == 0) {
             EXPECT_EQ(e->targetSeconds(), 600) << c.text;
             EXPECT_EQ(e->display(), "10:00") << c.text;
@@ -95,9 +105,14 @@ TEST_F(TimerEngineTest, TypedCountdownLengths)
             EXPECT_EQ(e->countdownMinutes(), c.minutes) << c.text;
         }
     }
+    auto e = make();
+    EXPECT_EQ(e->setCountdown("5"), "Only a countdown takes a length.");
+    e->setMode(TimerEngine::Countdown);
+    e->start();
+    EXPECT_EQ(e->setCountdown("5"), "The length can be changed before the countdown starts.");
 }
 
-TEST_F(TimerEngineTest, ACountdownRunsFinishesAndRestartsFromWholeMinutes)
+TEST_F(TimerEngineTest, ACountdownRunsFinishesAndRestartsAtTheSameLength)
 {
     auto e = make();
     e->setMode(TimerEngine::Countdown);
@@ -122,11 +137,123 @@ TEST_F(TimerEngineTest, ACountdownRunsFinishesAndRestartsFromWholeMinutes)
     EXPECT_EQ(sessions()[0].label, "Tea");
     EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
 
-    e->start(); // from finished: the whole-minute length
-    EXPECT_EQ(e->display(), "01:00");
-    clock.advance(60s);
+    e->start(); // from finished: the same timer again, label and all
+    EXPECT_EQ(e->display(), "01:30");
+    clock.advance(90s);
     EXPECT_EQ(e->state(), TimerEngine::Finished);
+    EXPECT_EQ(sessions().back().seconds, 90);
+    EXPECT_EQ(sessions().back().label, "Tea");
     EXPECT_EQ(notifier.permissionRequests, 1) << "asked once per process";
+}
+
+// Typed as 0:40, it runs 40 seconds every time: started again once it has
+// finished, after a reset, and after a restart of the program mid-run.
+TEST_F(TimerEngineTest, TheLastLengthTypedIsTheOneThatRunsAgain)
+{
+    {
+        auto e = make();
+        e->setMode(TimerEngine::Countdown);
+        ASSERT_EQ(e->setCountdown("0:40"), "");
+        EXPECT_EQ(e->countdownSeconds(), 40);
+        e->start();
+        clock.advance(40s);
+        ASSERT_EQ(e->state(), TimerEngine::Finished);
+        e->start();
+        EXPECT_EQ(e->display(), "00:40");
+        EXPECT_EQ(e->targetSeconds(), 40);
+        e->reset();
+        EXPECT_EQ(e->display(), "00:40");
+        e->start();
+        clock.advance(10s);
+    }
+    auto e = make(); // restored with 30 seconds left
+    EXPECT_EQ(e->display(), "00:30");
+    clock.advance(30s);
+    ASSERT_EQ(e->state(), TimerEngine::Finished);
+    e->start();
+    EXPECT_EQ(e->display(), "00:40");
+    EXPECT_EQ(sessions().size(), 2u);
+}
+
+TEST_F(TimerEngineTest, ALabelBelongsToTheTimerItWasTypedFor)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Countdown);
+    e->setLabel("Tea steeping");
+    e->setCountdown("3");
+    e->start();
+    clock.advance(3min);
+    ASSERT_EQ(notifier.posted.size(), 1);
+    EXPECT_EQ(notifier.posted.last().title, "Tea steeping");
+
+    // Twenty minutes later, a pomodoro.
+    clock.advance(20min);
+    e->setMode(TimerEngine::Pomodoro);
+    EXPECT_EQ(e->label(), "");
+    e->start();
+    clock.advance(1500s);
+    ASSERT_EQ(notifier.posted.size(), 2);
+    EXPECT_EQ(notifier.posted.last().title, "Timer finished");
+    EXPECT_EQ(sessions().back().label, "");
+
+    // A reset discards the label with the timer.
+    e->setLabel("Write");
+    e->reset();
+    EXPECT_EQ(e->label(), "");
+}
+
+TEST_F(TimerEngineTest, AnUnusedLabelIsForgottenWhenTheTabIsShownLater)
+{
+    auto e = make();
+    e->setMode(TimerEngine::Countdown);
+    e->setLabel("Tea steeping");
+    clock.advance(TimerEngine::unusedLabelKept - 1s);
+    e->forgetUnusedLabel();
+    EXPECT_EQ(e->label(), "Tea steeping") << "a short look elsewhere keeps it";
+    e->setLabel("Tea steeping!"); // typing again counts from now
+    clock.advance(TimerEngine::unusedLabelKept - 1s);
+    e->forgetUnusedLabel();
+    EXPECT_EQ(e->label(), "Tea steeping!");
+    clock.advance(1s);
+    e->forgetUnusedLabel();
+    EXPECT_EQ(e->label(), "");
+
+    // A label in use stays as long as its timer.
+    e->setLabel("Bread");
+    e->start();
+    clock.advance(1h);
+    e->forgetUnusedLabel();
+    EXPECT_EQ(e->label(), "Bread");
+    ASSERT_EQ(e->state(), TimerEngine::Finished);
+    e->forgetUnusedLabel();
+    EXPECT_EQ(e->label(), "Bread") << "it names what finished";
+}
+
+// Finish two seconds in: the real length is kept, but no pomodoro is
+// counted until a whole focus time has run.
+TEST_F(TimerEngineTest, OnlyAWholeFocusBlockCountsAsAPomodoro)
+{
+    auto e = make();
+    const QDate today = clock.now().toLocalTime().date();
+    auto pomodoros = [&] { return e->pomodorosPerDay(today, today).value().value(today); };
+    e->start();
+    clock.advance(2s);
+    e->finishEarly();
+    ASSERT_EQ(sessions().size(), 1u);
+    EXPECT_EQ(sessions()[0].mode, "pomodoro");
+    EXPECT_EQ(sessions()[0].seconds, 2);
+    EXPECT_EQ(pomodoros(), 0);
+
+    e->finishEarly(); // skip the break
+    clock.advance(1500s);
+    EXPECT_EQ(pomodoros(), 1);
+
+    e->finishEarly(); // skip the break
+    e->addMinutes(5);
+    clock.advance(1560s);
+    e->finishEarly(); // a minute past a focus time, short of the longer plan
+    EXPECT_EQ(sessions().back().seconds, 1560);
+    EXPECT_EQ(pomodoros(), 2);
 }
 
 TEST_F(TimerEngineTest, ShorteningAlwaysLeavesOneSecond)
@@ -226,6 +353,7 @@ TEST_F(TimerEngineTest, TheRunningTimerIsSavedAsReadableJson)
     EXPECT_EQ(saved->value("label").toString(), "Bread");
     EXPECT_EQ(saved->value("targetSeconds").toInt(), 600);
     EXPECT_EQ(saved->value("countdownMinutes").toInt(), 10);
+    EXPECT_EQ(saved->value("countdownSeconds").toInt(), 600);
     // Seconds since the first moment of 2001, UTC.
     const double expected = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).msecsTo(clock.now()) / 1000.0;
     EXPECT_DOUBLE_EQ(saved->value("runStart").toDouble(), expected);
@@ -337,6 +465,8 @@ TEST_F(TimerEngineTest, ASavedRecordWithValuesOutOfRangeIsDroppedWithOneLine)
         {with("elapsed", -5), "elapsed out of range"},
         {with("elapsed", 9.3e18), "elapsed out of range"},
         {with("countdownMinutes", -1), "countdownMinutes out of range"},
+        {with("countdownSeconds", 0), "countdownSeconds out of range"},
+        {with("countdownSeconds", "40"), "not a timer record"},
         {with("runStart", -1e18), "runStart out of range"},
         {with("sessionStart", now + 10 * 86400), "sessionStart out of range"},
         {with("state", "finished"), "state \"finished\" is not active"},

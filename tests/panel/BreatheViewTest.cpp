@@ -129,6 +129,64 @@ TEST_F(BreatheViewTest, TheCircleFollowsThePhasesAndLeavingTheSummaryResets)
     EXPECT_EQ(text("statsCaption"), "today 1 min · this week 1 min");
 }
 
+// 39 seconds of breathing are 39 s today, after the session and on the
+// chooser.
+TEST_F(BreatheViewTest, AShortSessionCountsItsSeconds)
+{
+    click(find("startButton"));
+    clock.advanceSeconds(39);
+    click(find("endButton"));
+    ASSERT_EVENTUALLY(find("summary")->isVisible());
+    EXPECT_EQ(text("summaryStats"), "today 39 s · this week 39 s");
+    click(find("againButton"));
+    clock.advanceSeconds(12);
+    click(find("endButton"));
+    ASSERT_EVENTUALLY_EQ(text("summaryStats"), QString("today 51 s · this week 51 s"));
+    coordinator->setActiveTabID(QStringLiteral("other"));
+    coordinator->setActiveTabID(QStringLiteral("breathe"));
+    ASSERT_EVENTUALLY(find("startButton") && find("startButton")->isVisible());
+    EXPECT_EQ(text("statsCaption"), "today 51 s · this week 51 s");
+}
+
+// With no sound device, a voice session says in the session itself that
+// nothing will be heard; a silent one says nothing.
+TEST_F(BreatheViewTest, ASessionThatCannotBeHeardSaysSo)
+{
+    audio.deviceAvailable = false;
+    QMetaObject::invokeMethod(find("audioPicker"), "activated", Q_ARG(QVariant, QStringLiteral("voice")));
+    ASSERT_EVENTUALLY(find("hearVoice")->isVisible());
+    click(find("hearVoice")); // trying the voice first says it too
+    ASSERT_EVENTUALLY(find("previewProblem")->isVisible());
+    EXPECT_EQ(text("previewProblem"), "The voice can't be heard: no audio output device");
+    click(find("startButton"));
+    ASSERT_EVENTUALLY(find("sessionCircle") && find("sessionCircle")->isVisible());
+    QQuickItem* problem = find("audioProblem");
+    ASSERT_EVENTUALLY(problem->isVisible());
+    EXPECT_EQ(problem->property("text").toString(), "The voice can't be heard: no audio output device");
+    EXPECT_EQ(log.lines().filter("Breathe audio failed").size(), 1);
+    clock.advanceSeconds(10);
+    EXPECT_TRUE(problem->isVisible()) << "for as long as it lasts";
+    // Clear of the buttons beside it.
+    QQuickItem* pause = find("pauseButton");
+    EXPECT_LE(problem->mapToScene(QPointF(problem->width(), 0)).x(), pause->mapToScene({}).x());
+
+    click(find("endButton"));
+    ASSERT_EVENTUALLY(find("summary")->isVisible());
+    audio.deviceAvailable = true;
+    click(find("againButton"));
+    ASSERT_EVENTUALLY(find("sessionCircle")->isVisible());
+    EXPECT_FALSE(find("audioProblem")->isVisible());
+    click(find("endButton"));
+    click(find("doneButton"));
+
+    audio.deviceAvailable = false;
+    engine->setAudioMode(vantrel::BreatheAudio::Mode::off);
+    engine->start();
+    coordinator->setOpen(true);
+    ASSERT_EVENTUALLY(find("sessionCircle") && find("sessionCircle")->isVisible());
+    EXPECT_FALSE(find("audioProblem")->isVisible());
+}
+
 TEST_F(BreatheViewTest, DoneEndsTheSummaryAndClosesThePanel)
 {
     engine->start();

@@ -10,6 +10,7 @@
 #include "storage/Database.h"
 
 #include "Eventually.h"
+#include "Items.h"
 #include "PanelHarness.h"
 #include "panel/NotchTab.h"
 
@@ -41,11 +42,42 @@ protected:
     // The texts of the visible buttons in the control row, left to right.
     QStringList controls()
     {
+        QList<QQuickItem*> buttons = vantrel::test::findItems(
+            find("controls"), [](QQuickItem* i) { return i->isVisible() && i->property("role").isValid(); });
+        std::sort(buttons.begin(), buttons.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); });
         QStringList texts;
-        for (QQuickItem* b : find("controls")->childItems())
-            if (b->isVisible() && b->property("text").isValid())
-                texts << b->property("text").toString();
+        for (QQuickItem* b : buttons)
+            texts << b->property("text").toString();
         return texts;
+    }
+    // Where each control that is shown now sits in the window, once laid out.
+    using Places = QMap<QString, QPointF>;
+    Places places()
+    {
+        renderFrames(1);
+        Places at;
+        for (const char* name : {"modePicker", "timerLabel", "timerDisplay", "presets", "primaryControl", "lapControl",
+                                 "addOneControl", "addFiveControl", "finishControl", "resetControl"})
+            if (QQuickItem* item = find(name); item && item->isVisible())
+                at.insert(name, item->mapToScene({}));
+        return at;
+    }
+    // A control shown in two of the states is in the same place in both.
+    static void expectNothingMoved(const std::vector<std::pair<std::string, Places>>& states)
+    {
+        for (const auto& [first, a] : states)
+            for (const auto& [second, b] : states)
+                for (auto it = a.begin(); it != a.end(); ++it)
+                    if (b.contains(it.key()))
+                        EXPECT_EQ(b[it.key()], it.value())
+                            << it.key().toStdString() << " moved between " << first << " and " << second;
+    }
+    void clickAt(QPointF scene) { QTest::mouseClick(panel.get(), Qt::LeftButton, {}, scene.toPoint()); }
+    QPointF centreOf(const QString& name)
+    {
+        QQuickItem* item = find(name);
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
     QString clockText() { return find("timerDisplay")->property("text").toString(); }
 
@@ -59,22 +91,91 @@ TEST_F(TimersViewTest, TheControlRowFollowsTheState)
 {
     EXPECT_EQ(controls(), QStringList{"Start"});
     engine->start();
-    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"Pause", "+1", "+5", "Finish", "Reset"}));
+    // What acts on the running timer left of Pause, Reset right of it.
+    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"+1", "+5", "Finish", "Pause", "Reset"}));
     EXPECT_FALSE(find("modePicker")->isEnabled());
     clock.advance(1500s);
-    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"Pause", "+1", "+5", "Skip break", "Reset"}));
+    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"+1", "+5", "Skip break", "Pause", "Reset"}));
     engine->pause();
-    ASSERT_EVENTUALLY_EQ(controls().value(0), QString("Resume"));
+    ASSERT_EVENTUALLY_EQ(controls().value(3), QString("Resume"));
 
     engine->reset();
     engine->setMode(TimerEngine::Stopwatch);
     engine->start();
-    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"Pause", "Lap", "Reset"}));
+    ASSERT_EVENTUALLY_EQ(controls(), (QStringList{"Lap", "Pause", "Reset"}));
     EXPECT_FALSE(find("laps")->isVisible());
     engine->lap();
     ASSERT_EVENTUALLY(find("laps")->isVisible());
     engine->reset();
     ASSERT_EVENTUALLY(!find("laps")->isVisible());
+}
+
+// Start, then Lap twice at the same spot: both land, and nothing the
+// pointer may go back to moves in any mode or state.
+TEST_F(TimersViewTest, ControlsKeepTheirPlacesAcrossStates)
+{
+    std::vector<std::pair<std::string, Places>> seen;
+
+    engine->setMode(TimerEngine::Stopwatch);
+    seen.push_back({"stopwatch idle", places()});
+    const QPointF startAt = centreOf("primaryControl");
+    clickAt(startAt);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
+    seen.push_back({"stopwatch running", places()});
+    const QPointF lapAt = centreOf("lapControl");
+    clock.advance(5s);
+    clickAt(lapAt);
+    ASSERT_EVENTUALLY(find("laps")->isVisible());
+    seen.push_back({"stopwatch after a lap", places()});
+    clock.advance(5s);
+    clickAt(lapAt);
+    EXPECT_EVENTUALLY_EQ(engine->laps().size(), 2u);
+    clickAt(startAt);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Paused);
+    seen.push_back({"stopwatch paused", places()});
+    engine->finishEarly();
+    seen.push_back({"stopwatch finished", places()});
+    expectNothingMoved(seen);
+
+    seen.clear();
+    engine->reset();
+    engine->setMode(TimerEngine::Countdown);
+    engine->setCountdown("1");
+    seen.push_back({"countdown idle", places()});
+    clickAt(startAt);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
+    seen.push_back({"countdown running", places()});
+    clickAt(startAt);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Paused);
+    seen.push_back({"countdown paused", places()});
+    clickAt(startAt);
+    clock.advance(60s);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Finished);
+    seen.push_back({"countdown finished", places()});
+    expectNothingMoved(seen);
+
+    seen.clear();
+    engine->reset();
+    engine->setMode(TimerEngine::Pomodoro);
+    seen.push_back({"pomodoro idle", places()});
+    clickAt(startAt);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
+    seen.push_back({"focus", places()});
+    clock.advance(1500s);
+    ASSERT_EVENTUALLY_EQ(controls().value(2), QString("Skip break"));
+    seen.push_back({"break", places()});
+    expectNothingMoved(seen);
+
+    // The picker and the clock stay put whatever the mode.
+    const Places pomodoro = places();
+    engine->pause();
+    engine->reset();
+    engine->setMode(TimerEngine::Stopwatch);
+    engine->start();
+    engine->lap();
+    const Places stopwatch = places();
+    for (const char* name : {"modePicker", "timerLabel", "timerDisplay", "primaryControl"})
+        EXPECT_EQ(stopwatch.value(name), pomodoro.value(name)) << name;
 }
 
 TEST_F(TimersViewTest, TypingACountdownLength)
@@ -103,11 +204,110 @@ TEST_F(TimersViewTest, TypingACountdownLength)
     EXPECT_EQ(clockText(), "01:30");
 
     // Presets set whole minutes; the clock cannot be typed into while running.
-    engine->setCountdown("25");
+    click(find("preset_25"));
+    ASSERT_EVENTUALLY_EQ(clockText(), QString("25:00"));
+    EXPECT_EQ(find("preset_25")->property("role").toString(), "primary");
     engine->start();
     ASSERT_EVENTUALLY(!find("presets")->isVisible());
     click(find("timerDisplay"));
     EXPECT_FALSE(field->isVisible());
+}
+
+// "abc" is not taken: the field stays as typed and says why under it.
+TEST_F(TimersViewTest, ALengthThatIsNotOneSaysWhyWhereItWasTyped)
+{
+    engine->setMode(TimerEngine::Countdown);
+    click(find("timerDisplay"));
+    QQuickItem* field = find("timeInput");
+    ASSERT_EVENTUALLY(field->hasActiveFocus());
+    typeInto(field, "abc");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    QQuickItem* problem = find("timeProblem");
+    ASSERT_EVENTUALLY(problem->isVisible());
+    EXPECT_EQ(problem->property("text").toString(),
+              "“abc” is not a length: type minutes (5), mm:ss (1:30) or h:mm:ss (1:00:00).");
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("text").toString(), "abc");
+    EXPECT_EQ(engine->display(), "10:00");
+    // Below the field, clear of it and of the buttons.
+    const QRectF fieldRect = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+    const QRectF problemRect = problem->mapRectToScene(QRectF(0, 0, problem->width(), problem->height()));
+    QQuickItem* presets = find("presets");
+    EXPECT_GE(problemRect.top(), fieldRect.bottom());
+    EXPECT_LE(problemRect.bottom(), presets->mapToScene({}).y());
+
+    // Typing again puts the message away; a good length is taken.
+    QTest::keyClick(panel.get(), Qt::Key_Backspace);
+    ASSERT_EVENTUALLY(!problem->isVisible());
+    typeInto(field, "0:40");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(!field->isVisible());
+    EXPECT_EQ(clockText(), "00:40");
+    EXPECT_FALSE(problem->isVisible());
+
+    // 0:40 runs, finishes and starts again as 0:40.
+    click(find("primaryControl"));
+    clock.advance(40s);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Finished);
+    click(find("primaryControl"));
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
+    EXPECT_EQ(clockText(), "00:40");
+
+    // Start takes a length typed without Return, or says why it cannot.
+    engine->reset();
+    for (const auto& [typed, starts] : {std::pair{"abc", false}, std::pair{"2:15", true}}) {
+        click(find("timerDisplay"));
+        ASSERT_EVENTUALLY(field->hasActiveFocus());
+        typeInto(field, typed);
+        click(find("primaryControl"));
+        if (starts) {
+            ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
+            EXPECT_EQ(engine->targetSeconds(), 135);
+        } else {
+            ASSERT_EVENTUALLY(problem->isVisible());
+            EXPECT_EQ(engine->state(), TimerEngine::Idle);
+            vantrel::KeyRouter router(*coordinator);
+            EXPECT_TRUE(router.route(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)));
+            ASSERT_EVENTUALLY(!field->isVisible());
+        }
+    }
+}
+
+// A label typed and never used is gone when the tab is shown a while later;
+// one used for a countdown does not name the next pomodoro.
+TEST_F(TimersViewTest, ALabelStaysWithItsTimer)
+{
+    engine->setMode(TimerEngine::Countdown);
+    typeInto(find("timerLabel"), "Tea steeping");
+    ASSERT_EVENTUALLY_EQ(engine->label(), QString("Tea steeping"));
+    auto reopen = [&] {
+        coordinator->setOpen(false);
+        ASSERT_EVENTUALLY(!find("timerLabel"));
+        coordinator->setOpen(true);
+        ASSERT_EVENTUALLY(find("timerLabel"));
+    };
+    clock.advance(2min);
+    reopen();
+    EXPECT_EQ(find("timerLabel")->property("text").toString(), "Tea steeping");
+    clock.advance(TimerEngine::unusedLabelKept);
+    reopen();
+    EXPECT_EQ(find("timerLabel")->property("text").toString(), "");
+
+    typeInto(find("timerLabel"), "Tea steeping");
+    click(find("primaryControl"));
+    clock.advance(10min);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Finished);
+    EXPECT_EQ(notifier.posted.last().title, "Tea steeping");
+    clock.advance(20min);
+    reopen();
+    click(find("segment-Pomodoro"));
+    ASSERT_EVENTUALLY_EQ(engine->mode(), TimerEngine::Pomodoro);
+    EXPECT_EQ(find("timerLabel")->property("text").toString(), "");
+    click(find("primaryControl"));
+    clock.advance(1500s);
+    ASSERT_EVENTUALLY_EQ(notifier.posted.size(), 2);
+    EXPECT_EQ(notifier.posted.last().title, "Timer finished");
 }
 
 TEST_F(TimersViewTest, AFinishedCountdownTurnsGreen)

@@ -46,8 +46,9 @@ SharedPcm BreatheAudio::buffer(BreathePattern::PhaseKind kind) const
     return it == buffers_.end() ? nullptr : it->second;
 }
 
-void BreatheAudio::reportFailure(const QString& error)
+void BreatheAudio::reportFailure(const QString& what, const QString& error)
 {
+    problem_ = what + QStringLiteral(" can't be heard: ") + error;
     if (std::exchange(failureLogged_, true))
         return;
     SystemLog::write(QStringLiteral("Breathe audio failed: ") + error);
@@ -62,7 +63,7 @@ void BreatheAudio::start()
         ready_ = true;
         failureLogged_ = false;
     } else {
-        reportFailure(error);
+        reportFailure(QStringLiteral("The tones"), error);
     }
 }
 
@@ -72,11 +73,13 @@ void BreatheAudio::cue(const BreathePattern::Phase& phase, Mode mode, Voice voic
     Q_UNUSED(haptics);
     switch (mode) {
     case Mode::off:
+        problem_.clear();
         return;
     case Mode::tones:
         start();
         if (!ready_)
             return;
+        problem_.clear();
         if (SharedPcm chime = buffer(phase.kind))
             output_.queueTone(std::move(chime));
         return;
@@ -84,15 +87,23 @@ void BreatheAudio::cue(const BreathePattern::Phase& phase, Mode mode, Voice voic
         const QString path = clipPath(phase.label, voice);
         if (path.isEmpty()) {
             SystemLog::write(QStringLiteral("Breathe: no voice clip for '") + phase.label + QStringLiteral("'"));
+            problem_ = QStringLiteral("The voice can't be heard: no recording of “%1” for this voice").arg(phase.label);
             return;
         }
         output_.stopClip();
         const std::shared_ptr<PcmBuffer> clip = readWavFile(path);
-        if (!clip)
-            return; // an unreadable file plays nothing
+        if (!clip) {
+            const QString problem =
+                QStringLiteral("The voice can't be heard: its recording of “%1” could not be read").arg(phase.label);
+            if (std::exchange(problem_, problem) != problem)
+                SystemLog::write(QStringLiteral("Breathe: voice clip ") + path + QStringLiteral(" could not be read"));
+            return;
+        }
         QString error;
-        if (!output_.playClip(clip, clipVolume, &error))
-            reportFailure(error);
+        if (output_.playClip(clip, clipVolume, &error))
+            problem_.clear();
+        else
+            reportFailure(QStringLiteral("The voice"), error);
         return;
     }
     }
@@ -104,6 +115,7 @@ void BreatheAudio::stop()
     output_.stopTones();
     ready_ = false;
     failureLogged_ = false;
+    problem_.clear();
 }
 
 QString BreatheAudio::clipName(const QString& label)

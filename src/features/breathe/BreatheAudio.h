@@ -31,6 +31,9 @@ public:
     SharedPcm buffer(BreathePattern::PhaseKind kind) const;
 
     bool ready() const { return ready_; }
+    // Why the last cue could not be heard ("The voice can't be heard: no
+    // audio output device"); empty once one plays, or while silent.
+    const QString& problem() const { return problem_; }
     // Opens the tone stream unless it is open.
     void start();
     void cue(const BreathePattern::Phase& phase, Mode mode, Voice voice, bool haptics);
@@ -50,7 +53,7 @@ public:
     static const std::vector<Voice>& voices();
 
 private:
-    void reportFailure(const QString& error);
+    void reportFailure(const QString& what, const QString& error);
 
     AudioOutput& output_;
     QStringList voiceFolders_;
@@ -58,6 +61,7 @@ private:
     bool ready_ = false;
     // One line per failing stretch, not one per cue.
     bool failureLogged_ = false;
+    QString problem_;
 };
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "platform/DayClock.h"
 #include "platform/Defaults.h"
 #include "platform/SystemLog.h"
+#include "shared/DurationText.h"
 #include "storage/Database.h"
 #include "storage/SqlValue.h"
 
@@ -190,7 +191,7 @@ QString BreatheEngine::summary() const
 
 QString BreatheEngine::statsCaption() const
 {
-    return QStringLiteral("today %1 min · this week %2 min").arg(todaySeconds_ / 60).arg(weekSeconds_ / 60);
+    return QStringLiteral("today %1 · this week %2").arg(durationText(todaySeconds_), durationText(weekSeconds_));
 }
 
 QVariantList BreatheEngine::patterns() const
@@ -229,10 +230,18 @@ void BreatheEngine::tellSession(bool active)
         onSessionChange(active);
 }
 
+void BreatheEngine::withAudio(const std::function<void()>& action)
+{
+    const QString before = audio_.problem();
+    action();
+    if (audio_.problem() != before)
+        Q_EMIT audioProblemChanged();
+}
+
 void BreatheEngine::cueCurrentPhase()
 {
     const auto& phases = pattern().phases;
-    audio_.cue(phases[std::size_t(phaseIndex_) % phases.size()], audioMode_, voice_, haptics_);
+    withAudio([&] { audio_.cue(phases[std::size_t(phaseIndex_) % phases.size()], audioMode_, voice_, haptics_); });
 }
 
 void BreatheEngine::start(std::optional<QString> patternID, std::optional<int> minutes)
@@ -315,7 +324,7 @@ void BreatheEngine::resume()
 void BreatheEngine::finish()
 {
     ticker_.reset();
-    audio_.stop();
+    withAudio([this] { audio_.stop(); });
     setState(State::Finished);
     Q_EMIT progressChanged();
     tellSession(false);
@@ -357,7 +366,7 @@ bool BreatheEngine::handleKey(int key, int modifiers)
 
 void BreatheEngine::previewVoice()
 {
-    audio_.cue(pattern().phases.front(), BreatheAudio::Mode::voice, voice_, false);
+    withAudio([this] { audio_.cue(pattern().phases.front(), BreatheAudio::Mode::voice, voice_, false); });
 }
 
 // --- totals -------------------------------------------------------------------
@@ -386,9 +395,9 @@ void BreatheEngine::refreshStats()
     Q_EMIT statsChanged();
 }
 
-std::optional<QMap<QDate, qint64>> BreatheEngine::minutesPerDay(QDate first, QDate last) const
+std::optional<QMap<QDate, qint64>> BreatheEngine::secondsPerDay(QDate first, QDate last) const
 {
-    QMap<QDate, qint64> minutes;
+    QMap<QDate, qint64> seconds;
     try {
         db_.read([&](SQLite::Database& c) {
             SQLite::Statement perDay(c, "SELECT date(startedAt, 'localtime') AS d, SUM(seconds) FROM breatheSession\n"
@@ -397,13 +406,13 @@ std::optional<QMap<QDate, qint64>> BreatheEngine::minutesPerDay(QDate first, QDa
             while (perDay.executeStep()) {
                 const QDate day = QDate::fromString(QString::fromStdString(perDay.getColumn(0).getString()), Qt::ISODate);
                 if (day.isValid())
-                    minutes.insert(day, perDay.getColumn(1).getInt64() / 60);
+                    seconds.insert(day, perDay.getColumn(1).getInt64());
             }
         });
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    return minutes;
+    return seconds;
 }
 
 } // namespace vantrel

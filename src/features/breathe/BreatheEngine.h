@@ -59,6 +59,9 @@ class BreatheEngine : public QObject {
     Q_PROPERTY(int weekSeconds READ weekSeconds NOTIFY statsChanged)
     // "today 4 min · this week 31 min"
     Q_PROPERTY(QString statsCaption READ statsCaption NOTIFY statsChanged)
+    // Why the cues are not heard ("The voice can't be heard: no audio output
+    // device"); empty while they are, or while the session is silent.
+    Q_PROPERTY(QString audioProblem READ audioProblem NOTIFY audioProblemChanged)
     // [{id, name, benefit, rhythm, moodTitle, color}] in catalogue order
     Q_PROPERTY(QVariantList patterns READ patterns CONSTANT)
     // [{value, label}], as the menu picker takes them
@@ -116,6 +119,7 @@ public:
     int todaySeconds() const { return todaySeconds_; }
     int weekSeconds() const { return weekSeconds_; }
     QString statsCaption() const;
+    const QString& audioProblem() const { return audio_.problem(); }
     QVariantList patterns() const;
     QVariantList voices() const;
 
@@ -132,9 +136,9 @@ public:
 
     BreatheAudio& audio() { return audio_; }
 
-    // Breathing minutes of each local day from first to last (whole minutes
-    // of the day's recorded seconds); none when the read fails.
-    std::optional<QMap<QDate, qint64>> minutesPerDay(QDate first, QDate last) const;
+    // Breathing seconds recorded on each local day from first to last; none
+    // when the read fails.
+    std::optional<QMap<QDate, qint64>> secondsPerDay(QDate first, QDate last) const;
 
     // Told true when a session starts and false when it ends.
     std::function<void(bool)> onSessionChange;
@@ -150,12 +154,16 @@ Q_SIGNALS:
     void progressChanged();
     void planChanged();
     void statsChanged();
+    void audioProblemChanged();
 
 private:
     void tick();
     void startTicker();
     void setState(State state);
     void cueCurrentPhase();
+    // Runs an action on the audio and tells the view when what it says
+    // about the sound changed.
+    void withAudio(const std::function<void()>& action);
     void tellSession(bool active);
 
     Database& db_;

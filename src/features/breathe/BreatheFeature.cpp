@@ -29,9 +29,9 @@ Feature breatheFeature()
     f.watchHoldOpen = [](QObject* store, std::function<void(bool)> hold) {
         static_cast<BreatheEngine*>(store)->onSessionChange = std::move(hold);
     };
-    f.dailyValues = {{dailyvalue::breathingMinutes,
+    f.dailyValues = {{dailyvalue::breathingSeconds,
                       [](QObject* store, QDate first, QDate last, qint64) {
-                          return static_cast<BreatheEngine*>(store)->minutesPerDay(first, last);
+                          return static_cast<BreatheEngine*>(store)->secondsPerDay(first, last);
                       },
                       {},
                       {}}};

@@ -186,6 +186,18 @@ Item {
                 }
             }
             Text {
+                objectName: "previewProblem"
+                visible: text !== "" && view.engine.audioMode === "voice"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: view.engine ? view.engine.audioProblem : ""
+                font.pixelSize: Theme.captionSize
+                color: Theme.tint(Theme.orange, 0.9)
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            Text {
                 objectName: "statsCaption"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: view.engine ? view.engine.statsCaption : ""
@@ -226,6 +238,24 @@ Item {
             text: view.engine ? "Breath " + (view.engine.breaths + 1) + " of " + view.engine.plannedBreaths : ""
             font.pixelSize: Theme.bodySize
             color: Theme.textSecondary
+        }
+        // Said for as long as the cues cannot be heard, so a silent session
+        // is not taken for a quiet one.
+        Text {
+            objectName: "audioProblem"
+            visible: text !== ""
+            anchors.left: parent.left
+            anchors.right: controls.left
+            anchors.rightMargin: Theme.spacingSection
+            anchors.verticalCenter: controls.verticalCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: view.engine ? view.engine.audioProblem : ""
+            font.pixelSize: Theme.captionSize
+            color: Theme.tint(Theme.orange, 0.9)
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
         Row {
             id: controls
@@ -278,6 +308,7 @@ Item {
             color: Theme.text
         }
         Text {
+            objectName: "summaryStats"
             anchors.horizontalCenter: parent.horizontalCenter
             text: view.engine ? view.engine.statsCaption : ""
             font.pixelSize: Theme.captionSize

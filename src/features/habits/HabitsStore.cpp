@@ -4,6 +4,7 @@
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
 #include "shared/DayKey.h"
+#include "shared/DurationText.h"
 #include "storage/Database.h"
 #include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
@@ -280,7 +281,7 @@ std::optional<QString> HabitsStore::valueIdOf(const Habit& habit) const
     switch (habit.source) {
     case Habit::Source::None: return std::nullopt;
     case Habit::Source::Hydration: return dailyvalue::waterMillilitres;
-    case Habit::Source::Breathe: return dailyvalue::breathingMinutes;
+    case Habit::Source::Breathe: return dailyvalue::breathingSeconds;
     case Habit::Source::Pomodoro: return dailyvalue::pomodoros;
     case Habit::Source::Category: return dailyvalue::projectMinutes;
     case Habit::Source::Calories: return dailyvalue::underCalorieBudget;
@@ -293,6 +294,8 @@ qint64 HabitsStore::goalOf(const Habit& habit) const
     switch (habit.source) {
     case Habit::Source::Hydration: return values_.goal(dailyvalue::waterMillilitres).value_or(defaultWaterGoal);
     case Habit::Source::Calories: return 1;
+    // The target is in minutes; the value is followed in seconds.
+    case Habit::Source::Breathe: return habit.target * 60;
     default: return habit.target;
     }
 }
@@ -385,7 +388,7 @@ QString HabitsStore::linkedText(const Habit& habit, qint64 value) const
     case Habit::Source::Hydration:
         return value < 1000 ? QString::number(value) + QStringLiteral(" ml") : QString::asprintf("%.1f L", value / 1000.0);
     case Habit::Source::Pomodoro: return QString::number(value) + QStringLiteral(" / ") + target;
-    case Habit::Source::Breathe:
+    case Habit::Source::Breathe: return durationText(value) + QStringLiteral(" / ") + target + QStringLiteral(" min");
     case Habit::Source::Category: return QString::number(value) + QStringLiteral(" / ") + target + QStringLiteral(" min");
     case Habit::Source::Calories: return value >= 1 ? QStringLiteral("within budget") : QStringLiteral("over budget");
     }

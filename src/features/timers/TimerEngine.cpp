@@ -4,12 +4,14 @@
 #include "platform/Notifier.h"
 #include "platform/Sound.h"
 #include "platform/SystemLog.h"
+#include "shared/ShortText.h"
 #include "storage/Database.h"
 #include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cmath>
@@ -113,15 +115,34 @@ void TimerEngine::setMode(Mode mode)
 
 void TimerEngine::setLabel(const QString& label)
 {
+    labelTypedAt_ = clock_.now();
     if (label_ != label) {
         label_ = label;
         Q_EMIT labelChanged();
     }
 }
 
+void TimerEngine::forgetUnusedLabel()
+{
+    if (state_ != Idle || label_.isEmpty() || !labelTypedAt_)
+        return;
+    if (clock_.now() < labelTypedAt_->addMSecs(std::chrono::milliseconds(unusedLabelKept).count()))
+        return;
+    setLabel(QString());
+    labelTypedAt_.reset();
+}
+
 void TimerEngine::setCountdownMinutes(int minutes)
 {
-    if (std::exchange(countdownMinutes_, minutes) != minutes)
+    setCountdownLength(qint64(minutes) * 60);
+}
+
+void TimerEngine::setCountdownLength(qint64 seconds)
+{
+    // The presets are whole minutes; a length under two minutes counts as one.
+    const int minutes = seconds < 120 ? 1 : static_cast<int>(std::min<qint64>(seconds / 60, INT_MAX));
+    const bool changed = std::exchange(countdownSeconds_, seconds) != seconds;
+    if (std::exchange(countdownMinutes_, minutes) != minutes || changed)
         Q_EMIT countdownMinutesChanged();
 }
 
@@ -243,7 +264,8 @@ void TimerEngine::start()
                 setPomodoroIsBreak(false);
                 targetSeconds_ = focusSeconds;
             } else {
-                targetSeconds_ = qint64(countdownMinutes_) * 60;
+                // Again for as long as was last set, to the second.
+                targetSeconds_ = countdownSeconds_;
             }
         }
         if (!std::exchange(askedForNotifications_, true))
@@ -319,7 +341,11 @@ void TimerEngine::reset()
     lastLapTotal_ = 0;
     setPomodoroIsBreak(false);
     setFinishedWhileAway(false);
-    targetSeconds_ = mode_ == Pomodoro ? focusSeconds : qint64(countdownMinutes_) * 60;
+    // A label belongs to the timer it was typed for; the next one starts
+    // without it.
+    setLabel(QString());
+    labelTypedAt_.reset();
+    targetSeconds_ = mode_ == Pomodoro ? focusSeconds : countdownSeconds_;
     setState(Idle);
     setDisplay(mode_ == Stopwatch ? QStringLiteral("00:00") : fmt(targetSeconds_));
     Q_EMIT progressChanged();
@@ -348,31 +374,47 @@ void TimerEngine::addMinutes(int minutes)
     persist();
 }
 
-void TimerEngine::setCountdown(const QString& text)
+QString TimerEngine::setCountdown(const QString& text)
 {
-    if (mode_ != Countdown || isActive())
-        return;
+    if (mode_ != Countdown)
+        return QStringLiteral("Only a countdown takes a length.");
+    if (isActive())
+        return QStringLiteral("The length can be changed before the countdown starts.");
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString tooLong = QStringLiteral("That is longer than a countdown can run.");
     std::vector<qint64> numbers;
     for (const QString& piece : text.split(u':', Qt::SkipEmptyParts)) {
+        const QString trimmed = piece.trimmed();
         bool ok = false;
-        const qint64 n = piece.trimmed().toLongLong(&ok);
-        // Lengths beyond a few lifetimes are not lengths.
-        if (ok && std::llabs(n) < 1'000'000'000'000LL)
+        const qint64 n = trimmed.toLongLong(&ok);
+        // Lengths beyond a few lifetimes are not lengths; other pieces that
+        // are not numbers ("x:5") are passed over.
+        if ((ok && std::llabs(n) >= 1'000'000'000'000LL) || (!ok && wholeNumber.match(trimmed).hasMatch()))
+            return tooLong;
+        if (ok)
             numbers.push_back(n);
     }
     qint64 seconds = 0;
     switch (numbers.size()) {
+    case 0:
+        if (text.trimmed().isEmpty())
+            return QStringLiteral("Type a length, such as 5, 1:30 or 1:00:00.");
+        return QStringLiteral("“%1” is not a length: type minutes (5), mm:ss (1:30) or h:mm:ss (1:00:00).")
+            .arg(shortLine(text.trimmed(), 20));
     case 1: seconds = numbers[0] * 60; break;
     case 2: seconds = numbers[0] * 60 + numbers[1]; break;
     case 3: seconds = numbers[0] * 3600 + numbers[1] * 60 + numbers[2]; break;
-    default: return;
+    default: return QStringLiteral("A length has at most three parts, as in 1:00:00.");
     }
-    if (seconds <= 0 || seconds > maxSeconds)
-        return;
-    setCountdownMinutes(seconds < 120 ? 1 : static_cast<int>(std::min<qint64>(seconds / 60, INT_MAX)));
+    if (seconds <= 0)
+        return QStringLiteral("A countdown needs a length above zero.");
+    if (seconds > maxSeconds)
+        return tooLong;
+    setCountdownLength(seconds);
     targetSeconds_ = seconds;
     setDisplay(fmt(seconds));
     Q_EMIT progressChanged();
+    return {};
 }
 
 // --- records --------------------------------------------------------------
@@ -419,6 +461,7 @@ void TimerEngine::persist()
         {QStringLiteral("elapsed"), elapsed_},
         {QStringLiteral("pomodoroIsBreak"), pomodoroIsBreak_},
         {QStringLiteral("countdownMinutes"), countdownMinutes_},
+        {QStringLiteral("countdownSeconds"), countdownSeconds_},
     };
     if (runStart_)
         saved.insert(QStringLiteral("runStart"), toReference(*runStart_));
@@ -445,10 +488,13 @@ bool TimerEngine::restore()
     const auto mode = parseRaw<Mode>(s.value("mode").toString(), {Pomodoro, Countdown, Stopwatch}, rawValue);
     const auto state = parseRaw<State>(s.value("state").toString(), {Idle, Running, Paused, Finished}, rawValue);
     const QJsonValue runStart = s.value("runStart"), sessionStart = s.value("sessionStart");
+    // Records written before the exact length was kept have none.
+    const QJsonValue countdownSeconds = s.value("countdownSeconds");
     if (!mode || !state || !s.value("label").isString() || !isInteger(s.value("targetSeconds"))
         || !s.value("elapsed").isDouble() || !s.value("pomodoroIsBreak").isBool()
         || !isInteger(s.value("countdownMinutes")) || !(runStart.isUndefined() || runStart.isDouble())
-        || !(sessionStart.isUndefined() || sessionStart.isDouble()))
+        || !(sessionStart.isUndefined() || sessionStart.isDouble())
+        || !(countdownSeconds.isUndefined() || isInteger(countdownSeconds)))
         return drop(QStringLiteral("not a timer record"));
 
     // Only an active timer is saved, and only a running one has a running stretch.
@@ -464,6 +510,7 @@ bool TimerEngine::restore()
         {"targetSeconds", 1, double(maxSeconds)},
         {"elapsed", 0, double(maxSeconds)},
         {"countdownMinutes", 1, double(std::min<qint64>(maxSeconds / 60, INT_MAX))},
+        {"countdownSeconds", 1, double(maxSeconds)},
         // Dates from 2001 on, and not more than a day ahead of this clock.
         {"runStart", 0, toReference(clock_.now()) + 86'400},
         {"sessionStart", 0, toReference(clock_.now()) + 86'400},
@@ -481,7 +528,10 @@ bool TimerEngine::restore()
     runStart_ = runStart.isDouble() ? std::optional(fromReference(runStart.toDouble())) : std::nullopt;
     sessionStart_ = sessionStart.isDouble() ? std::optional(fromReference(sessionStart.toDouble())) : std::nullopt;
     setPomodoroIsBreak(s.value("pomodoroIsBreak").toBool());
-    setCountdownMinutes(s.value("countdownMinutes").toInt());
+    if (countdownSeconds.isUndefined())
+        setCountdownMinutes(s.value("countdownMinutes").toInt());
+    else
+        setCountdownLength(static_cast<qint64>(countdownSeconds.toDouble()));
     setState(*state);
 
     QPointer<TimerEngine> self(this);
@@ -513,11 +563,13 @@ namespace vantrel {
 
 std::optional<QMap<QDate, qint64>> TimerEngine::pomodorosPerDay(QDate first, QDate last)
 {
-    // Breaks are kept as mode "break", so only focus blocks count.
+    // Breaks are kept as mode "break", so only focus blocks count, and only
+    // those that ran a whole focus time: one finished early keeps its real
+    // length but is not a pomodoro.
     return readPerLocalDay(db_,
                            "SELECT date(startedAt, 'localtime') AS d, COUNT(*) FROM timerSession\n"
-                           "WHERE mode = 'pomodoro' AND startedAt >= ? AND startedAt < ? GROUP BY d",
-                           first, last);
+                           "WHERE mode = 'pomodoro' AND seconds >= ? AND startedAt >= ? AND startedAt < ? GROUP BY d",
+                           first, last, {focusSeconds});
 }
 
 } // namespace vantrel

@@ -36,6 +36,8 @@ class TimerEngine : public QObject {
     Q_PROPERTY(bool pomodoroIsBreak READ pomodoroIsBreak NOTIFY pomodoroIsBreakChanged)
     Q_PROPERTY(bool finishedWhileAway READ finishedWhileAway NOTIFY finishedWhileAwayChanged)
     Q_PROPERTY(int countdownMinutes READ countdownMinutes WRITE setCountdownMinutes NOTIFY countdownMinutesChanged)
+    // The countdown's length as last set, to the second.
+    Q_PROPERTY(double countdownSeconds READ countdownSecondsValue NOTIFY countdownMinutesChanged)
     Q_PROPERTY(bool isActive READ isActive NOTIFY stateChanged)
     // -1 when there is no progress to show.
     Q_PROPERTY(double progress READ progressValue NOTIFY progressChanged)
@@ -59,6 +61,9 @@ public:
     // totals beyond it are not kept or restored.
     static constexpr qint64 maxSeconds = 10'000LL * 365 * 86'400;
     static constexpr const char* savedKey = "timers.saved";
+    // How long a label typed for a timer that was then never started is
+    // still offered when the tab is shown again.
+    static constexpr std::chrono::minutes unusedLabelKept{10};
 
     // setAsideFolders: where sessions that cannot be saved at quit are kept.
     TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,
@@ -84,6 +89,8 @@ public:
     bool finishedWhileAway() const { return finishedWhileAway_; }
     int countdownMinutes() const { return countdownMinutes_; }
     void setCountdownMinutes(int minutes);
+    qint64 countdownSeconds() const { return countdownSeconds_; }
+    double countdownSecondsValue() const { return double(countdownSeconds_); }
     bool isActive() const { return state_ == Running || state_ == Paused; }
     // A pomodoro focus block (not its break) is running.
     bool focusIsRunning() const { return mode_ == Pomodoro && state_ == Running && !pomodoroIsBreak_; }
@@ -97,7 +104,11 @@ public:
     Q_INVOKABLE void finishEarly();
     Q_INVOKABLE void lap();
     Q_INVOKABLE void addMinutes(int minutes);
-    Q_INVOKABLE void setCountdown(const QString& text);
+    // Empty when the length was taken, else why not, in a sentence.
+    Q_INVOKABLE QString setCountdown(const QString& text);
+    // Drops a label that was typed for this timer at least unusedLabelKept
+    // ago and never used: the tab is shown again and the timer is idle.
+    Q_INVOKABLE void forgetUnusedLabel();
 
     // Mode, state, the time shown, the label and whether a break runs, for
     // callers outside the panel.
@@ -123,6 +134,7 @@ Q_SIGNALS:
     void progressChanged();
 
 private:
+    void setCountdownLength(qint64 seconds);
     double currentTotal() const;
     qint64 wholeTotal() const;
     void tick();
@@ -154,6 +166,8 @@ private:
     bool pomodoroIsBreak_ = false;
     bool finishedWhileAway_ = false;
     int countdownMinutes_ = 10;
+    qint64 countdownSeconds_ = 600;
+    std::optional<QDateTime> labelTypedAt_;
 
     TimerHandle ticker_;
     TimerHandle deferredHook_;

@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic
 import Vantrel
 import Vantrel.Features
 
-// Mode, what is timed, the clock, progress and the controls; laps beside
-// them for the stopwatch.
+// Mode, what is timed, the clock, progress and the controls; laps on the
+// right for the stopwatch.
 Item {
     id: view
     property TimerEngine store
@@ -14,108 +14,141 @@ Item {
     // Typing a countdown length.
     property bool editingTime: false
     property string timeInput: ""
+    // Why the typed length was not taken.
+    property string timeProblem: ""
 
     readonly property bool showLaps: engine && engine.mode === TimerEngine.Stopwatch && engine.laps.length > 0
 
     // Escape ends typing a length instead of closing the panel.
     function handleKey(key: int, modifiers: int): bool {
         if (editingTime && key === Qt.Key_Escape) {
-            editingTime = false
+            stopTyping()
             return true
         }
         return false
     }
-    Component.onCompleted: if (coordinator) coordinator.keyHandlerView = view
+    // True when there was nothing typed or the typed length was taken.
+    function takeTypedLength(): bool {
+        if (!editingTime)
+            return true
+        timeProblem = engine.setCountdown(timeInput)
+        if (timeProblem !== "")
+            return false
+        editingTime = false
+        return true
+    }
+    function stopTyping() {
+        editingTime = false
+        timeProblem = ""
+    }
+    Component.onCompleted: {
+        if (engine)
+            engine.forgetUnusedLabel()
+        if (coordinator)
+            coordinator.keyHandlerView = view
+    }
     Component.onDestruction: if (coordinator && coordinator.keyHandlerView === view) coordinator.keyHandlerView = null
 
-    Row {
-        anchors.fill: parent
-        spacing: Theme.spacingSection
+    // Every control keeps its place whatever the mode and state, so a second
+    // click lands where the first did: each part has a place of its own
+    // that stays taken when the part is not offered, the whole stands in
+    // the middle at one height, and the laps lie over the right-hand side.
+    Column {
+        id: main
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.spacingMedium
 
-        Column {
-            id: main
-            width: parent.width - (view.showLaps ? laps.width + parent.spacing : 0)
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingLarge
+        NotchSegmentedPicker {
+            objectName: "modePicker"
+            anchors.horizontalCenter: parent.horizontalCenter
+            options: [
+                { value: TimerEngine.Pomodoro, label: "Pomodoro" },
+                { value: TimerEngine.Countdown, label: "Countdown" },
+                { value: TimerEngine.Stopwatch, label: "Stopwatch" }
+            ]
+            selection: view.engine ? view.engine.mode : -1
+            disabled: view.engine && view.engine.isActive
+            onActivated: (value) => view.engine.mode = value
+        }
 
-            NotchSegmentedPicker {
-                objectName: "modePicker"
-                anchors.horizontalCenter: parent.horizontalCenter
-                options: [
-                    { value: TimerEngine.Pomodoro, label: "Pomodoro" },
-                    { value: TimerEngine.Countdown, label: "Countdown" },
-                    { value: TimerEngine.Stopwatch, label: "Stopwatch" }
-                ]
-                selection: view.engine ? view.engine.mode : -1
-                disabled: view.engine && view.engine.isActive
-                onActivated: (value) => view.engine.mode = value
+        TextField {
+            objectName: "timerLabel"
+            width: 260
+            anchors.horizontalCenter: parent.horizontalCenter
+            placeholderText: "What are you timing?"
+            placeholderTextColor: Theme.placeholder
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
+            font.pixelSize: Theme.fieldSize
+            background: null
+            selectByMouse: true
+            text: view.engine ? view.engine.label : ""
+            onTextEdited: view.engine.label = text
+        }
+
+        Item {
+            id: clock
+            width: 260
+            height: 64
+            anchors.horizontalCenter: parent.horizontalCenter
+            readonly property bool canType: view.engine !== null && view.engine.mode === TimerEngine.Countdown
+                                            && view.engine.state === TimerEngine.Idle
+            onCanTypeChanged: if (!canType) view.stopTyping()
+
+            TabularText {
+                objectName: "timerDisplay"
+                anchors.centerIn: parent
+                visible: !view.editingTime
+                text: view.engine ? view.engine.display : ""
+                color: view.engine && view.engine.state === TimerEngine.Finished ? Theme.green : Theme.text
+                font: Theme.clockFont
+
+                HoverHandler { id: clockHover }
+                ToolTip.visible: clockHover.hovered && clock.canType
+                ToolTip.text: "Click to type a length"
+                TapHandler {
+                    onTapped: {
+                        if (!clock.canType)
+                            return
+                        view.timeInput = view.engine.display
+                        view.timeProblem = ""
+                        view.editingTime = true
+                    }
+                }
             }
 
             TextField {
-                objectName: "timerLabel"
-                width: 260
-                anchors.horizontalCenter: parent.horizontalCenter
-                placeholderText: "What are you timing?"
+                id: timeField
+                objectName: "timeInput"
+                anchors.fill: parent
+                visible: view.editingTime
+                placeholderText: "mm:ss"
                 placeholderTextColor: Theme.placeholder
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.text
-                font.pixelSize: Theme.fieldSize
+                font: Theme.clockFont
                 background: null
-                selectByMouse: true
-                text: view.engine ? view.engine.label : ""
-                onTextEdited: view.engine.label = text
-            }
-
-            Item {
-                id: clock
-                width: 260
-                height: 64
-                anchors.horizontalCenter: parent.horizontalCenter
-                readonly property bool canType: view.engine && view.engine.mode === TimerEngine.Countdown
-                                                && view.engine.state === TimerEngine.Idle
-
-                TabularText {
-                    objectName: "timerDisplay"
-                    anchors.centerIn: parent
-                    visible: !view.editingTime
-                    text: view.engine ? view.engine.display : ""
-                    color: view.engine && view.engine.state === TimerEngine.Finished ? Theme.green : Theme.text
-                    font: Theme.clockFont
-
-                    HoverHandler { id: clockHover }
-                    ToolTip.visible: clockHover.hovered && clock.canType
-                    ToolTip.text: "Click to type a length"
-                    TapHandler {
-                        onTapped: {
-                            if (!clock.canType)
-                                return
-                            view.timeInput = view.engine.display
-                            view.editingTime = true
-                        }
-                    }
+                padding: 0
+                text: view.timeInput
+                Accessible.description: view.timeProblem
+                onTextEdited: {
+                    view.timeInput = text
+                    view.timeProblem = ""
                 }
-
-                TextField {
-                    id: timeField
-                    objectName: "timeInput"
-                    anchors.fill: parent
-                    visible: view.editingTime
-                    placeholderText: "mm:ss"
-                    placeholderTextColor: Theme.placeholder
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.text
-                    font: Theme.clockFont
-                    background: null
-                    padding: 0
-                    text: view.timeInput
-                    onTextEdited: view.timeInput = text
-                    onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
-                    onAccepted: {
-                        view.engine.setCountdown(view.timeInput)
-                        view.editingTime = false
-                    }
-                }
+                onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
+                // A length that cannot be taken stays as typed, with the
+                // reason under it.
+                onAccepted: view.takeTypedLength()
             }
+        }
+
+        // The progress, the phase and what is said about the clock, in a
+        // place of their own below it.
+        Item {
+            width: 320
+            height: 4 + Theme.spacingMedium + 2 * (Theme.captionSize + 5)
+            anchors.horizontalCenter: parent.horizontalCenter
 
             Item {
                 visible: view.engine && view.engine.progress >= 0
@@ -132,24 +165,50 @@ Item {
                 }
             }
 
-            Text {
-                visible: view.engine && view.engine.mode === TimerEngine.Pomodoro
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: view.engine && view.engine.pomodoroIsBreak ? "Break" : "Focus"
-                color: Theme.textTertiary
-                font.pixelSize: Theme.captionSize
-            }
+            Column {
+                y: 4 + Theme.spacingMedium
+                width: parent.width
+                spacing: Theme.spacingHair
 
-            Text {
-                objectName: "finishedWhileAway"
-                visible: view.engine && view.engine.finishedWhileAway
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Finished while you were away"
-                color: Theme.green
-                font.pixelSize: Theme.captionSize
+                Text {
+                    objectName: "timeProblem"
+                    visible: view.editingTime && view.timeProblem !== ""
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: view.timeProblem
+                    color: Theme.tint(Theme.orange, 0.9)
+                    font.pixelSize: Theme.captionSize
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+                Text {
+                    visible: view.engine && view.engine.mode === TimerEngine.Pomodoro
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: view.engine && view.engine.pomodoroIsBreak ? "Break" : "Focus"
+                    color: Theme.textTertiary
+                    font.pixelSize: Theme.captionSize
+                }
+                Text {
+                    objectName: "finishedWhileAway"
+                    visible: view.engine && view.engine.finishedWhileAway
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Finished while you were away"
+                    color: Theme.green
+                    font.pixelSize: Theme.captionSize
+                }
             }
+        }
 
+        // The presets' place stays taken when they are not offered.
+        Item {
+            width: 260
+            height: primary.implicitHeight
+            anchors.horizontalCenter: parent.horizontalCenter
             Row {
+                id: presets
                 objectName: "presets"
                 visible: view.engine && view.engine.mode === TimerEngine.Countdown
                          && view.engine.state === TimerEngine.Idle
@@ -159,112 +218,158 @@ Item {
                     model: [5, 10, 15, 25, 45]
                     delegate: NotchButton {
                         required property int modelData
+                        objectName: "preset_" + modelData
                         text: modelData + "m"
-                        role: view.engine.countdownMinutes === modelData ? "primary" : "secondary"
-                        onClicked: view.engine.setCountdown(String(modelData))
+                        role: view.engine.countdownSeconds === modelData * 60 ? "primary" : "secondary"
+                        onClicked: {
+                            view.engine.setCountdown(String(modelData))
+                            view.stopTyping()
+                        }
                     }
+                }
+            }
+        }
+
+        // The start/pause button stands in the middle at the width of its
+        // widest text; what acts on the running timer sits to its left, Reset
+        // to its right.
+        Item {
+            id: controls
+            objectName: "controls"
+            width: view.width
+            height: primary.implicitHeight
+            readonly property bool active: view.engine !== null && view.engine.isActive
+            readonly property int state: view.engine ? view.engine.state : TimerEngine.Idle
+            readonly property bool stopwatch: view.engine !== null && view.engine.mode === TimerEngine.Stopwatch
+            readonly property bool focusBlock: view.engine !== null && view.engine.mode === TimerEngine.Pomodoro
+                                               && !view.engine.pomodoroIsBreak
+
+            TextMetrics { id: startText; font: primary.font; text: "Start" }
+            TextMetrics { id: pauseText; font: primary.font; text: "Pause" }
+            TextMetrics { id: resumeText; font: primary.font; text: "Resume" }
+            TextMetrics { id: finishText; font: primary.font; text: "Finish" }
+            TextMetrics { id: skipText; font: primary.font; text: "Skip break" }
+
+            NotchButton {
+                id: primary
+                objectName: "primaryControl"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.ceil(Math.max(startText.advanceWidth, pauseText.advanceWidth, resumeText.advanceWidth))
+                       + leftPadding + rightPadding
+                role: "primary"
+                text: controls.state === TimerEngine.Running ? "Pause"
+                    : controls.state === TimerEngine.Paused ? "Resume" : "Start"
+                onClicked: {
+                    if (controls.state === TimerEngine.Running)
+                        view.engine.pause()
+                    // A length typed and not yet entered is the one to start.
+                    else if (view.takeTypedLength())
+                        view.engine.start()
                 }
             }
 
             Row {
-                objectName: "controls"
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.right: primary.left
+                anchors.rightMargin: Theme.spacingMedium
                 spacing: Theme.spacingMedium
-                readonly property bool active: view.engine && view.engine.isActive
-                readonly property int state: view.engine ? view.engine.state : TimerEngine.Idle
-                readonly property bool stopwatch: view.engine && view.engine.mode === TimerEngine.Stopwatch
-
                 NotchButton {
-                    objectName: "primaryControl"
-                    role: "primary"
-                    text: parent.state === TimerEngine.Running ? "Pause"
-                        : parent.state === TimerEngine.Paused ? "Resume" : "Start"
-                    onClicked: parent.state === TimerEngine.Running ? view.engine.pause() : view.engine.start()
-                }
-                NotchButton {
-                    visible: parent.stopwatch && parent.state === TimerEngine.Running
+                    objectName: "lapControl"
+                    visible: controls.stopwatch && controls.state === TimerEngine.Running
                     role: "secondary"
                     text: "Lap"
                     onClicked: view.engine.lap()
                 }
                 NotchButton {
-                    visible: parent.active && !parent.stopwatch
+                    objectName: "addOneControl"
+                    visible: controls.active && !controls.stopwatch
                     role: "secondary"
                     text: "+1"
                     onClicked: view.engine.addMinutes(1)
                 }
                 NotchButton {
-                    visible: parent.active && !parent.stopwatch
+                    objectName: "addFiveControl"
+                    visible: controls.active && !controls.stopwatch
                     role: "secondary"
                     text: "+5"
                     onClicked: view.engine.addMinutes(5)
                 }
                 NotchButton {
-                    visible: parent.active && !parent.stopwatch
+                    objectName: "finishControl"
+                    visible: controls.active && !controls.stopwatch
+                    // "Skip break" and "Finish" take the same room.
+                    width: Math.ceil(Math.max(finishText.advanceWidth, skipText.advanceWidth))
+                           + leftPadding + rightPadding
                     role: "secondary"
                     text: view.engine && view.engine.mode === TimerEngine.Pomodoro && view.engine.pomodoroIsBreak
                           ? "Skip break" : "Finish"
+                    ToolTip.visible: hovered && controls.focusBlock
+                    ToolTip.text: "Ends the focus block; it counts as a pomodoro once 25 minutes have run"
                     onClicked: view.engine.finishEarly()
                 }
-                NotchButton {
-                    visible: parent.active || parent.state === TimerEngine.Finished
-                    role: "secondary"
-                    text: "Reset"
-                    onClicked: view.engine.reset()
-                }
+            }
+
+            NotchButton {
+                objectName: "resetControl"
+                anchors.left: primary.right
+                anchors.leftMargin: Theme.spacingMedium
+                visible: controls.active || controls.state === TimerEngine.Finished
+                role: "secondary"
+                text: "Reset"
+                onClicked: view.engine.reset()
             }
         }
+    }
 
-        Column {
-            id: laps
-            objectName: "laps"
-            visible: view.showLaps
-            width: 200
-            height: parent.height
-            spacing: Theme.spacingSmall
+    Column {
+        id: laps
+        objectName: "laps"
+        visible: view.showLaps
+        anchors.right: parent.right
+        width: 200
+        height: parent.height
+        spacing: Theme.spacingSmall
 
-            Text {
-                text: "Laps"
-                color: Theme.textTertiary
-                font.pixelSize: Theme.captionSize
-            }
-            ListView {
-                width: parent.width
-                height: parent.height - 20
-                clip: true
-                spacing: Theme.spacingHair
-                model: view.engine ? view.engine.laps : []
-                delegate: Rectangle {
-                    required property var modelData
-                    width: ListView.view.width
-                    height: 24
-                    radius: Theme.radiusRow
-                    color: Theme.fillRow
-                    Text {
-                        x: 8
-                        width: 22
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData.id
-                        color: Theme.text
-                        font.pixelSize: Theme.bodySize
-                    }
-                    TabularText {
-                        objectName: "lapSplit"
-                        x: 30
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData.split
-                        color: Theme.text
-                        font.pixelSize: Theme.bodySize
-                    }
-                    TabularText {
-                        objectName: "lapTotal"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData.total
-                        color: Theme.textTertiary
-                        font.pixelSize: Theme.bodySize
-                    }
+        Text {
+            text: "Laps"
+            color: Theme.textTertiary
+            font.pixelSize: Theme.captionSize
+        }
+        ListView {
+            width: parent.width
+            height: parent.height - 20
+            clip: true
+            spacing: Theme.spacingHair
+            model: view.engine ? view.engine.laps : []
+            delegate: Rectangle {
+                required property var modelData
+                width: ListView.view.width
+                height: 24
+                radius: Theme.radiusRow
+                color: Theme.fillRow
+                Text {
+                    x: 8
+                    width: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.id
+                    color: Theme.text
+                    font.pixelSize: Theme.bodySize
+                }
+                TabularText {
+                    objectName: "lapSplit"
+                    x: 30
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.split
+                    color: Theme.text
+                    font.pixelSize: Theme.bodySize
+                }
+                TabularText {
+                    objectName: "lapTotal"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.total
+                    color: Theme.textTertiary
+                    font.pixelSize: Theme.bodySize
                 }
             }
         }

@@ -39,11 +39,21 @@ Item {
                 rightPadding: 12
                 topPadding: 5
                 bottomPadding: 5
+                // As wide as its label in bold whether chosen or not, so
+                // choosing one moves none of the others.
+                implicitWidth: Math.ceil(boldLabel.advanceWidth) + leftPadding + rightPadding
                 onClicked: {
                     picker.activated(modelData.value)
                 }
+                TextMetrics {
+                    id: boldLabel
+                    text: segment.modelData.label
+                    font.pixelSize: Theme.bodySize
+                    font.weight: Font.DemiBold
+                }
                 contentItem: Text {
                     text: segment.modelData.label
+                    horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: Theme.bodySize
                     font.weight: segment.selected ? Font.DemiBold : Font.Normal
                     color: segment.selected ? Theme.textOnLight : Theme.textSoft
