@@ -277,6 +277,47 @@ TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
     QLocale::setDefault(QLocale::c());
 }
 
+// Trays that never report a left click still open the panel: from the
+// menu's first item, with the keyboard as from the icon.
+TEST_F(AppDelegateTest, TheTrayMenuOpensThePanelFirstAndTheIconHasATooltip)
+{
+    QSystemTrayIcon* tray = delegate->statusItem();
+    EXPECT_EQ(tray->toolTip(), "Vantrel");
+    QMenu* menu = tray->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QAction* first = menu->actions().first();
+    EXPECT_EQ(first->text(), "Open Vantrel");
+    EXPECT_TRUE(first->isEnabled());
+    first->trigger();
+    EXPECT_TRUE(delegate->coordinator().isOpen());
+    EXPECT_EVENTUALLY(delegate->panel()->isActive());
+}
+
+// Escape closes the settings window, except while a shortcut is being
+// recorded, where it only stops the recording.
+TEST_F(AppDelegateTest, EscapeClosesTheSettingsWindow)
+{
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QQuickItem* recorder = findItem(window->rootObject(), "shortcutRecorder");
+    ASSERT_NE(recorder, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, recorder->mapToScene(QPointF(10, recorder->height() / 2)).toPoint());
+    ASSERT_TRUE(recorder->property("recording").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(recorder->property("recording").toBool());
+    EXPECT_TRUE(window->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    delegate->openSettings();
+    EXPECT_TRUE(window->isVisible()) << "the same window comes back";
+}
+
 TEST_F(AppDelegateTest, ALeftClickOnTheTrayIconOpensAndClosesThePanel)
 {
     vantrel::NotchCoordinator& c = delegate->coordinator();
