@@ -188,6 +188,7 @@ TEST_F(HydrationViewTest, EveryAmountFollowsTheOuncesSwitch)
 TEST_F(HydrationViewTest, AnyOfTodaysDrinksCanBeRemovedFromTheList)
 {
     click(find("logGlass"));
+    clock.advance(1min);
     click(find("log500"));
     clock.advance(30min);
     EXPECT_FALSE(enabled("undo"));
@@ -235,7 +236,8 @@ TEST_F(HydrationViewTest, PercentPaceAndTheWeekFollowTheTotal)
     QObject* missed = barSet("missed");
     ASSERT_TRUE(met && missed);
     EXPECT_EQ(met->property("values").toList().value(6).toInt(), 3900);
-    EXPECT_EQ(met->property("color").value<QColor>().rgba(), QColor::fromRgb(0x34, 0xC7, 0x59, 204).rgba());
+    // Green at 80 % over the black panel, made opaque.
+    EXPECT_EQ(met->property("color").value<QColor>().rgba(), QColor::fromRgbF(0x34 / 255. * 0.8, 0xC7 / 255. * 0.8, 0x59 / 255. * 0.8).rgba());
     EXPECT_EQ(missed->property("values").toList().value(6).toInt(), 0);
 }
 
@@ -270,7 +272,7 @@ TEST_F(HydrationViewTest, TheChartsAxisIsLegible)
     double brightest = 0;
     for (int y = axis.top(); y <= axis.bottom(); ++y)
         for (int x = axis.left(); x <= axis.right(); ++x)
-            brightest = std::max(brightest, QColor(shot.pixel(x, y)).lightnessF());
+            brightest = std::max(brightest, double(QColor(shot.pixel(x, y)).lightnessF()));
     // Grey on black: the ratio of its luminance (plus 0.05) to black's 0.05.
     const QColor grey = QColor::fromRgbF(brightest, brightest, brightest);
     auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };

@@ -86,7 +86,9 @@ ChartView {
             const set = bars.at(i)
             set.label = bands[i].label
             set.values = bands[i].values
-            set.color = bands[i].color
+            // Made opaque over the panel: Qt Charts would draw a
+            // translucent colour dimmer than asked.
+            set.color = Theme.flat(bands[i].color)
             set.borderColor = Theme.fillNone
         }
     }
