@@ -25,8 +25,8 @@ double luminance(const QColor& c)
 
 double contrast(const QColor& a, const QColor& b)
 {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // `top` laid over the opaque `below`, as the scene graph blends them.
@@ -42,6 +42,8 @@ class ThemeContrastTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Where the panel's module is compiled in, as the panel window looks.
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Vantrel\nQtObject { property QtObject theme: Theme }", QUrl());
         holder.reset(component.create());
