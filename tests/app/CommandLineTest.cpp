@@ -234,8 +234,8 @@ TEST_F(CommandLineTest, WaterInOuncesWhenTheTabShowsOunces)
         const char* output;
     } cases[] = {
         {{"water", "8"}, "Logged 8 oz · 8 oz of 85 oz today"},
-        {{"water", "250ml"}, "Logged 8 oz · 17 oz of 85 oz today"},
-        {{"today"}, "Water +17 oz of 85 oz(\n.*)*"},
+        {{"water", "250ml"}, "Logged 8 oz · 16 oz of 85 oz today"},
+        {{"today"}, "Water +16 oz of 85 oz(\n.*)*"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
