@@ -538,7 +538,7 @@ TEST_F(CommandLineTest, AVantrelWhoseFileAnUpdateReplacedIsStillAnswered)
     cli.start(installed, {"water", "300"});
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()).trimmed(), "Logged 300 ml · 300 of 2500 ml today");
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()).trimmed(), "Logged 300 ml · 300 ml of 2.5 L today");
     // A copy at another path is another program, even with the same bytes.
     EXPECT_EQ(run({"water", "300"}).code, 3);
 }
