@@ -252,7 +252,7 @@ Item {
                 // A day far beyond the goal (an old typing mistake) is cut at
                 // twice the goal, so the other days keep their height.
                 cap: chart.goal * 2
-                valueText: (value, day) => view.fmt(chart.week[day].ml)
+                valueTexts: week.map(d => view.fmt(d.ml))
                 // A day is in exactly one of the two.
                 bands: [
                     { label: "met", color: Theme.tint(Theme.green, 0.8), values: week.map(d => d.metGoal ? amount(d.ml) : 0) },

@@ -16,7 +16,7 @@ Pane {
     // Escape closes the window, as it does a dialog; while keys are being
     // recorded it only stops the recording.
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Escape"
         enabled: !recorder.recording
         onActivated: settings.Window.window.close()
     }

@@ -30,8 +30,9 @@ ChartView {
     // does not flatten the others; a bar cut there has its value written
     // over it.
     property real cap: 0
-    // A day's value as the label over a cut bar shows it.
-    property var valueText: (value, day) => Math.round(value) + (chart.unit ? " " + chart.unit : "")
+    // Each day's value as the label over a cut bar shows it; without them
+    // the number and the unit.
+    property var valueTexts: []
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -152,7 +153,7 @@ ChartView {
             visible: chart.totals[index] > chart.yScale.max
             x: chart.plotArea.x + (index + 0.5) * slot - width / 2
             y: chart.plotArea.y
-            text: visible ? chart.valueText(chart.totals[index], index) : ""
+            text: chart.valueTexts[index] ?? Math.round(chart.totals[index]) + (chart.unit ? " " + chart.unit : "")
             color: Theme.text
             style: Text.Outline
             styleColor: Theme.panel
