@@ -5,6 +5,7 @@
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
 #include "platform/DayClock.h"
+#include "shared/DateTimeText.h"
 #include "shared/DayKey.h"
 #include "shared/NumberText.h"
 #include "shared/Units.h"
@@ -43,16 +44,6 @@ int readInt(const Defaults& d, const char* key, int low, int high, int fallback)
 qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
 {
     return from.msecsTo(to) / 1000; // truncates towards zero
-}
-
-// A clock time as the list shows it, without the seconds some locales' short
-// form keeps.
-QString timeOfDay(const QDateTime& at)
-{
-    const QLocale locale;
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
-    return locale.toString(at.toLocalTime().time(), format);
 }
 
 } // namespace
@@ -255,13 +246,13 @@ QVariantList HydrationStore::todayEntries() const
         list.append(QVariantMap{{QStringLiteral("id"), double(e.id)},
                                 {QStringLiteral("ml"), e.ml},
                                 {QStringLiteral("amount"), format(e.ml)},
-                                {QStringLiteral("time"), timeOfDay(e.at)}});
+                                {QStringLiteral("time"), DateTimeText::clockTime(e.at)}});
     return list;
 }
 
 QString HydrationStore::removedText() const
 {
-    return removed_ ? QStringLiteral("Removed %1 from %2").arg(format(removed_->ml), timeOfDay(removed_->at)) : QString();
+    return removed_ ? QStringLiteral("Removed %1 from %2").arg(format(removed_->ml), DateTimeText::clockTime(removed_->at)) : QString();
 }
 
 QString HydrationStore::unit() const
