@@ -430,16 +430,17 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
 TEST_F(AppDelegateTest, TheUpdateItemAndThePillSayPlainlyThatThisBuildHasNoUpdates)
 {
     const QList<QAction*> items = delegate->statusItem()->contextMenu()->actions();
-    ASSERT_GE(items.size(), 4);
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), "Check for Updates…");
-    EXPECT_EQ(items[3]->text(), "Settings…");
+    // After "Open Vantrel" and the version.
+    ASSERT_GE(items.size(), 6);
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4]->text(), "Check for Updates…");
+    EXPECT_EQ(items[5]->text(), "Settings…");
     EXPECT_FALSE(delegate->updater().isSetUp());
     // The first launch marks itself and schedules no check.
     EXPECT_EQ(defaults.boolValue("hasLaunchedBefore"), true);
 
     const auto shownBox = [this] { return qobject_cast<QMessageBox*>(delegate->updateDialogs().current()); };
-    items[2]->trigger();
+    items[4]->trigger();
     ASSERT_TRUE(shownBox());
     EXPECT_EQ(shownBox()->text(), "Updates are not set up for this build of Vantrel.");
     shownBox()->close();

@@ -293,6 +293,18 @@ TEST_F(HydrationStoreTest, ADrinkThatCannotBeRemovedStaysListedAndSaysWhy)
     EXPECT_FALSE(s->removeEntry(12345)) << "not one of today's";
 }
 
+// The reminder's button says what it logs, in the unit the tab shows.
+TEST_F(HydrationStoreTest, TheReminderNamesTheGlassInTheUnitShown)
+{
+    auto s = make();
+    s->setUseOunces(true);
+    s->fireReminder("Time for a glass of water.");
+    ASSERT_EQ(notifier.categories.size(), 1);
+    EXPECT_EQ(notifier.categories[0], HydrationStore::reminderButtons("8 oz"));
+    EXPECT_EQ(notifier.categories[0].actions.value(0).title, "Log a glass (8 oz)");
+    EXPECT_EQ(notifier.posted.value(0).category, "HYDRATION");
+}
+
 TEST_F(HydrationStoreTest, StreaksCountGoalMetDays)
 {
     metDaysBefore(5);

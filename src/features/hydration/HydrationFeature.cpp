@@ -21,9 +21,7 @@ Feature hydrationFeature()
         store->idleSeconds = [idle] { return idle->secondsSinceLastInput(); };
         return store;
     };
-    f.categories = {{QString::fromLatin1(HydrationStore::notificationCategory),
-                     {{QString::fromLatin1(HydrationStore::logAction), QStringLiteral("Log a glass")},
-                      {QString::fromLatin1(HydrationStore::snoozeAction), QStringLiteral("Snooze 15 min")}}}};
+    f.categories = {HydrationStore::reminderButtons()};
     f.answered = [](QObject* store, const NotificationAnswer& answer) {
         static_cast<HydrationStore*>(store)->answer(answer.actionId);
     };

@@ -544,8 +544,18 @@ void HydrationStore::checkReminder()
                                      : QStringLiteral("Time for a glass of water."));
 }
 
+NotificationCategory HydrationStore::reminderButtons(const QString& glass)
+{
+    return {QString::fromLatin1(notificationCategory),
+            {{QString::fromLatin1(logAction),
+              glass.isEmpty() ? QStringLiteral("Log a glass") : QStringLiteral("Log a glass (%1)").arg(glass)},
+             {QString::fromLatin1(snoozeAction), QStringLiteral("Snooze %1 min").arg(snoozeMinutes)}}};
+}
+
 void HydrationStore::fireReminder(const QString& body)
 {
+    // The button names the glass it logs, in the unit shown now.
+    notifier_.addCategories({reminderButtons(format(glassML_))});
     lastReminderAt_ = clock_.now();
     setReminderDue(true);
     SystemLog::write(QStringLiteral("Hydration: notification auth status = %1 (2 = authorized, 1 = denied, 0 = not asked)")

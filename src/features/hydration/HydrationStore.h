@@ -3,6 +3,7 @@
 #include "panel/FeatureCommand.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
+#include "platform/Notifier.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,7 +20,6 @@ namespace vantrel {
 class Database;
 class DayClock;
 class Defaults;
-class Notifier;
 
 // Water drunk per day against a goal, streaks of goal-met days, and the
 // water reminder: a one-minute check that posts a notification when a
@@ -163,6 +163,8 @@ public:
     static constexpr const char* logAction = "HYDRATION_LOG";
     static constexpr const char* snoozeAction = "HYDRATION_SNOOZE";
     static constexpr int snoozeMinutes = 15;
+    // The reminder's buttons; `glass` names the glass ("8 oz") where known.
+    static NotificationCategory reminderButtons(const QString& glass = {});
 
     // Installed by the application.
     std::function<bool()> focusIsRunning = [] { return false; };
