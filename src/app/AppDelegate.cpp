@@ -246,6 +246,9 @@ void AppDelegate::setUpStatusItem()
         SystemLog::write(QStringLiteral("Tray icon unavailable: no system tray on this desktop"));
 
     statusMenu_ = std::make_unique<QMenu>();
+    // Not every tray reports a left click, so the menu opens the panel too.
+    statusMenu_->addAction(QStringLiteral("Open Vantrel"), this, [this] { openPanelOnRequest(); });
+    statusMenu_->addSeparator();
     QAction* title = statusMenu_->addAction(QStringLiteral("Vantrel ") + QCoreApplication::applicationVersion());
     title->setEnabled(false);
     statusMenu_->addSeparator();

@@ -134,6 +134,11 @@ QVariantMap BusInterface::LogWater(int ml)
     return run(command::logWater, {ml}, QMetaType::fromType<QVariantMap>()).toMap();
 }
 
+QVariantMap BusInterface::LogWaterAmount(const QString& amount)
+{
+    return run(command::logWaterAmount, {amount}, QMetaType::fromType<QVariantMap>()).toMap();
+}
+
 QVariantMap BusInterface::TimerStart()
 {
     return run(command::timerStart, {}, QMetaType::fromType<QVariantMap>()).toMap();
@@ -196,8 +201,15 @@ QVariantMap BusInterface::todayFigures(const DailyValues& values, QDate today)
         if (value)
             figures.insert(QLatin1String(key), value.value());
     };
-    put("waterMl", values.on(dailyvalue::waterMillilitres, today));
-    put("waterGoalMl", values.goal(dailyvalue::waterMillilitres));
+    const auto water = values.on(dailyvalue::waterMillilitres, today);
+    const auto waterGoal = values.goal(dailyvalue::waterMillilitres);
+    put("waterMl", water);
+    put("waterGoalMl", waterGoal);
+    // The same in the unit the person chose, for people to read.
+    if (const auto text = water ? values.shown(dailyvalue::waterMillilitres, *water) : std::nullopt)
+        figures.insert(QStringLiteral("water"), *text);
+    if (const auto text = waterGoal ? values.shown(dailyvalue::waterMillilitres, *waterGoal) : std::nullopt)
+        figures.insert(QStringLiteral("waterGoal"), *text);
     if (values.has(dailyvalue::projectMinutes)) {
         // Every project that ever ran, archived ones too: the time was spent.
         std::optional<qint64> total = 0;

@@ -50,8 +50,12 @@ public Q_SLOTS:
     // Empty tab: the panel as it was.
     Q_SCRIPTABLE void TogglePanel(const QString& tab);
     Q_SCRIPTABLE void AddScratchpadLine(const QString& text);
-    // 0: one glass of the user's size. Answers loggedMl, todayMl, goalMl.
+    // 0: one glass of the user's size. Answers loggedMl, todayMl, goalMl,
+    // and logged, today and goal as text in the unit the person chose.
     Q_SCRIPTABLE QVariantMap LogWater(int ml);
+    // An amount as typed in the tab ("250 ml", "0.5 l", "8 oz"; a bare
+    // number in the unit chosen there); empty: one glass. Answers as LogWater.
+    Q_SCRIPTABLE QVariantMap LogWaterAmount(const QString& amount);
     // Each answers mode, state, display, label and isBreak.
     Q_SCRIPTABLE QVariantMap TimerStart();
     Q_SCRIPTABLE QVariantMap TimerPause();

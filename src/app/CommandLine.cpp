@@ -90,9 +90,14 @@ QString todayText(const QVariant& answer)
     auto line = [&](const char* label, const QString& text) {
         lines << QStringLiteral("%1%2").arg(QLatin1String(label), -13).arg(text);
     };
-    if (has("waterMl"))
-        line("Water", has("waterGoalMl") ? QStringLiteral("%1 of %2 ml").arg(n("waterMl")).arg(n("waterGoalMl"))
-                                         : QStringLiteral("%1 ml").arg(n("waterMl")));
+    if (has("waterMl")) {
+        // In the unit the person chose where the answer has it.
+        const QString water = has("water") ? shown(t.value(QStringLiteral("water")))
+                                           : QStringLiteral("%1 ml").arg(n("waterMl"));
+        line("Water", has("waterGoal") ? QStringLiteral("%1 of %2").arg(water, shown(t.value(QStringLiteral("waterGoal"))))
+                      : has("waterGoalMl") ? QStringLiteral("%1 of %2 ml").arg(water).arg(n("waterGoalMl"))
+                                           : water);
+    }
     if (has("projectMinutes"))
         line("Projects", minutesText(n("projectMinutes")));
     if (has("screenTimeMinutes"))
@@ -149,28 +154,17 @@ const QList<Command>& commands()
                  return invalid(QStringLiteral("Usage: vantrel scratchpad add TEXT"));
              return call(QStringLiteral("AddScratchpadLine"), {rest.mid(1).join(u' ')});
          }},
-        {QStringLiteral("water [ML]"), QStringLiteral("Log water: ML millilitres, or one glass"),
+        {QStringLiteral("water [AMOUNT]"),
+         QStringLiteral("Log water: 250ml, 0.5l or 8oz (a bare number is in the tab's unit), or one glass"),
          [](const QStringList& rest) {
              if (rest.size() > 1)
                  return invalid(QStringLiteral("water takes at most one amount"));
-             int ml = 0;
-             if (!rest.isEmpty()) {
-                 QString amount = rest[0].trimmed();
-                 if (amount.endsWith(QLatin1String("ml"), Qt::CaseInsensitive))
-                     amount.chop(2);
-                 const auto parsed = positive(amount);
-                 if (!parsed)
-                     return invalid(QStringLiteral("The amount must be a whole number of millilitres above zero, "
-                                                   "not “%1”")
-                                        .arg(rest[0]));
-                 ml = *parsed;
-             }
-             return call(QStringLiteral("LogWater"), {ml}, [](const QVariant& a) {
+             // Read by the running Vantrel, as the tab's field reads it.
+             return call(QStringLiteral("LogWaterAmount"), {rest.value(0)}, [](const QVariant& a) {
                  const QVariantMap m = a.toMap();
-                 return QStringLiteral("Logged %1 ml · %2 of %3 ml today")
-                     .arg(m.value(QStringLiteral("loggedMl")).toInt())
-                     .arg(m.value(QStringLiteral("todayMl")).toInt())
-                     .arg(m.value(QStringLiteral("goalMl")).toInt());
+                 return QStringLiteral("Logged %1 · %2 of %3 today")
+                     .arg(shown(m.value(QStringLiteral("logged"))), shown(m.value(QStringLiteral("today"))),
+                          shown(m.value(QStringLiteral("goal"))));
              });
          }},
         {QStringLiteral("timer start|pause|reset|status"), QStringLiteral("Control or read the timer"),

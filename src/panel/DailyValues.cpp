@@ -51,4 +51,12 @@ std::optional<qint64> DailyValues::goal(const QString& id) const
     return bound->value.goal(bound->store);
 }
 
+std::optional<QString> DailyValues::shown(const QString& id, qint64 amount) const
+{
+    const Bound* bound = find(id);
+    if (!bound || !bound->value.shown)
+        return std::nullopt;
+    return bound->value.shown(bound->store, amount);
+}
+
 } // namespace vantrel

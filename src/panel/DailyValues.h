@@ -35,6 +35,9 @@ struct DailyValue {
     // A goal the owning tool keeps itself (the water goal); unset when the
     // follower sets its own.
     std::function<qint64(QObject* store)> goal;
+    // An amount of it as the person reads it, in the unit they chose
+    // ("2.5 L", "85 oz"); unset: the bare number does.
+    std::function<QString(QObject* store, qint64 amount)> shown = {};
 };
 
 namespace dailyvalue {
@@ -62,6 +65,8 @@ public:
     std::optional<qint64> on(const QString& id, QDate day, qint64 subject = 0) const;
     QList<DailySubject> subjects(const QString& id) const;
     std::optional<qint64> goal(const QString& id) const;
+    // None when the value has no text of its own.
+    std::optional<QString> shown(const QString& id, qint64 amount) const;
 
 private:
     struct Bound {

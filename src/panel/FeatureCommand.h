@@ -46,6 +46,7 @@ inline const QString addScratchpadLine = QStringLiteral("AddScratchpadLine"); //
 inline const QString listClips = QStringLiteral("ClipList");                  // (count) → list of text
 inline const QString copyClip = QStringLiteral("ClipCopy");                   // (position from 1) → text
 inline const QString logWater = QStringLiteral("LogWater");                   // (ml, 0: a glass) → map
+inline const QString logWaterAmount = QStringLiteral("LogWaterAmount");       // (typed amount, empty: a glass) → map
 inline const QString timerStart = QStringLiteral("TimerStart");               // → status map
 inline const QString timerPause = QStringLiteral("TimerPause");
 inline const QString timerReset = QStringLiteral("TimerReset");

@@ -1,5 +1,7 @@
 #include "shared/DateTimeText.h"
 
+#include <QLocale>
+
 #include <array>
 
 namespace vantrel::DateTimeText {
@@ -123,6 +125,14 @@ std::optional<QDateTime> parse(QStringView s)
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+}
+
+QString clockTime(const QDateTime& instant)
+{
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return locale.toString(instant.toLocalTime().time(), format);
 }
 
 } // namespace vantrel::DateTimeText

@@ -16,4 +16,8 @@ QString format(const QDateTime& instant);
 // space, and a "Z" or "+HH:MM" suffix. Texts without a suffix are UTC.
 std::optional<QDateTime> parse(QStringView text);
 
+// The local clock time of an instant as a list shows it ("9:14 AM", "09:14"):
+// the locale's short form without the seconds some locales keep in it.
+QString clockTime(const QDateTime& instant);
+
 } // namespace vantrel::DateTimeText

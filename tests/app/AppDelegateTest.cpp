@@ -277,6 +277,47 @@ TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
     QLocale::setDefault(QLocale::c());
 }
 
+// Trays that never report a left click still open the panel: from the
+// menu's first item, with the keyboard as from the icon.
+TEST_F(AppDelegateTest, TheTrayMenuOpensThePanelFirstAndTheIconHasATooltip)
+{
+    QSystemTrayIcon* tray = delegate->statusItem();
+    EXPECT_EQ(tray->toolTip(), "Vantrel");
+    QMenu* menu = tray->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QAction* first = menu->actions().first();
+    EXPECT_EQ(first->text(), "Open Vantrel");
+    EXPECT_TRUE(first->isEnabled());
+    first->trigger();
+    EXPECT_TRUE(delegate->coordinator().isOpen());
+    EXPECT_EVENTUALLY(delegate->panel()->isActive());
+}
+
+// Escape closes the settings window, except while a shortcut is being
+// recorded, where it only stops the recording.
+TEST_F(AppDelegateTest, EscapeClosesTheSettingsWindow)
+{
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QQuickItem* recorder = findItem(window->rootObject(), "shortcutRecorder");
+    ASSERT_NE(recorder, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, recorder->mapToScene(QPointF(10, recorder->height() / 2)).toPoint());
+    ASSERT_TRUE(recorder->property("recording").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(recorder->property("recording").toBool());
+    EXPECT_TRUE(window->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    delegate->openSettings();
+    EXPECT_TRUE(window->isVisible()) << "the same window comes back";
+}
+
 TEST_F(AppDelegateTest, ALeftClickOnTheTrayIconOpensAndClosesThePanel)
 {
     vantrel::NotchCoordinator& c = delegate->coordinator();
@@ -389,16 +430,17 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
 TEST_F(AppDelegateTest, TheUpdateItemAndThePillSayPlainlyThatThisBuildHasNoUpdates)
 {
     const QList<QAction*> items = delegate->statusItem()->contextMenu()->actions();
-    ASSERT_GE(items.size(), 4);
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), "Check for Updates…");
-    EXPECT_EQ(items[3]->text(), "Settings…");
+    // After "Open Vantrel" and the version.
+    ASSERT_GE(items.size(), 6);
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4]->text(), "Check for Updates…");
+    EXPECT_EQ(items[5]->text(), "Settings…");
     EXPECT_FALSE(delegate->updater().isSetUp());
     // The first launch marks itself and schedules no check.
     EXPECT_EQ(defaults.boolValue("hasLaunchedBefore"), true);
 
     const auto shownBox = [this] { return qobject_cast<QMessageBox*>(delegate->updateDialogs().current()); };
-    items[2]->trigger();
+    items[4]->trigger();
     ASSERT_TRUE(shownBox());
     EXPECT_EQ(shownBox()->text(), "Updates are not set up for this build of Vantrel.");
     shownBox()->close();

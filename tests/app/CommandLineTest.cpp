@@ -186,8 +186,8 @@ TEST_F(CommandLineTest, EachCommandGoesThroughTheRunningVantrel)
         const char* state;  // a regular expression for state() afterwards; empty: not looked at
     };
     const Case cases[] = {
-        {{"water"}, "Logged 250 ml · 250 of 2500 ml today", "^250 \\| "},
-        {{"water", "300ml"}, "Logged 300 ml · 550 of 2500 ml today", "^550 \\| "},
+        {{"water"}, "Logged 250 ml · 250 ml of 2.5 L today", "^250 \\| "},
+        {{"water", "300ml"}, "Logged 300 ml · 550 ml of 2.5 L today", "^550 \\| "},
         {{"scratchpad", "add", "buy milk"}, "", "\\| buy milk \\| "},
         {{"scratchpad", "add", "call Ann"}, "", "\\| buy milk\ncall Ann \\| "},
         {{"timer", "start"}, "Pomodoro focus 2[45]:\\d\\d, running", ""},
@@ -198,7 +198,7 @@ TEST_F(CommandLineTest, EachCommandGoesThroughTheRunningVantrel)
         {{"project", "stop"}, "Stopped “Writing”", "^550 \\| 1 \\| 0 \\| "},
         {{"habit", "done", "Read"}, "“Read” is done for today", "\\| 1 \\| Read=1 \\| "},
         {{"habit", "done", "read"}, "“Read” is done for today", "\\| 1 \\| Read=1 \\| "},
-        {{"today"}, "Water +550 of 2500 ml\nProjects +0 min\nScreen time +\\d+ min(\n.*)*\nHabits +1 of [23] done", ""},
+        {{"today"}, "Water +550 ml of 2.5 L\nProjects +0 min\nScreen time +\\d+ min(\n.*)*\nHabits +1 of [23] done", ""},
         {{"today", "--json"}, "\\{.*\"habitsDone\":1,\"habitsDue\":[23],.*\"waterGoalMl\":2500,\"waterMl\":550\\}", ""},
         {{"clip", "list"}, " *1  second clip\n +2  first clip", ""},
         {{"clip", "list", "1"}, " *1  second clip", ""},
@@ -219,6 +219,37 @@ TEST_F(CommandLineTest, EachCommandGoesThroughTheRunningVantrel)
     EXPECT_TRUE(run({"--help"}).out.contains("habit done NAME"));
 }
 
+// With ounces chosen in the tab a bare number is ounces, a suffix says its
+// own unit, and what comes back reads in ounces.
+TEST_F(CommandLineTest, WaterInOuncesWhenTheTabShowsOunces)
+{
+    QDir(home.path()).mkpath("config/Vantrel");
+    QFile defaults(home.filePath("config/Vantrel/defaults.json"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write(R"({"hydration.oz": true})");
+    defaults.close();
+    startVantrel();
+    const struct {
+        QStringList args;
+        const char* output;
+    } cases[] = {
+        {{"water", "8"}, "Logged 8 oz · 8 oz of 85 oz today"},
+        {{"water", "250ml"}, "Logged 8 oz · 16 oz of 85 oz today"},
+        {{"today"}, "Water +16 oz of 85 oz(\n.*)*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.code, 0) << result.err.toStdString();
+        EXPECT_TRUE(QRegularExpression(QString("^(%1)$").arg(c.output)).match(result.out).hasMatch())
+            << result.out.toStdString();
+    }
+    EXPECT_TRUE(state().startsWith("487 | ")) << state().toStdString();
+    const Outcome tooMuch = run({"water", "200"});
+    EXPECT_EQ(tooMuch.code, 2);
+    EXPECT_EQ(tooMuch.err, "One drink is at most 169 oz (5 L), not 200 oz");
+}
+
 TEST_F(CommandLineTest, BadInputChangesNothing)
 {
     seed();
@@ -230,10 +261,11 @@ TEST_F(CommandLineTest, BadInputChangesNothing)
     };
     const Case cases[] = {
         {{"frobnicate"}, 2, "Unknown command “frobnicate”; see vantrel --help"},
-        {{"water", "-5"}, 2, "The amount must be a whole number of millilitres above zero, not “-5”"},
-        {{"water", "0"}, 2, "The amount must be a whole number of millilitres above zero, not “0”"},
-        {{"water", "a glass"}, 2, "The amount must be a whole number of millilitres above zero, not “a glass”"},
+        {{"water", "-5"}, 2, "The amount must be above zero"},
+        {{"water", "0"}, 2, "The amount must be above zero"},
+        {{"water", "a glass"}, 2, "Type an amount such as 250, 250 ml, 0.5 l or 8 oz"},
         {{"water", "1", "2"}, 2, "water takes at most one amount"},
+        {{"water", "99999"}, 2, "One drink is at most 5000 ml (5 L), not 99999 ml"},
         {{"water", "2147483647"}, 2, "One drink is at most 5000 ml (5 L), not 2147483647 ml"},
         {{"water", "5001ml"}, 2, "One drink is at most 5000 ml (5 L), not 5001 ml"},
         {{"timer", "jump"}, 2, "Usage: vantrel timer start|pause|reset|status"},
@@ -506,7 +538,7 @@ TEST_F(CommandLineTest, AVantrelWhoseFileAnUpdateReplacedIsStillAnswered)
     cli.start(installed, {"water", "300"});
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()).trimmed(), "Logged 300 ml · 300 of 2500 ml today");
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()).trimmed(), "Logged 300 ml · 300 ml of 2.5 L today");
     // A copy at another path is another program, even with the same bytes.
     EXPECT_EQ(run({"water", "300"}).code, 3);
 }

@@ -239,7 +239,7 @@ TEST_F(WiringTest, ThroughARealNotificationServer)
     const auto shown = server.received[0]; // a copy: the list grows below
     EXPECT_EQ(shown.summary, "Hydration");
     EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains("Hydration: notification delivered to the system"); }, 5000));
-    EXPECT_EQ(shown.actions, (QStringList{"HYDRATION_LOG", "Log a glass", "HYDRATION_SNOOZE", "Snooze 15 min"}));
+    EXPECT_EQ(shown.actions, (QStringList{"HYDRATION_LOG", "Log a glass (250 ml)", "HYDRATION_SNOOZE", "Snooze 15 min"}));
 
     server.invoke(shown.id, "HYDRATION_LOG");
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.water().todayML() == 250; }, 5000));

@@ -151,22 +151,158 @@ TEST_F(HydrationStoreTest, OneDrinkIsAboveZeroAndAtMostFiveLitresFromEveryDoor)
     EXPECT_TRUE(s->log(5000));
     EXPECT_EQ(s->todayML(), 5000);
 
-    // What the panel's amount field says while it is typed.
+}
+
+// What the tab's amount field and `vantrel water` make of a typed amount: a
+// bare number is in the unit shown, a suffix says its own.
+TEST_F(HydrationStoreTest, TypedAmountsInTheUnitShown)
+{
+    auto s = make();
     const struct {
         const char* typed;
+        bool oz;
+        int ml; // 0: none
         const char* problem;
     } cases[] = {
-        {"", ""},
-        {"330", ""},
-        {"5 l", ""},
-        {"6l", "One drink is at most 5000 ml (5 L), not 6000 ml"},
-        {"99999999999", "One drink is at most 5000 ml (5 L), not 99999999999 ml"},
-        {"-5", "The amount must be above zero, not -5 ml"},
-        {"0.2", "The amount must be above zero, not 0 ml"},
-        {"a glass", "Type an amount in millilitres or litres"},
+        {"", false, 0, ""},
+        {"330", false, 330, ""},
+        {"330ml", false, 330, ""},
+        {" 330 ML ", false, 330, ""},
+        {"0.5l", false, 500, ""},
+        {"1.5 L", false, 1500, ""},
+        {"12.7", false, 12, ""},
+        {"8oz", false, 237, ""},
+        {"8 fl oz", false, 237, ""},
+        {"5 l", false, 5000, ""},
+        {"8", true, 237, ""},
+        {"250 ml", true, 250, ""},
+        {"0.5 l", true, 500, ""},
+        {"169", true, 4998, ""},
+        // More than one drink can hold.
+        {"6l", false, 0, "One drink is at most 5000 ml (5 L), not 6 l"},
+        {"99999", false, 0, "One drink is at most 5000 ml (5 L), not 99999 ml"},
+        {"170", true, 0, "One drink is at most 169 oz (5 L), not 170 oz"},
+        {"5001 ml", true, 0, "One drink is at most 169 oz (5 L), not 5001 ml"},
+        {"99999999999999999999", false, 0, "One drink is at most 5000 ml (5 L), not 99999999999999999999 ml"},
+        {"-5", false, 0, "The amount must be above zero"},
+        {"0", true, 0, "The amount must be above zero"},
+        {"0.2", false, 0, "One drink is at least 1 ml"},
+        {"a glass", false, 0, "Type an amount such as 250, 250 ml, 0.5 l or 8 oz"},
+        {"ml", true, 0, "Type an amount such as 8, 8 oz, 250 ml or 0.5 l"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(s->amountProblem(c.typed), c.problem) << '"' << c.typed << '"';
+    for (const auto& c : cases) {
+        s->setUseOunces(c.oz);
+        SCOPED_TRACE(std::string(c.typed) + (c.oz ? " (ounces)" : " (millilitres)"));
+        EXPECT_EQ(s->parseCustomAmount(c.typed), c.ml);
+        EXPECT_EQ(s->amountProblem(c.typed), c.problem);
+    }
+}
+
+// `vantrel water 99999` is refused; `vantrel water 8` with ounces chosen is
+// 8 oz, and the answer reads in ounces.
+TEST_F(HydrationStoreTest, TheCommandLineTypesAsTheTabDoes)
+{
+    auto s = make();
+    const vantrel::CommandReply huge = s->logTypedForCommand("99999");
+    EXPECT_EQ(huge.error, vantrel::CommandReply::Error::InvalidArgument);
+    EXPECT_EQ(huge.message, "One drink is at most 5000 ml (5 L), not 99999 ml");
+    EXPECT_EQ(s->todayML(), 0);
+
+    const vantrel::CommandReply glass = s->logTypedForCommand("");
+    ASSERT_TRUE(glass.ok());
+    EXPECT_EQ(glass.value.toMap().value("loggedMl"), 250);
+    EXPECT_EQ(glass.value.toMap().value("logged"), "250 ml");
+
+    s->setUseOunces(true);
+    const vantrel::CommandReply eight = s->logTypedForCommand("8");
+    ASSERT_TRUE(eight.ok()) << eight.message.toStdString();
+    const QVariantMap answer = eight.value.toMap();
+    EXPECT_EQ(answer.value("loggedMl"), 237);
+    EXPECT_EQ(answer.value("todayMl"), 487);
+    EXPECT_EQ(answer.value("logged"), "8 oz");
+    EXPECT_EQ(answer.value("today"), "16 oz");
+    EXPECT_EQ(answer.value("goal"), "85 oz");
+    EXPECT_EQ(s->logTypedForCommand("250ml").value.toMap().value("loggedMl"), 250);
+}
+
+// Any of today's drinks can be taken out long after the undo button has
+// gone, and put back for ten seconds after.
+TEST_F(HydrationStoreTest, TodaysDrinksCanEachBeRemovedAndPutBack)
+{
+    drink(local(2025, 3, 11, 23, 50), 400); // yesterday: not listed
+    drink(local(2025, 3, 12, 8, 5), 300);
+    drink(local(2025, 3, 12, 9, 30), 200);
+    auto s = make();
+    ASSERT_TRUE(s->log(250)); // 15:00
+    clock.advance(30min);
+    ASSERT_FALSE(s->canUndo());
+
+    auto entries = [&] {
+        QStringList shown;
+        for (const QVariant& e : s->todayEntries())
+            shown << e.toMap().value("time").toString() + " " + e.toMap().value("amount").toString();
+        return shown;
+    };
+    const QLocale locale;
+    auto at = [&](int h, int m) {
+        QString format = locale.timeFormat(QLocale::ShortFormat);
+        format.remove(":ss");
+        return locale.toString(QTime(h, m), format);
+    };
+    EXPECT_EQ(entries(), (QStringList{at(15, 0) + " 250 ml", at(9, 30) + " 200 ml", at(8, 5) + " 300 ml"}));
+
+    const qint64 morning = s->todayEntries().value(1).toMap().value("id").toLongLong();
+    QSignalSpy removedChanged(s.get(), &HydrationStore::removedChanged);
+    ASSERT_TRUE(s->removeEntry(morning));
+    EXPECT_EQ(s->todayML(), 550);
+    EXPECT_EQ(entries(), (QStringList{at(15, 0) + " 250 ml", at(8, 5) + " 300 ml"}));
+    EXPECT_TRUE(s->canRestore());
+    EXPECT_EQ(s->removedText(), "Removed 200 ml from " + at(9, 30));
+    EXPECT_EQ(removedChanged.count(), 1);
+
+    clock.advance(9s);
+    s->restoreRemoved();
+    EXPECT_FALSE(s->canRestore());
+    EXPECT_EQ(s->todayML(), 750);
+    EXPECT_EQ(entries().value(1), at(9, 30) + " 200 ml") << "back at the time it was drunk";
+
+    // The way back closes after ten seconds.
+    ASSERT_TRUE(s->removeEntry(s->todayEntries().value(0).toMap().value("id").toLongLong()));
+    clock.advance(10s);
+    EXPECT_FALSE(s->canRestore());
+    EXPECT_EQ(s->removedText(), "");
+    s->restoreRemoved();
+    EXPECT_EQ(s->todayML(), 500);
+
+    // The drink just logged: its undo button has nothing left to take back.
+    ASSERT_TRUE(s->log(100));
+    ASSERT_TRUE(s->removeEntry(s->todayEntries().value(0).toMap().value("id").toLongLong()));
+    EXPECT_FALSE(s->canUndo());
+    EXPECT_EQ(s->todayML(), 500);
+}
+
+TEST_F(HydrationStoreTest, ADrinkThatCannotBeRemovedStaysListedAndSaysWhy)
+{
+    drink(local(2025, 3, 12, 8, 5), 300);
+    auto s = make();
+    db->queue().exec("PRAGMA query_only = ON");
+    EXPECT_FALSE(s->removeEntry(s->todayEntries().value(0).toMap().value("id").toLongLong()));
+    EXPECT_EQ(s->todayEntries().size(), 1);
+    EXPECT_FALSE(s->canRestore());
+    EXPECT_TRUE(s->writes().problem().startsWith("Couldn't remove the drink")) << s->writes().problem().toStdString();
+    EXPECT_FALSE(s->removeEntry(12345)) << "not one of today's";
+}
+
+// The reminder's button says what it logs, in the unit the tab shows.
+TEST_F(HydrationStoreTest, TheReminderNamesTheGlassInTheUnitShown)
+{
+    auto s = make();
+    s->setUseOunces(true);
+    s->fireReminder("Time for a glass of water.");
+    ASSERT_EQ(notifier.categories.size(), 1);
+    EXPECT_EQ(notifier.categories[0], HydrationStore::reminderButtons("8 oz"));
+    EXPECT_EQ(notifier.categories[0].actions.value(0).title, "Log a glass (8 oz)");
+    EXPECT_EQ(notifier.posted.value(0).category, "HYDRATION");
 }
 
 TEST_F(HydrationStoreTest, StreaksCountGoalMetDays)
@@ -455,18 +591,6 @@ TEST_F(HydrationStoreTest, FormatAndPercent)
     EXPECT_TRUE(s->weekList().last().toMap().value("metGoal").toBool());
 }
 
-TEST(HydrationAmounts, TypedAmountsAreMillilitres)
-{
-    struct Case {
-        const char* text;
-        int ml; // 0: none
-    } cases[] = {{"", 0},        {"abc", 0},     {"0", 0},         {"-5", 0},       {"330", 330},
-                 {"330ml", 330}, {"330 ML", 330}, {"0.5l", 500},   {"1.5 L", 1500}, {"12.7", 12},
-                 {"2l", 2000},   {"ml", 0},       {"0.0001l", 0},  {"1e3", 1000},   {" 250 ", 250}};
-    for (const auto& c : cases)
-        EXPECT_EQ(HydrationStore::parseCustomAmount(c.text), c.ml) << '"' << c.text << '"';
-}
-
 } // namespace
 
 namespace {
@@ -490,6 +614,10 @@ TEST_F(HydrationStoreTest, OffersMillilitresPerLocalDayAndItsGoalToOtherTools)
     EXPECT_EQ(values.goal(vantrel::dailyvalue::waterMillilitres), 3000);
     s->setGoalML(2000);
     EXPECT_EQ(values.goal(vantrel::dailyvalue::waterMillilitres), 2000);
+    // Written for people in the unit they chose.
+    EXPECT_EQ(values.shown(vantrel::dailyvalue::waterMillilitres, 2500), "2.5 L");
+    s->setUseOunces(true);
+    EXPECT_EQ(values.shown(vantrel::dailyvalue::waterMillilitres, 2500), "85 oz");
 }
 
 } // namespace

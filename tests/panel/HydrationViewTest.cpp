@@ -11,6 +11,11 @@
 #include "platform/DayClock.h"
 #include "storage/Database.h"
 #include "panel/NotchTab.h"
+#include "panel/StoreWrites.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -133,26 +138,83 @@ TEST_F(HydrationViewTest, AGlassThatCannotBeSavedIsToldAboveTheViewAndOffersNoUn
     EXPECT_FALSE(find("writeProblem")->isVisible()) << "put away by the person";
 }
 
-TEST_F(HydrationViewTest, OuncesRelabelAmountsButFixedAmountsStayMillilitres)
+// With ounces chosen every amount in the tab is in ounces, and a number
+// typed into the field is too.
+TEST_F(HydrationViewTest, EveryAmountFollowsTheOuncesSwitch)
 {
+    EXPECT_EQ(find("customAmount")->property("placeholderText"), "ml");
     click(find("ouncesSwitch"));
     ASSERT_TRUE(store->useOunces());
     EXPECT_EQ(text("logGlass"), "+8 oz");
-    EXPECT_EQ(text("log500"), "+500 ml");
+    EXPECT_EQ(text("log500"), "+16 oz");
+    EXPECT_EQ(find("customAmount")->property("placeholderText"), "oz");
     EXPECT_EQ(text("goalTotal"), "of 85 oz");
     EXPECT_EQ(text("value", find("glassStepper")), "8 oz");
 
     click(find("log500"));
-    EXPECT_EQ(store->todayML(), 500);
-    EXPECT_EQ(text("todayTotal"), "17 oz");
-    type("330");
+    EXPECT_EQ(store->todayML(), 473);
+    EXPECT_EQ(text("todayTotal"), "16 oz");
+    type("8");
     click(find("addCustom"));
-    EXPECT_EQ(store->todayML(), 830);
+    EXPECT_EQ(store->todayML(), 710);
+    type("250 ml");
+    click(find("addCustom"));
+    EXPECT_EQ(store->todayML(), 960);
+    EXPECT_EQ(text("todayTotal"), "32 oz");
+
+    // The chart counts ounces against the goal in ounces.
+    QQuickItem* chart = find("weekChart");
+    EXPECT_EQ(chart->property("unit"), "oz");
+    EXPECT_NEAR(chart->property("goal").toDouble(), 84.5, 0.1);
+    EXPECT_NEAR(barSet("missed")->property("values").toList().value(6).toDouble(), 32.5, 0.1);
+
+    // Today's drinks are listed in ounces too.
+    click(find("segment-Today (3)"));
+    QStringList amounts;
+    for (QQuickItem* drink : findVisible("drinkAmount"))
+        amounts << drink->property("text").toString();
+    EXPECT_EQ(amounts, (QStringList{"8 oz", "8 oz", "16 oz"}));
 
     // After a click the switch still follows the store.
     store->setUseOunces(false);
     EXPECT_FALSE(find("ouncesSwitch")->property("checked").toBool());
-    EXPECT_EQ(text("todayTotal"), "830 ml");
+    EXPECT_EQ(text("todayTotal"), "960 ml");
+    EXPECT_EQ(text("log500"), "+500 ml");
+    EXPECT_EQ(chart->property("unit"), "ml");
+}
+
+// Half an hour after a glass the undo button is long gone; the list of
+// today's drinks still takes it out, and puts it back on Undo.
+TEST_F(HydrationViewTest, AnyOfTodaysDrinksCanBeRemovedFromTheList)
+{
+    click(find("logGlass"));
+    clock.advance(1min);
+    click(find("log500"));
+    clock.advance(30min);
+    EXPECT_FALSE(enabled("undo"));
+    EXPECT_TRUE(find("weekChart")->isVisible());
+
+    click(find("segment-Today (2)"));
+    EXPECT_FALSE(find("weekChart")->isVisible());
+    ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
+    QQuickItem* older = findVisible("drink").value(1);
+    EXPECT_EQ(text("drinkAmount", older), "250 ml");
+    click(find("removeDrink", older));
+    EXPECT_EQ(store->todayML(), 500);
+    EXPECT_EQ(text("todayTotal"), "500 ml");
+    ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 1);
+    EXPECT_TRUE(find("removed")->isVisible());
+    EXPECT_TRUE(text("removedText").startsWith("Removed 250 ml from ")) << text("removedText").toStdString();
+
+    click(find("restore"));
+    EXPECT_EQ(store->todayML(), 750);
+    EXPECT_FALSE(find("removed")->isVisible());
+    ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
+
+    click(find("removeDrink", findVisible("drink").value(0)));
+    clock.advance(10s);
+    EXPECT_FALSE(find("removed")->isVisible()) << "the way back closes after ten seconds";
+    EXPECT_EQ(store->todayML(), 250);
 }
 
 TEST_F(HydrationViewTest, PercentPaceAndTheWeekFollowTheTotal)
@@ -174,8 +236,47 @@ TEST_F(HydrationViewTest, PercentPaceAndTheWeekFollowTheTotal)
     QObject* missed = barSet("missed");
     ASSERT_TRUE(met && missed);
     EXPECT_EQ(met->property("values").toList().value(6).toInt(), 3900);
-    EXPECT_EQ(met->property("color").value<QColor>().rgba(), QColor::fromRgb(0x34, 0xC7, 0x59, 204).rgba());
+    // Green at 80 % over the black panel, made opaque.
+    EXPECT_EQ(met->property("color").value<QColor>().rgba(), QColor::fromRgbF(0x34 / 255. * 0.8, 0xC7 / 255. * 0.8, 0x59 / 255. * 0.8).rgba());
     EXPECT_EQ(missed->property("values").toList().value(6).toInt(), 0);
+}
+
+// A day stored before amounts were bounded (99999 ml) keeps the scale near
+// the goal, so the other days stay visible; its bar says what it holds.
+TEST_F(HydrationViewTest, AnOutsizedOldDayDoesNotFlattenTheChart)
+{
+    SQLite::Statement old(db->queue(), "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (99999, ?)");
+    old.bind(1, vantrel::recordTime(clock.now().addDays(-1)).toStdString());
+    old.exec();
+    store->log(2000);
+    QQuickItem* chart = find("weekChart");
+    EXPECT_LE(chart->property("yScale").toMap().value("max").toDouble(), 2.5 * store->goalML());
+    QList<QQuickItem*> cut = findVisible("cutLabel");
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut[0]->property("text"), "100.0 L");
+}
+
+// The chart's axis numbers on the black panel: at least 4.5:1 (they were
+// about #3e3e3e, 2:1), and the axis says what it counts.
+TEST_F(HydrationViewTest, TheChartsAxisIsLegible)
+{
+    store->log(2000);
+    QQuickItem* chart = find("weekChart");
+    EXPECT_EQ(chart->property("unit"), "ml");
+    renderFrames(2);
+    const QRectF plot = chart->property("plotArea").toRectF();
+    const QRect axis = chart->mapRectToScene(QRectF(plot.right() + 2, plot.top() - 4, chart->width() - plot.right() - 2,
+                                                    plot.height() + 8))
+                           .toAlignedRect();
+    const QImage shot = panel->grabWindow();
+    double brightest = 0;
+    for (int y = axis.top(); y <= axis.bottom(); ++y)
+        for (int x = axis.left(); x <= axis.right(); ++x)
+            brightest = std::max(brightest, double(QColor(shot.pixel(x, y)).lightnessF()));
+    // Grey on black: the ratio of its luminance (plus 0.05) to black's 0.05.
+    const QColor grey = QColor::fromRgbF(brightest, brightest, brightest);
+    auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    EXPECT_GE((lin(grey.redF()) + 0.05) / 0.05, 4.5) << "brightest axis pixel " << grey.name().toStdString();
 }
 
 TEST_F(HydrationViewTest, StreakLine)

@@ -4,6 +4,7 @@
 #include "platform/DayClock.h"
 #include "shared/DayKey.h"
 #include "shared/NumberText.h"
+#include "shared/DateTimeText.h"
 #include "shared/Units.h"
 #include "storage/Database.h"
 #include "storage/PerLocalDay.h"
@@ -565,16 +566,12 @@ QVariantMap CaloriesStore::profileMap() const
 
 QVariantList CaloriesStore::dayMealsList() const
 {
-    const QLocale locale;
-    // The short time without seconds, which some locales' short form keeps.
-    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
-    timeFormat.remove(QStringLiteral(":ss"));
     QVariantList list;
     for (const Meal& m : dayMeals_)
         list.append(QVariantMap{{QStringLiteral("id"), double(m.id.value_or(0))},
                                 {QStringLiteral("name"), m.name},
                                 {QStringLiteral("kcal"), double(m.kcal)},
-                                {QStringLiteral("time"), locale.toString(m.loggedAt.toLocalTime().time(), timeFormat)}});
+                                {QStringLiteral("time"), DateTimeText::clockTime(m.loggedAt)}});
     return list;
 }
 

@@ -395,6 +395,7 @@ Item {
                 labels: week.map(d => d.label)
                 goal: day.budget
                 goalColor: Theme.textTertiary
+                unit: "kcal"
                 axisTop: 1.25 * Math.max(day.budget, highest)
                 // Grey for a past day too sparse to count; otherwise green
                 // within the budget and orange over it. A day is in one band.

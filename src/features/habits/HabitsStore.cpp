@@ -386,6 +386,9 @@ QString HabitsStore::linkedText(const Habit& habit, qint64 value) const
     switch (habit.source) {
     case Habit::Source::None: return {};
     case Habit::Source::Hydration:
+        // In the unit the water tab shows, ounces included.
+        if (const auto shown = values_.shown(dailyvalue::waterMillilitres, value))
+            return *shown;
         return value < 1000 ? QString::number(value) + QStringLiteral(" ml") : QString::asprintf("%.1f L", value / 1000.0);
     case Habit::Source::Pomodoro: return QString::number(value) + QStringLiteral(" / ") + target;
     case Habit::Source::Breathe: return durationText(value) + QStringLiteral(" / ") + target + QStringLiteral(" min");

@@ -21,21 +21,24 @@ Feature hydrationFeature()
         store->idleSeconds = [idle] { return idle->secondsSinceLastInput(); };
         return store;
     };
-    f.categories = {{QString::fromLatin1(HydrationStore::notificationCategory),
-                     {{QString::fromLatin1(HydrationStore::logAction), QStringLiteral("Log a glass")},
-                      {QString::fromLatin1(HydrationStore::snoozeAction), QStringLiteral("Snooze 15 min")}}}};
+    f.categories = {HydrationStore::reminderButtons()};
     f.answered = [](QObject* store, const NotificationAnswer& answer) {
         static_cast<HydrationStore*>(store)->answer(answer.actionId);
     };
-    f.commands = {{command::logWater, [](QObject* store, const QVariantList& args) {
+    f.commands = {{command::logWater,
+                   [](QObject* store, const QVariantList& args) {
                        return static_cast<HydrationStore*>(store)->logForCommand(args.value(0).toInt());
+                   }},
+                  {command::logWaterAmount, [](QObject* store, const QVariantList& args) {
+                       return static_cast<HydrationStore*>(store)->logTypedForCommand(args.value(0).toString());
                    }}};
     f.dailyValues = {{dailyvalue::waterMillilitres,
                       [](QObject* store, QDate first, QDate last, qint64) {
                           return static_cast<HydrationStore*>(store)->millilitresPerDay(first, last);
                       },
                       {},
-                      [](QObject* store) { return qint64(static_cast<HydrationStore*>(store)->goalML()); }}};
+                      [](QObject* store) { return qint64(static_cast<HydrationStore*>(store)->goalML()); },
+                      [](QObject* store, qint64 ml) { return static_cast<HydrationStore*>(store)->format(ml); }}};
     f.reload = [](QObject* store) { static_cast<HydrationStore*>(store)->refresh(); };
     f.writes = [](QObject* store) { return &static_cast<HydrationStore*>(store)->writes(); };
     f.flush = [](QObject* store) { static_cast<HydrationStore*>(store)->writes().flush(); };

@@ -5,7 +5,9 @@
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
 #include "platform/DayClock.h"
+#include "shared/DateTimeText.h"
 #include "shared/DayKey.h"
+#include "shared/NumberText.h"
 #include "shared/Units.h"
 #include "storage/Database.h"
 #include "storage/PerLocalDay.h"
@@ -16,7 +18,9 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace vantrel {
 
@@ -148,6 +152,7 @@ void HydrationStore::refresh()
 
     QHash<QString, qint64> totals;
     std::optional<QDateTime> last;
+    std::vector<Entry> entries;
     try {
         db_.read([&](SQLite::Database& c) {
             SQLite::Statement perDay(c, "SELECT date(loggedAt, 'localtime') AS d, SUM(amountML) AS ml\n"
@@ -170,13 +175,30 @@ void HydrationStore::refresh()
         writes_.failed(QStringLiteral("read the last glass"), error);
         last.reset();
     }
+    try {
+        db_.read([&](SQLite::Database& c) {
+            SQLite::Statement drinks(c, "SELECT id, amountML, loggedAt FROM hydrationLog\n"
+                                        "WHERE loggedAt >= ? AND loggedAt < ? ORDER BY loggedAt DESC, id DESC");
+            bindAll(drinks, {QDateTime(today, QTime(0, 0), Qt::LocalTime),
+                             QDateTime(today.addDays(1), QTime(0, 0), Qt::LocalTime)});
+            while (drinks.executeStep()) {
+                const Row row(drinks);
+                entries.push_back({row.integer("id"), int(std::clamp<qint64>(row.integer("amountML"), INT_MIN, INT_MAX)),
+                                   row.dateTime("loggedAt")});
+            }
+        });
+    } catch (const std::exception& error) {
+        writes_.failed(QStringLiteral("read today's drinks"), error);
+        entries.clear();
+    }
 
     auto total = [&](const QDate& day) { return totals.value(dayKey(day), 0); };
     const QLocale locale;
     std::vector<Day> week;
     for (int i = 0; i < 7; ++i) {
         const QDate day = today.addDays(i - 6);
-        week.push_back({locale.dayName(day.dayOfWeek(), QLocale::ShortFormat), static_cast<int>(total(day))});
+        week.push_back({locale.dayName(day.dayOfWeek(), QLocale::ShortFormat),
+                        static_cast<int>(std::clamp<qint64>(total(day), 0, INT_MAX))});
     }
 
     // An unfinished today neither extends nor breaks the streak.
@@ -190,9 +212,10 @@ void HydrationStore::refresh()
         best = std::max(best, run);
     }
 
-    todayML_ = static_cast<int>(total(today));
+    todayML_ = static_cast<int>(std::clamp<qint64>(total(today), 0, INT_MAX));
     lastLoggedAt_ = last;
     week_ = std::move(week);
+    todayEntries_ = std::move(entries);
     streak_ = streak;
     bestStreak_ = std::max(best, streak);
     Q_EMIT totalsChanged();
@@ -214,6 +237,33 @@ QVariantList HydrationStore::weekList() const
                                 {QStringLiteral("ml"), d.ml},
                                 {QStringLiteral("metGoal"), d.ml >= goalML_}});
     return list;
+}
+
+QVariantList HydrationStore::todayEntries() const
+{
+    QVariantList list;
+    for (const Entry& e : todayEntries_)
+        list.append(QVariantMap{{QStringLiteral("id"), double(e.id)},
+                                {QStringLiteral("ml"), e.ml},
+                                {QStringLiteral("amount"), format(e.ml)},
+                                {QStringLiteral("time"), DateTimeText::clockTime(e.at)}});
+    return list;
+}
+
+QString HydrationStore::removedText() const
+{
+    return removed_ ? QStringLiteral("Removed %1 from %2").arg(format(removed_->ml), DateTimeText::clockTime(removed_->at)) : QString();
+}
+
+QString HydrationStore::unit() const
+{
+    return useOunces_ ? QStringLiteral("oz") : QStringLiteral("ml");
+}
+
+int HydrationStore::largeDrinkML() const
+{
+    // A round number in the unit shown.
+    return useOunces_ ? int(std::lround(16 * units::millilitresPerFluidOunce)) : 500;
 }
 
 double HydrationStore::pace() const
@@ -244,31 +294,72 @@ bool HydrationStore::inQuietHours() const
     return h < quietStartHour_ || h >= quietEndHour_;
 }
 
-QString HydrationStore::format(int ml) const
+QString HydrationStore::format(qint64 ml) const
 {
     if (useOunces_)
-        return QString::asprintf("%.0f oz", units::millilitresToOunces(ml));
+        return QString::asprintf("%.0f oz", units::millilitresToOunces(double(ml)));
     if (ml < 1000)
         return QString::number(ml) + QStringLiteral(" ml");
-    return QString::asprintf("%.1f L", ml / 1000.0);
+    return QString::asprintf("%.1f L", double(ml) / 1000.0);
 }
 
-int HydrationStore::parseCustomAmount(const QString& text)
+double HydrationStore::inUnit(qint64 ml) const
+{
+    return useOunces_ ? units::millilitresToOunces(double(ml)) : double(ml);
+}
+
+HydrationStore::Typed HydrationStore::typedAmount(const QString& text) const
 {
     QString s = text.toLower();
     s.remove(u' ');
-    bool ok = false;
-    if (s.endsWith(u'l') && !s.endsWith(QLatin1String("ml"))) {
-        const double litres = s.chopped(1).toDouble(&ok);
-        if (ok)
-            return litres * 1000 >= 1 && litres * 1000 < INT_MAX ? static_cast<int>(litres * 1000) : 0;
+    if (s.isEmpty())
+        return {};
+    enum class Unit { Shown, Millilitres, Litres, Ounces } unit = Unit::Shown;
+    QLatin1String unitWord = useOunces_ ? QLatin1String("oz") : QLatin1String("ml");
+    for (const auto& [suffix, which, word] : {std::tuple{QLatin1String("floz"), Unit::Ounces, QLatin1String("oz")},
+                                              std::tuple{QLatin1String("oz"), Unit::Ounces, QLatin1String("oz")},
+                                              std::tuple{QLatin1String("ml"), Unit::Millilitres, QLatin1String("ml")},
+                                              std::tuple{QLatin1String("l"), Unit::Litres, QLatin1String("l")}}) {
+        if (s.endsWith(suffix)) {
+            s.chop(suffix.size());
+            unit = which;
+            unitWord = word;
+            break;
+        }
     }
-    s.remove(QStringLiteral("ml"));
-    const int whole = s.toInt(&ok);
-    if (ok)
-        return whole > 0 ? whole : 0;
-    const double decimal = s.toDouble(&ok);
-    return ok && decimal >= 1 && decimal < INT_MAX ? static_cast<int>(decimal) : 0;
+    const auto number = NumberText::parseDecimal(s);
+    if (!number || !std::isfinite(*number))
+        return {0, useOunces_ ? QStringLiteral("Type an amount such as 8, 8 oz, 250 ml or 0.5 l")
+                              : QStringLiteral("Type an amount such as 250, 250 ml, 0.5 l or 8 oz")};
+    if (*number <= 0)
+        return {0, QStringLiteral("The amount must be above zero")};
+    if (unit == Unit::Shown)
+        unit = useOunces_ ? Unit::Ounces : Unit::Millilitres;
+    // Ounces come to the nearest millilitre; millilitres and litres are
+    // taken as typed, a fraction of a millilitre dropped.
+    const double ml = unit == Unit::Ounces ? std::round(*number * units::millilitresPerFluidOunce)
+                      : unit == Unit::Litres ? std::trunc(*number * 1000)
+                                             : std::trunc(*number);
+    if (ml < 1)
+        return {0, QStringLiteral("One drink is at least 1 ml")};
+    // The amount as typed: rounded into the unit shown, 5001 ml could read
+    // as the 5000 it is compared with.
+    if (ml > hydration::maxDrinkML)
+        return {0, QStringLiteral("One drink is at most %1 (5 L), not %2 %3")
+                       .arg(useOunces_ ? format(hydration::maxDrinkML) : QStringLiteral("%1 ml").arg(hydration::maxDrinkML),
+                            s, unitWord)};
+    return {qint64(ml), {}};
+}
+
+int HydrationStore::parseCustomAmount(const QString& text) const
+{
+    const Typed typed = typedAmount(text);
+    return typed.problem.isEmpty() ? int(typed.ml) : 0;
+}
+
+QString HydrationStore::amountProblem(const QString& typed) const
+{
+    return typedAmount(typed).problem;
 }
 
 // --- logging ----------------------------------------------------------------
@@ -283,21 +374,6 @@ void HydrationStore::setCanUndo(bool on)
 {
     if (std::exchange(canUndo_, on) != on)
         Q_EMIT canUndoChanged();
-}
-
-QString HydrationStore::amountProblem(const QString& typed) const
-{
-    QString s = typed.toLower();
-    s.remove(u' ');
-    if (s.isEmpty())
-        return {};
-    const bool litres = s.endsWith(u'l') && !s.endsWith(QLatin1String("ml"));
-    bool ok = false;
-    const double ml = litres ? s.chopped(1).toDouble(&ok) * 1000 : s.remove(QStringLiteral("ml")).toDouble(&ok);
-    if (!ok || !std::isfinite(ml))
-        return QStringLiteral("Type an amount in millilitres or litres");
-    const double shown = std::clamp(ml, -1e15, 1e15);
-    return hydration::amountProblem(ml >= 1 ? qint64(shown) : qint64(std::floor(shown))).value_or(QString());
 }
 
 bool HydrationStore::log(int ml)
@@ -332,13 +408,32 @@ CommandReply HydrationStore::logForCommand(int ml)
     const int amount = ml == 0 ? glassML_ : ml;
     if (const auto problem = hydration::amountProblem(amount))
         return CommandReply::refused(CommandReply::Error::InvalidArgument, *problem);
-    if (!log(amount))
+    return loggedReply(amount);
+}
+
+CommandReply HydrationStore::logTypedForCommand(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return loggedReply(glassML_);
+    const Typed amount = typedAmount(typed);
+    if (!amount.problem.isEmpty())
+        return CommandReply::refused(CommandReply::Error::InvalidArgument, amount.problem);
+    return loggedReply(int(amount.ml));
+}
+
+CommandReply HydrationStore::loggedReply(int ml)
+{
+    if (!log(ml))
         return CommandReply::refused(CommandReply::Error::Failed,
                                      QStringLiteral("The water could not be saved yet (%1); Vantrel keeps it and tries again")
                                          .arg(writes_.lastReason()));
-    return CommandReply::done(QVariantMap{{QStringLiteral("loggedMl"), amount},
+    // The numbers for programs, the texts in the unit the person chose.
+    return CommandReply::done(QVariantMap{{QStringLiteral("loggedMl"), ml},
                                           {QStringLiteral("todayMl"), todayML_},
-                                          {QStringLiteral("goalMl"), goalML_}});
+                                          {QStringLiteral("goalMl"), goalML_},
+                                          {QStringLiteral("logged"), format(ml)},
+                                          {QStringLiteral("today"), format(todayML_)},
+                                          {QStringLiteral("goal"), format(goalML_)}});
 }
 
 void HydrationStore::undoLast()
@@ -355,6 +450,50 @@ void HydrationStore::undoLast()
         });
     }
     setCanUndo(false);
+    refresh();
+}
+
+bool HydrationStore::removeEntry(qint64 id)
+{
+    const auto it = std::find_if(todayEntries_.cbegin(), todayEntries_.cend(), [id](const Entry& e) { return e.id == id; });
+    if (it == todayEntries_.cend())
+        return false;
+    const Entry entry = *it;
+    const bool removed = writes_.attempt(QStringLiteral("remove the drink"), [&](SQLite::Database& c) {
+        SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
+        bindAll(remove, {entry.id});
+        remove.exec();
+    });
+    if (removed) {
+        if (lastInsertedId_ == entry.id) {
+            // Nothing left for the undo button to take back.
+            lastInsertedId_.reset();
+            setCanUndo(false);
+        }
+        removed_ = entry;
+        QPointer<HydrationStore> self(this);
+        restoreTimer_ = clock_.after(restoreWindow, [self] {
+            if (self && self->removed_) {
+                self->removed_.reset();
+                Q_EMIT self->removedChanged();
+            }
+        });
+        Q_EMIT removedChanged();
+    }
+    refresh();
+    return removed;
+}
+
+void HydrationStore::restoreRemoved()
+{
+    const auto entry = std::exchange(removed_, std::nullopt);
+    if (!entry)
+        return;
+    restoreTimer_.reset();
+    Q_EMIT removedChanged();
+    // Kept and retried like any drink when it cannot be written now.
+    writes_.record(QString::fromLatin1(waterRecord),
+                   {{QStringLiteral("ml"), entry->ml}, {QStringLiteral("at"), recordTime(entry->at)}});
     refresh();
 }
 
@@ -405,8 +544,18 @@ void HydrationStore::checkReminder()
                                      : QStringLiteral("Time for a glass of water."));
 }
 
+NotificationCategory HydrationStore::reminderButtons(const QString& glass)
+{
+    return {QString::fromLatin1(notificationCategory),
+            {{QString::fromLatin1(logAction),
+              glass.isEmpty() ? QStringLiteral("Log a glass") : QStringLiteral("Log a glass (%1)").arg(glass)},
+             {QString::fromLatin1(snoozeAction), QStringLiteral("Snooze %1 min").arg(snoozeMinutes)}}};
+}
+
 void HydrationStore::fireReminder(const QString& body)
 {
+    // The button names the glass it logs, in the unit shown now.
+    notifier_.addCategories({reminderButtons(format(glassML_))});
     lastReminderAt_ = clock_.now();
     setReminderDue(true);
     SystemLog::write(QStringLiteral("Hydration: notification auth status = %1 (2 = authorized, 1 = denied, 0 = not asked)")

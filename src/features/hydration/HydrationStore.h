@@ -3,6 +3,7 @@
 #include "panel/FeatureCommand.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
+#include "platform/Notifier.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,7 +20,6 @@ namespace vantrel {
 class Database;
 class DayClock;
 class Defaults;
-class Notifier;
 
 // Water drunk per day against a goal, streaks of goal-met days, and the
 // water reminder: a one-minute check that posts a notification when a
@@ -43,6 +43,16 @@ class HydrationStore : public QObject {
     Q_PROPERTY(int bestStreak READ bestStreak NOTIFY totalsChanged)
     Q_PROPERTY(bool reminderDue READ reminderDue NOTIFY reminderDueChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+    // Today's drinks, newest first: [{id, ml, amount ("250 ml"), time ("9:14 AM")}].
+    Q_PROPERTY(QVariantList todayEntries READ todayEntries NOTIFY totalsChanged)
+    // A drink removed from the list can be put back for a while.
+    Q_PROPERTY(bool canRestore READ canRestore NOTIFY removedChanged)
+    // "Removed 250 ml from 9:14 AM"; empty when nothing can be put back.
+    Q_PROPERTY(QString removedText READ removedText NOTIFY removedChanged)
+    // The unit amounts are shown and typed in: "ml" or "oz".
+    Q_PROPERTY(QString unit READ unit NOTIFY useOuncesChanged)
+    // The second quick amount: 500 ml, or 16 oz.
+    Q_PROPERTY(int largeDrinkML READ largeDrinkML NOTIFY useOuncesChanged)
     // Share of the reminder day that has passed (0…1), as of the last refresh.
     Q_PROPERTY(double pace READ pace NOTIFY totalsChanged)
     // todayML ÷ goal, at most 1.5.
@@ -60,6 +70,8 @@ public:
 
     static constexpr Clock::Duration checkInterval{60'000};
     static constexpr Clock::Duration undoWindow{6'000};
+    // How long a drink removed from the list can be put back.
+    static constexpr Clock::Duration restoreWindow{10'000};
     // The kind of record a logged glass is kept as while it cannot be written.
     static constexpr const char* waterRecord = "water";
 
@@ -93,6 +105,11 @@ public:
     int bestStreak() const { return bestStreak_; }
     bool reminderDue() const { return reminderDue_; }
     bool canUndo() const { return canUndo_; }
+    QVariantList todayEntries() const;
+    bool canRestore() const { return removed_.has_value(); }
+    QString removedText() const;
+    QString unit() const;
+    int largeDrinkML() const;
     double pace() const;
     double progress() const;
     QString percentText() const;
@@ -104,17 +121,33 @@ public:
     Q_INVOKABLE bool log(int ml);
     // `ml`, or a glass for 0; answers the amount with today's total and goal.
     CommandReply logForCommand(int ml);
+    // An amount as a person types it (see typedAmount), or a glass when
+    // empty; answered as logForCommand does.
+    CommandReply logTypedForCommand(const QString& typed);
     // Millilitres drunk on each local day from first to last; none when the
     // read fails.
     std::optional<QMap<QDate, qint64>> millilitresPerDay(QDate first, QDate last);
     Q_INVOKABLE void undoLast();
+    // Takes one of today's drinks out of the log; it can be put back for
+    // restoreWindow. False when it could not be removed.
+    Q_INVOKABLE bool removeEntry(qint64 id);
+    // Puts the last removed drink back, at the time it was drunk.
+    Q_INVOKABLE void restoreRemoved();
     Q_INVOKABLE void snooze(int minutes);
     // "250 ml", "2.5 L", "8 oz"
-    Q_INVOKABLE QString format(int ml) const;
-    // A typed amount in millilitres ("330", "330 ml", "0.5l"); 0 when it is none.
-    Q_INVOKABLE static int parseCustomAmount(const QString& text);
-    // Why a typed amount cannot be logged as one drink; empty when it can
-    // (or nothing is typed).
+    Q_INVOKABLE QString format(qint64 ml) const;
+    // Millilitres in the unit shown (ounces when chosen), for charts.
+    Q_INVOKABLE double inUnit(qint64 ml) const;
+
+    // A typed amount: "330", "330 ml", "0.5 l", "8 oz". A bare number is in
+    // the unit shown, so with ounces chosen "8" is 8 oz.
+    struct Typed {
+        qint64 ml = 0;   // what it comes to; 0 when nothing usable is typed
+        QString problem; // why it cannot be one drink; empty when it can or nothing is typed
+    };
+    Typed typedAmount(const QString& text) const;
+    // Its millilitres, 0 when it cannot be logged.
+    Q_INVOKABLE int parseCustomAmount(const QString& text) const;
     Q_INVOKABLE QString amountProblem(const QString& typed) const;
 
     void checkReminder();
@@ -130,6 +163,8 @@ public:
     static constexpr const char* logAction = "HYDRATION_LOG";
     static constexpr const char* snoozeAction = "HYDRATION_SNOOZE";
     static constexpr int snoozeMinutes = 15;
+    // The reminder's buttons; `glass` names the glass ("8 oz") where known.
+    static NotificationCategory reminderButtons(const QString& glass = {});
 
     // Installed by the application.
     std::function<bool()> focusIsRunning = [] { return false; };
@@ -146,12 +181,20 @@ Q_SIGNALS:
     void totalsChanged();
     void reminderDueChanged();
     void canUndoChanged();
+    void removedChanged();
 
 private:
     void startNewDay();
     void setReminderDue(bool due);
     void setCanUndo(bool on);
     void saveInt(const char* key, int value);
+    CommandReply loggedReply(int ml);
+
+    struct Entry {
+        qint64 id = 0;
+        int ml = 0;
+        QDateTime at;
+    };
 
     Database& db_;
     Defaults& defaults_;
@@ -170,6 +213,9 @@ private:
     int todayML_ = 0;
     std::optional<QDateTime> lastLoggedAt_;
     std::vector<Day> week_;
+    std::vector<Entry> todayEntries_; // newest first
+    std::optional<Entry> removed_;
+    TimerHandle restoreTimer_;
     int streak_ = 0;
     int bestStreak_ = 0;
     bool reminderDue_ = false;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -5,13 +6,17 @@ import Vantrel
 import Vantrel.Features
 
 // The glass and today's total with quick logging on the left; the streak,
-// the last seven days against the goal and the settings on the right.
+// the last seven days against the goal (or today's drinks) and the settings
+// on the right.
 Item {
     id: view
     property HydrationStore store
     property NotchCoordinator coordinator
-    // Typed into the amount field; always millilitres or litres.
+    // Typed into the amount field: a bare number is in the unit shown,
+    // "250 ml", "0.5 l" and "8 oz" say their own.
     property string customAmount: ""
+    // Today's drinks in place of the week chart.
+    property bool showDrinks: false
     readonly property int parsedCustom: store ? store.parseCustomAmount(customAmount) : 0
     // Why the typed amount cannot be logged ("One drink is at most 5000 ml…").
     readonly property string customProblem: store ? store.amountProblem(customAmount) : ""
@@ -123,8 +128,8 @@ Item {
                     leftPadding: controls.padding
                     rightPadding: controls.padding
                     role: "secondary"
-                    text: "+500 ml"
-                    onClicked: view.store.log(500)
+                    text: "+" + view.fmt(view.store ? view.store.largeDrinkML : 0)
+                    onClicked: view.store.log(view.store.largeDrinkML)
                 }
                 TextField {
                     objectName: "customAmount"
@@ -134,7 +139,7 @@ Item {
                     rightPadding: 6
                     topPadding: 5
                     bottomPadding: 5
-                    placeholderText: "ml"
+                    placeholderText: view.store ? view.store.unit : ""
                     placeholderTextColor: Theme.placeholder
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
@@ -184,45 +189,184 @@ Item {
             height: parent.height
             spacing: Theme.spacingWide
 
-            Row {
-                spacing: Theme.spacingSmall
-                readonly property int streak: view.store ? view.store.streak : 0
-                SymbolIcon {
-                    objectName: "flame"
+            Item {
+                width: parent.width
+                height: Math.max(streakRow.height, shownPicker.height)
+
+                Row {
+                    id: streakRow
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "flame.fill"
-                    size: 12
-                    color: parent.streak >= 1 ? Theme.orange : Theme.textDisabled
+                    spacing: Theme.spacingSmall
+                    readonly property int streak: view.store ? view.store.streak : 0
+                    SymbolIcon {
+                        objectName: "flame"
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "flame.fill"
+                        size: 12
+                        color: parent.streak >= 1 ? Theme.orange : Theme.textDisabled
+                    }
+                    Text {
+                        objectName: "streak"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.streak === 1 ? "1 day streak" : parent.streak + " day streak"
+                        color: Theme.text
+                        font.pixelSize: Theme.bodySize
+                    }
+                    Text {
+                        objectName: "bestStreak"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "· best " + (view.store ? view.store.bestStreak : 0)
+                        color: Theme.textTertiary
+                        font.pixelSize: Theme.bodySize
+                    }
                 }
-                Text {
-                    objectName: "streak"
+
+                NotchSegmentedPicker {
+                    id: shownPicker
+                    objectName: "shownPicker"
+                    anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parent.streak === 1 ? "1 day streak" : parent.streak + " day streak"
-                    color: Theme.text
-                    font.pixelSize: Theme.bodySize
-                }
-                Text {
-                    objectName: "bestStreak"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "· best " + (view.store ? view.store.bestStreak : 0)
-                    color: Theme.textTertiary
-                    font.pixelSize: Theme.bodySize
+                    readonly property int count: view.store ? view.store.todayEntries.length : 0
+                    options: [{ value: false, label: "Week" },
+                              { value: true, label: count > 0 ? "Today (" + count + ")" : "Today" }]
+                    selection: view.showDrinks
+                    onActivated: (value) => view.showDrinks = value
                 }
             }
 
             WeekBarChart {
                 id: chart
                 objectName: "weekChart"
+                visible: !view.showDrinks
                 width: parent.width
-                height: Math.max(60, parent.height - y - settings.height - parent.spacing)
+                height: middleHeight
+                readonly property real middleHeight: Math.max(60, parent.height - y - settings.height - parent.spacing)
                 readonly property var week: view.store ? view.store.week : []
+                // In the unit shown; fmt() makes the values follow the switch.
+                function amount(ml: real): real {
+                    return view.fmt(ml) !== "" ? view.store.inUnit(ml) : 0
+                }
                 labels: week.map(d => d.label)
-                goal: view.store ? view.store.goalML : 0
+                goal: amount(view.store ? view.store.goalML : 0)
+                unit: view.store ? view.store.unit : ""
+                // A day far beyond the goal (an old typing mistake) is cut at
+                // twice the goal, so the other days keep their height.
+                cap: chart.goal * 2
+                valueTexts: week.map(d => view.fmt(d.ml))
                 // A day is in exactly one of the two.
                 bands: [
-                    { label: "met", color: Theme.tint(Theme.green, 0.8), values: week.map(d => d.metGoal ? d.ml : 0) },
-                    { label: "missed", color: Theme.textStrong, values: week.map(d => d.metGoal ? 0 : d.ml) }
+                    { label: "met", color: Theme.tint(Theme.green, 0.8), values: week.map(d => d.metGoal ? amount(d.ml) : 0) },
+                    { label: "missed", color: Theme.textStrong, values: week.map(d => d.metGoal ? 0 : amount(d.ml)) }
                 ]
+            }
+
+            Column {
+                id: drinks
+                objectName: "drinks"
+                visible: view.showDrinks
+                width: parent.width
+                height: chart.middleHeight
+                spacing: Theme.spacingSmall
+
+                Rectangle {
+                    objectName: "removed"
+                    visible: view.store !== null && view.store.canRestore
+                    width: parent.width
+                    height: visible ? restore.height + 4 : 0
+                    radius: Theme.radiusRow
+                    color: Theme.fillRow
+                    Text {
+                        objectName: "removedText"
+                        anchors.left: parent.left
+                        anchors.leftMargin: Theme.spacingMedium
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: view.store ? view.store.removedText : ""
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.bodySize
+                    }
+                    NotchButton {
+                        id: restore
+                        objectName: "restore"
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.spacingHair
+                        anchors.verticalCenter: parent.verticalCenter
+                        role: "secondary"
+                        topPadding: 3
+                        bottomPadding: 3
+                        text: "Undo"
+                        Accessible.name: "Put the drink back"
+                        onClicked: view.store.restoreRemoved()
+                    }
+                }
+
+                Text {
+                    objectName: "noDrinks"
+                    visible: view.store !== null && view.store.todayEntries.length === 0
+                    text: "Nothing logged today."
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.bodySize
+                }
+
+                ListView {
+                    objectName: "drinkList"
+                    width: parent.width
+                    height: Math.max(0, parent.height - y)
+                    clip: true
+                    spacing: Theme.spacingHair
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: view.store ? view.store.todayEntries : []
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    delegate: Rectangle {
+                        id: drink
+                        required property var modelData
+                        objectName: "drink"
+                        width: ListView.view.width
+                        height: removeDrink.height + 4
+                        radius: Theme.radiusRow
+                        color: Theme.fillListRow
+                        Text {
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.spacingMedium
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 80
+                            text: drink.modelData.time
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.bodySize
+                        }
+                        Text {
+                            objectName: "drinkAmount"
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.spacingMedium + 80
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: drink.modelData.amount
+                            color: Theme.text
+                            font.pixelSize: Theme.bodySize
+                        }
+                        NotchButton {
+                            id: removeDrink
+                            objectName: "removeDrink"
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.spacingHair
+                            anchors.verticalCenter: parent.verticalCenter
+                            role: "secondary"
+                            leftPadding: 6
+                            rightPadding: 6
+                            topPadding: 2
+                            bottomPadding: 2
+                            hoverEnabled: true
+                            ToolTip.visible: hovered
+                            ToolTip.text: "Remove this drink"
+                            ToolTip.delay: 500
+                            Accessible.name: "Remove " + drink.modelData.amount + " from " + drink.modelData.time
+                            contentItem: SymbolIcon {
+                                name: "xmark"
+                                size: 11
+                                color: Theme.text
+                            }
+                            onClicked: view.store.removeEntry(drink.modelData.id)
+                        }
+                    }
+                }
             }
 
             GridLayout {

@@ -627,6 +627,7 @@ Item {
                 readonly property var days: view.store ? view.store.days : []
                 labels: days.map(d => d.label)
                 labelEvery: days.length > 7 ? 5 : 1
+                unit: "min"
                 steps: [5, 10, 15, 30, 60, 120, 180, 240, 360, 480, 720]
                 bands: [{ label: "minutes", color: Theme.textStrong, values: days.map(d => d.seconds / 60) }]
             }

@@ -184,6 +184,7 @@ Item {
                 labels: buckets.map(b => b.label)
                 // About eight hour marks for today; every day of the week.
                 labelEvery: buckets.length > 7 ? 3 : 1
+                unit: "min"
                 bands: [{ label: "minutes", color: Theme.tint(Theme.text, 0.85),
                           values: buckets.map(b => b.minutes) }]
             }

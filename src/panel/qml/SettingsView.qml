@@ -13,6 +13,14 @@ Pane {
     required property ShortcutSetting shortcut
     padding: 20
 
+    // Escape closes the window, as it does a dialog; while keys are being
+    // recorded it only stops the recording.
+    Shortcut {
+        sequence: "Escape"
+        enabled: !recorder.recording
+        onActivated: settings.Window.window.close()
+    }
+
     component Section: ColumnLayout {
         property alias title: heading.text
         default property alias rows: box.data

@@ -10,7 +10,9 @@ QtObject {
     // Menus and tooltips.
     readonly property color popup: "#262626"
 
-    // Text and symbols, strongest first.
+    // Text and symbols, strongest first. Every text role keeps at least
+    // 4.5:1 against the panel and the row and control fills it sits on;
+    // textDisabled is only for what is switched off.
     readonly property color text: "white"
     readonly property color textOnLight: "black"
     readonly property color textHover: Qt.rgba(1, 1, 1, 0.95)
@@ -18,9 +20,9 @@ QtObject {
     readonly property color textSoft: Qt.rgba(1, 1, 1, 0.7)
     readonly property color textSecondary: Qt.rgba(1, 1, 1, 0.6)
     readonly property color textIdle: Qt.rgba(1, 1, 1, 0.55)
-    readonly property color textTertiary: Qt.rgba(1, 1, 1, 0.5)
-    readonly property color textFaint: Qt.rgba(1, 1, 1, 0.4)
-    readonly property color placeholder: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color textTertiary: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color textFaint: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color placeholder: Qt.rgba(1, 1, 1, 0.5)
     readonly property color textDisabled: Qt.rgba(1, 1, 1, 0.3)
     readonly property color selection: Qt.rgba(1, 1, 1, 0.3)
 
@@ -52,6 +54,16 @@ QtObject {
     readonly property color notice: Qt.rgba(1, 0.8, 0.4, 0.7)
     readonly property color waterTop: Qt.rgba(0.35, 0.7, 1.0, 1)
     readonly property color waterBottom: Qt.rgba(0.15, 0.45, 0.95, 1)
+
+    // Chart text and lines. Qt Charts draws a translucent colour at about
+    // the square of its opacity, so these are the panel's greys made opaque.
+    readonly property color chartLabel: flat(textTertiary)
+    readonly property color chartGrid: flat(gridLine)
+
+    // A translucent colour as it shows on the panel, made opaque.
+    function flat(base: color): color {
+        return Qt.rgba(base.r * base.a, base.g * base.a, base.b * base.a, 1)
+    }
 
     // A colour at another opacity.
     function tint(base: color, alpha: real): color {

@@ -24,6 +24,15 @@ ChartView {
     // The top of the axis when the caller sets it; marks then fall on a
     // round step, about four of them. 0: a round top chosen here.
     property real axisTop: 0
+    // What the values count ("ml", "min"), written after each number on the axis.
+    property string unit: ""
+    // The axis goes no higher than this (0: no limit), so one outsized day
+    // does not flatten the others; a bar cut there has its value written
+    // over it.
+    property real cap: 0
+    // Each day's value as the label over a cut bar shows it; without them
+    // the number and the unit.
+    property var valueTexts: []
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -37,7 +46,11 @@ ChartView {
     margins.left: 0
     margins.right: 0
 
-    // A round top above the goal and the biggest day, in at most four steps.
+    // Each day's height: its bands added up.
+    readonly property var totals: labels.map((label, day) => bands.reduce((sum, band) => sum + (band.values[day] || 0), 0))
+
+    // A round top above the goal and the biggest day (up to the cap), in at
+    // most four steps.
     readonly property var yScale: {
         if (chart.axisTop > 0) {
             const rough = chart.axisTop / 4
@@ -46,12 +59,8 @@ ChartView {
             return { max: chart.axisTop, ticks: 0, step: step }
         }
         let top = Math.max(goal, 1)
-        for (let day = 0; day < labels.length; ++day) {
-            let total = 0
-            for (const band of bands)
-                total += band.values[day] || 0
-            top = Math.max(top, total)
-        }
+        for (const total of totals)
+            top = Math.max(top, cap > 0 ? Math.min(total, Math.max(cap, goal)) : total)
         const largest = steps[steps.length - 1]
         const step = steps.find(s => top / s <= 4) || Math.ceil(top / (4 * largest)) * largest
         return { max: Math.ceil(top / step) * step, ticks: Math.ceil(top / step) + 1, step: 0 }
@@ -78,7 +87,9 @@ ChartView {
             const set = bars.at(i)
             set.label = bands[i].label
             set.values = bands[i].values
-            set.color = bands[i].color
+            // Made opaque over the panel: Qt Charts would draw a
+            // translucent colour dimmer than asked.
+            set.color = Theme.flat(bands[i].color)
             set.borderColor = Theme.fillNone
         }
     }
@@ -104,10 +115,10 @@ ChartView {
             tickAnchor: 0
             tickInterval: chart.yScale.step > 0 ? chart.yScale.step : 1
             tickCount: chart.yScale.step > 0 ? 5 : chart.yScale.ticks
-            labelFormat: "%d"
-            labelsColor: Theme.textTertiary
+            labelFormat: chart.unit ? "%d " + chart.unit : "%d"
+            labelsColor: Theme.chartLabel
             labelsFont.pixelSize: Theme.chartLabelSize
-            gridLineColor: Theme.gridLine
+            gridLineColor: Theme.chartGrid
             lineVisible: false
             minorGridVisible: false
         }
@@ -132,6 +143,25 @@ ChartView {
         }
     }
 
+    // Days taller than the axis: their value over the cut bar.
+    Repeater {
+        model: chart.labels.length
+        Text {
+            required property int index
+            readonly property real slot: chart.plotArea.width / Math.max(chart.labels.length, 1)
+            objectName: "cutLabel"
+            visible: chart.totals[index] > chart.yScale.max
+            x: chart.plotArea.x + (index + 0.5) * slot - width / 2
+            y: chart.plotArea.y
+            text: chart.valueTexts[index] ?? Math.round(chart.totals[index]) + (chart.unit ? " " + chart.unit : "")
+            color: Theme.text
+            style: Text.Outline
+            styleColor: Theme.panel
+            font.pixelSize: Theme.chartLabelSize
+            font.weight: Font.DemiBold
+        }
+    }
+
     Repeater {
         model: chart.labels.length
         Text {
@@ -142,7 +172,7 @@ ChartView {
             x: chart.plotArea.x + (index + 0.5) * slot - width / 2
             y: chart.plotArea.y + chart.plotArea.height + 3
             text: chart.labels[index]
-            color: Theme.textTertiary
+            color: Theme.chartLabel
             font.pixelSize: Theme.chartLabelSize
         }
     }
