@@ -59,8 +59,9 @@ inline const QString habitDone = QStringLiteral("HabitDone");       // (name)
 // and surrounding space aside.
 bool sameName(const QString& a, const QString& b);
 
-// Picks the one of `names` that is `wanted` (see sameName). None or several: the refusal to give, naming `kind` ("project")
-// and telling several apart by `describe` of each.
+// Picks the one of `names` that is `wanted` (see sameName). None or
+// several: the refusal to give, naming `kind` ("project") and telling
+// several apart by `describe` of each.
 struct NameMatch {
     qsizetype index = -1;
     CommandReply refusal;

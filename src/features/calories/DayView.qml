@@ -86,7 +86,7 @@ Item {
     component Plain: TextField {
         color: Theme.text
         font.pixelSize: Theme.bodySize
-        placeholderTextColor: Theme.placeholder
+        placeholderTextColor: Theme.textTertiary
         selectByMouse: true
         leftPadding: 8
         rightPadding: 8
@@ -109,7 +109,7 @@ Item {
         }
     }
     component Note: Text {
-        color: Theme.textFaint
+        color: Theme.textTertiary
         font.pixelSize: 10
         wrapMode: Text.Wrap
     }
@@ -235,6 +235,7 @@ Item {
             }
 
             Flickable {
+                id: chips
                 objectName: "chips"
                 visible: day.store !== null && day.store.chips.length > 0
                 width: parent.width
@@ -249,11 +250,45 @@ Item {
                     Repeater {
                         model: day.store ? day.store.chips : []
                         NotchButton {
+                            id: chip
                             required property var modelData
+                            readonly property string name: ShortText.line(modelData.name)
                             objectName: "chip-" + modelData.name
                             role: "secondary"
-                            text: ShortText.line(modelData.name) + " " + modelData.kcal
+                            leftPadding: 10
+                            rightPadding: 10
+                            // Three always fit, so one long name never hides the rest.
+                            width: Math.min(implicitWidth, (chips.width - 2 * chipRow.spacing) / 3)
+                            hoverEnabled: true
+                            text: name + " " + modelData.kcal
+                            ToolTip.visible: hovered && chipName.truncated
+                            ToolTip.text: text
+                            ToolTip.delay: 500
+                            Accessible.name: "Log " + name + ", " + modelData.kcal + " kcal"
                             onClicked: day.store.logMeal(modelData.name, modelData.kcal)
+                            // The name gives way; the energy is always shown.
+                            contentItem: Item {
+                                implicitWidth: chipName.implicitWidth + 4 + chipKcal.implicitWidth
+                                implicitHeight: chipKcal.implicitHeight
+                                Text {
+                                    id: chipName
+                                    objectName: "chipName"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - 4 - chipKcal.implicitWidth
+                                    text: chip.name
+                                    elide: Text.ElideRight
+                                    color: Theme.text
+                                    font: chip.font
+                                }
+                                Text {
+                                    id: chipKcal
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: chip.modelData.kcal
+                                    color: Theme.textSoft
+                                    font: chip.font
+                                }
+                            }
                         }
                     }
                 }
@@ -272,7 +307,7 @@ Item {
                         visible: day.store !== null && day.store.dayMeals.length === 0
                         width: parent.width
                         text: day.store && day.store.selectedIsToday ? "Nothing logged yet." : "Nothing logged on this day."
-                        color: Theme.textFaint
+                        color: Theme.textTertiary
                         font.pixelSize: Theme.bodySize
                     }
                     Repeater {
@@ -318,7 +353,7 @@ Item {
                                 }
                                 Text {
                                     text: row.modelData.time
-                                    color: Theme.textFaint
+                                    color: Theme.textTertiary
                                     font.pixelSize: 10
                                 }
                                 IconButton {
@@ -479,7 +514,7 @@ Item {
                     color: Theme.text
                     font.pixelSize: Theme.captionSize
                     placeholderText: day.store ? day.store.formatWeight(day.profile.weightKg || 0) : ""
-                    placeholderTextColor: Theme.placeholder
+                    placeholderTextColor: Theme.textTertiary
                     selectByMouse: true
                     background: Rectangle { radius: Theme.radiusSegment; color: Theme.fillField }
                     text: day.weightInput
@@ -501,15 +536,6 @@ Item {
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize
                 }
-                WeightLine {
-                    objectName: "weightLine"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: day.store !== null && day.store.weights.length >= 2
-                    width: 120
-                    height: 34
-                    readonly property var weights: day.store ? day.store.weights : []
-                    points: weights.map(w => ({ x: w.date, y: day.imperial ? w.kg * day.poundsPerKilogram : w.kg }))
-                }
                 IconButton {
                     objectName: "removeWeight"
                     anchors.verticalCenter: parent.verticalCenter
@@ -527,6 +553,15 @@ Item {
                 text: day.imperial ? "Enter a weight from 44.1 to 881.8 lb." : "Enter a weight from 20 to 400 kg."
                 color: Theme.tint(Theme.orange, 0.9)
                 font.pixelSize: Theme.captionSize
+            }
+            WeightLine {
+                objectName: "weightLine"
+                visible: day.store !== null && day.store.weights.length >= 2
+                width: parent.width
+                height: 60
+                unit: day.imperial ? "lb" : "kg"
+                readonly property var weights: day.store ? day.store.weights : []
+                points: weights.map(w => ({ x: w.date, y: day.imperial ? w.kg * day.poundsPerKilogram : w.kg }))
             }
         }
     }

@@ -151,7 +151,8 @@ double ProfileForm::heightInCm() const
     if (imperial_) {
         const auto feet = NumberText::parseDecimal(heightFt_);
         // No inches is a whole number of feet.
-        const auto inches = heightIn_.trimmed().isEmpty() ? std::optional<double>(0) : NumberText::parseDecimal(heightIn_);
+        const auto inches =
+            heightIn_.trimmed().isEmpty() ? std::optional<double>(0) : NumberText::parseDecimal(heightIn_);
         return feet && inches ? units::inchesToCentimetres(*feet * 12 + *inches) : 0;
     }
     return NumberText::parseDecimal(heightCm_).value_or(0);

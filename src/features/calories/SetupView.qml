@@ -14,6 +14,7 @@ Column {
     // Back to the day; after saving, cancelling or a reset.
     signal done()
     property bool confirmReset: false
+    readonly property bool weightRowProblems: form.weightProblem !== "" || form.goalProblem !== ""
 
     spacing: 10
 
@@ -22,8 +23,22 @@ Column {
         store: setup.store
     }
 
+    // Puts the cursor in the first field that keeps the profile from being
+    // saved, its text selected to be typed over.
+    function focusFirstProblem() {
+        const field = ({ age: ageField, height: form.imperial ? heightFtField : heightCmField,
+                         weight: weightField, goal: goalField })[form.firstProblem]
+        if (!field)
+            return
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+
     component Field: TextField {
         id: field
+        // What is wrong with what it holds; empty when nothing is.
+        property string problem
+        Accessible.description: problem
         horizontalAlignment: TextInput.AlignHCenter
         topPadding: 4
         bottomPadding: 4
@@ -32,7 +47,20 @@ Column {
         color: Theme.text
         font.pixelSize: Theme.bodySize
         selectByMouse: true
-        background: Rectangle { radius: Theme.radiusSegment; color: Theme.fillField }
+        background: Rectangle {
+            radius: Theme.radiusSegment
+            color: Theme.fillField
+            border.width: field.problem !== "" ? 1 : 0
+            border.color: Theme.orange
+        }
+    }
+    // A field's problem, under it.
+    component Problem: Text {
+        objectName: "problem"
+        visible: text !== ""
+        wrapMode: Text.Wrap
+        color: Theme.tint(Theme.orange, 0.9)
+        font.pixelSize: Theme.captionSize
     }
     component RowLabel: Text {
         Layout.preferredWidth: 52
@@ -92,19 +120,33 @@ Column {
         }
         RowLabel { text: "Age" }
         Field {
+            id: ageField
             objectName: "ageField"
             Layout.preferredWidth: 50
+            problem: form.ageProblem
             text: form.age
             onTextEdited: form.age = text
+        }
+
+        Item { visible: ageProblem.visible }
+        Item { visible: ageProblem.visible }
+        Item { visible: ageProblem.visible }
+        Problem {
+            id: ageProblem
+            objectName: "ageProblem"
+            Layout.preferredWidth: 130
+            text: form.ageProblem
         }
 
         RowLabel { text: "Height" }
         Row {
             spacing: 4
             Field {
+                id: heightFtField
                 objectName: "heightFtField"
                 visible: form.imperial
                 width: 40
+                problem: form.heightProblem
                 text: form.heightFt
                 onTextEdited: form.heightFt = text
             }
@@ -113,14 +155,17 @@ Column {
                 objectName: "heightInField"
                 visible: form.imperial
                 width: 40
+                problem: form.heightProblem
                 text: form.heightIn
                 onTextEdited: form.heightIn = text
             }
             Unit { visible: form.imperial; text: "in" }
             Field {
+                id: heightCmField
                 objectName: "heightCmField"
                 visible: !form.imperial
                 width: 56
+                problem: form.heightProblem
                 text: form.heightCm
                 onTextEdited: form.heightCm = text
             }
@@ -135,12 +180,23 @@ Column {
             onPicked: (value) => form.activity = value
         }
 
+        Item { visible: heightProblem.visible }
+        Problem {
+            id: heightProblem
+            objectName: "heightProblem"
+            Layout.preferredWidth: 150
+            Layout.columnSpan: 3
+            text: form.heightProblem
+        }
+
         RowLabel { text: "Weight" }
         Row {
             spacing: 4
             Field {
+                id: weightField
                 objectName: "weightField"
                 width: 56
+                problem: form.weightProblem
                 text: form.weight
                 onTextEdited: form.weight = text
             }
@@ -150,12 +206,30 @@ Column {
         Row {
             spacing: 4
             Field {
+                id: goalField
                 objectName: "goalField"
                 width: 56
+                problem: form.goalProblem
                 text: form.goal
                 onTextEdited: form.goal = text
             }
             Unit { text: form.imperial ? "lb" : "kg" }
+        }
+
+        // Both or neither, so the row keeps its four cells.
+        Item { visible: setup.weightRowProblems }
+        Problem {
+            objectName: "weightProblem"
+            Layout.preferredWidth: 150
+            visible: setup.weightRowProblems
+            text: form.weightProblem
+        }
+        Item { visible: setup.weightRowProblems }
+        Problem {
+            objectName: "goalProblem"
+            Layout.preferredWidth: 130
+            visible: setup.weightRowProblems
+            text: form.goalProblem
         }
 
         RowLabel { text: "Pace" }
@@ -230,8 +304,13 @@ Column {
             objectName: "saveProfile"
             role: "primary"
             text: form.existing ? "Save" : "Start tracking"
-            enabled: form.canSave
-            onClicked: if (form.save()) setup.done()
+            // Pressed with a field wrong, it takes the person to the first one.
+            onClicked: {
+                if (!form.canSave)
+                    setup.focusFirstProblem()
+                else if (form.save())
+                    setup.done()
+            }
         }
     }
 }

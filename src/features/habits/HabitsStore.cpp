@@ -671,7 +671,8 @@ void HabitsStore::undo()
             archived->update(c);
         });
         if (restored && !archived)
-            SystemLog::write(QStringLiteral("Habits: the archived habit %1 is gone; nothing to bring back").arg(taken.habitId));
+            SystemLog::write(
+                QStringLiteral("Habits: the archived habit %1 is gone; nothing to bring back").arg(taken.habitId));
     } else {
         setLog(taken.habitId, taken.day, taken.before.count, taken.before.skipped);
     }
