@@ -178,7 +178,8 @@ TEST_F(CaloriesViewTest, SetupSaysWhatIsWrongWithEachFieldAndGoesToTheFirst)
     EXPECT_EQ(text("weightProblem"), "Weight must be from 20 to 400 kg.");
     EXPECT_EQ(text("goalProblem"), "");
     EXPECT_FALSE(find("hint")->isVisible()) << "nothing about the pace while the weight is no weight";
-    // Each under its own field, in the form's order.
+    // Each under its own field, in the form's order, once laid out.
+    renderFrames(2);
     auto sceneY = [&](const QString& name) { return find(name)->mapToScene(QPointF()).y(); };
     EXPECT_GT(sceneY("ageProblem"), sceneY("ageField"));
     EXPECT_LT(sceneY("ageProblem"), sceneY("heightCmField"));

@@ -108,6 +108,33 @@ Item {
             color: iconButton.tint
         }
     }
+    // A chip's name, which gives way, and its energy, which is always shown.
+    component ChipLabel: Item {
+        id: label
+        property string name
+        property int kcal
+        property font font
+        implicitWidth: chipName.implicitWidth + 4 + chipKcal.implicitWidth
+        implicitHeight: chipKcal.implicitHeight
+        Text {
+            id: chipName
+            objectName: "chipName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 4 - chipKcal.implicitWidth
+            text: label.name
+            elide: Text.ElideRight
+            color: Theme.text
+            font: label.font
+        }
+        Text {
+            id: chipKcal
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: label.kcal
+            color: Theme.textSoft
+            font: label.font
+        }
+    }
     component Note: Text {
         color: Theme.textTertiary
         font.pixelSize: 10
@@ -261,33 +288,15 @@ Item {
                             width: Math.min(implicitWidth, (chips.width - 2 * chipRow.spacing) / 3)
                             hoverEnabled: true
                             text: name + " " + modelData.kcal
-                            ToolTip.visible: hovered && chipName.truncated
+                            ToolTip.visible: hovered && implicitWidth > width
                             ToolTip.text: text
                             ToolTip.delay: 500
                             Accessible.name: "Log " + name + ", " + modelData.kcal + " kcal"
                             onClicked: day.store.logMeal(modelData.name, modelData.kcal)
-                            // The name gives way; the energy is always shown.
-                            contentItem: Item {
-                                implicitWidth: chipName.implicitWidth + 4 + chipKcal.implicitWidth
-                                implicitHeight: chipKcal.implicitHeight
-                                Text {
-                                    id: chipName
-                                    objectName: "chipName"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: parent.width - 4 - chipKcal.implicitWidth
-                                    text: chip.name
-                                    elide: Text.ElideRight
-                                    color: Theme.text
-                                    font: chip.font
-                                }
-                                Text {
-                                    id: chipKcal
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: chip.modelData.kcal
-                                    color: Theme.textSoft
-                                    font: chip.font
-                                }
+                            contentItem: ChipLabel {
+                                name: chip.name
+                                kcal: chip.modelData.kcal
+                                font: chip.font
                             }
                         }
                     }

@@ -16,13 +16,6 @@ Item {
 
     readonly property real lowest: points.length ? Math.min(...points.map(p => p.y)) : 0
     readonly property real highest: points.length ? Math.max(...points.map(p => p.y)) : 0
-    function weightText(value: real): string {
-        return value.toFixed(1) + " " + unit
-    }
-    function dayText(ms: real): string {
-        return new Date(ms).toLocaleDateString(Qt.locale(), "d MMM")
-    }
-
     // The plot: right of the weights, above the days.
     readonly property real plotX: Math.max(topLabel.implicitWidth, bottomLabel.implicitWidth) + 6
     readonly property real plotHeight: height - firstDay.implicitHeight - 3
@@ -74,7 +67,7 @@ Item {
         anchors.right: plot.left
         anchors.rightMargin: 6
         y: 0
-        text: line.weightText(line.highest)
+        text: line.highest.toFixed(1) + " " + line.unit
         color: Theme.textTertiary
         font.pixelSize: Theme.chartLabelSize
     }
@@ -86,7 +79,7 @@ Item {
         y: line.plotHeight - implicitHeight
         // One weight, or all the same: the axis has one value.
         visible: line.highest > line.lowest
-        text: line.weightText(line.lowest)
+        text: line.lowest.toFixed(1) + " " + line.unit
         color: Theme.textTertiary
         font.pixelSize: Theme.chartLabelSize
     }
@@ -95,7 +88,7 @@ Item {
         objectName: "firstDay"
         x: line.plotX
         anchors.bottom: parent.bottom
-        text: line.points.length ? line.dayText(line.points[0].x) : ""
+        text: line.points.length ? new Date(line.points[0].x).toLocaleDateString(Qt.locale(), "d MMM") : ""
         color: Theme.textTertiary
         font.pixelSize: Theme.chartLabelSize
     }
@@ -103,7 +96,7 @@ Item {
         objectName: "lastDay"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        text: line.points.length ? line.dayText(line.points[line.points.length - 1].x) : ""
+        text: line.points.length ? new Date(line.points[line.points.length - 1].x).toLocaleDateString(Qt.locale(), "d MMM") : ""
         color: Theme.textTertiary
         font.pixelSize: Theme.chartLabelSize
     }

@@ -26,8 +26,12 @@ Item {
 
     // The person's own short names: every other weekday (Monday first,
     // where Qt counts Sunday as 0) and the months.
-    readonly property var dayNames: [1, 2, 3, 4, 5, 6, 0].map((d, row) => row % 2 === 0
-        ? Qt.locale().standaloneDayName(d, Locale.ShortFormat) : "")
+    readonly property var dayNames: {
+        const names = []
+        for (let row = 0; row < 7; ++row)
+            names.push(row % 2 === 0 ? Qt.locale().standaloneDayName((row + 1) % 7, Locale.ShortFormat) : "")
+        return names
+    }
     // [{column, name}]: each month over the first week that starts in it;
     // the first column names its month only when two weeks of it are left,
     // so two names never run together.
