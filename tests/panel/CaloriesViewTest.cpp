@@ -169,6 +169,17 @@ TEST_F(CaloriesViewTest, SetupRejectsBadInputWithAHint)
 TEST_F(CaloriesViewTest, SetupSaysWhatIsWrongWithEachFieldAndGoesToTheFirst)
 {
     show("ageField");
+    renderFrames(2);
+    // Nothing moves while the person types: not the fields, not the button.
+    const QStringList still{"ageField", "heightCmField", "weightField", "goalField", "saveProfile"};
+    auto places = [&] {
+        QList<QPointF> at;
+        for (const QString& name : still)
+            at << find(name)->mapToScene(QPointF());
+        return at;
+    };
+    const QList<QPointF> before = places();
+
     type("ageField", "abc");
     type("heightCmField", "-165");
     type("weightField", "0");
@@ -176,16 +187,14 @@ TEST_F(CaloriesViewTest, SetupSaysWhatIsWrongWithEachFieldAndGoesToTheFirst)
     EXPECT_EQ(text("ageProblem"), "Enter your age in whole years.");
     EXPECT_EQ(text("heightProblem"), "Height must be from 100 to 250 cm.");
     EXPECT_EQ(text("weightProblem"), "Weight must be from 20 to 400 kg.");
-    EXPECT_EQ(text("goalProblem"), "");
+    EXPECT_FALSE(find("goalProblem")->isVisible());
     EXPECT_FALSE(find("hint")->isVisible()) << "nothing about the pace while the weight is no weight";
-    // Each under its own field, in the form's order, once laid out.
     renderFrames(2);
+    EXPECT_EQ(places(), before);
+    // In the form's order, the first first.
     auto sceneY = [&](const QString& name) { return find(name)->mapToScene(QPointF()).y(); };
-    EXPECT_GT(sceneY("ageProblem"), sceneY("ageField"));
-    EXPECT_LT(sceneY("ageProblem"), sceneY("heightCmField"));
-    EXPECT_GT(sceneY("heightProblem"), sceneY("heightCmField"));
-    EXPECT_LT(sceneY("heightProblem"), sceneY("weightField"));
-    EXPECT_GT(sceneY("weightProblem"), sceneY("weightField"));
+    EXPECT_LT(sceneY("ageProblem"), sceneY("heightProblem"));
+    EXPECT_LT(sceneY("heightProblem"), sceneY("weightProblem"));
     QAccessibleInterface* age = QAccessible::queryAccessibleInterface(find("ageField"));
     ASSERT_TRUE(age);
     EXPECT_EQ(age->text(QAccessible::Description), "Enter your age in whole years.") << "said to a screen reader too";

@@ -14,7 +14,6 @@ Column {
     // Back to the day; after saving, cancelling or a reset.
     signal done()
     property bool confirmReset: false
-    readonly property bool weightRowProblems: form.weightProblem !== "" || form.goalProblem !== ""
 
     spacing: 10
 
@@ -54,11 +53,9 @@ Column {
             border.color: Theme.orange
         }
     }
-    // A field's problem, under it.
+    // What is wrong with one field.
     component Problem: Text {
-        objectName: "problem"
         visible: text !== ""
-        wrapMode: Text.Wrap
         color: Theme.tint(Theme.orange, 0.9)
         font.pixelSize: Theme.captionSize
     }
@@ -128,16 +125,6 @@ Column {
             onTextEdited: form.age = text
         }
 
-        Item { visible: ageProblem.visible }
-        Item { visible: ageProblem.visible }
-        Item { visible: ageProblem.visible }
-        Problem {
-            id: ageProblem
-            objectName: "ageProblem"
-            Layout.preferredWidth: 130
-            text: form.ageProblem
-        }
-
         RowLabel { text: "Height" }
         Row {
             spacing: 4
@@ -180,15 +167,6 @@ Column {
             onPicked: (value) => form.activity = value
         }
 
-        Item { visible: heightProblem.visible }
-        Problem {
-            id: heightProblem
-            objectName: "heightProblem"
-            Layout.preferredWidth: 150
-            Layout.columnSpan: 3
-            text: form.heightProblem
-        }
-
         RowLabel { text: "Weight" }
         Row {
             spacing: 4
@@ -216,22 +194,6 @@ Column {
             Unit { text: form.imperial ? "lb" : "kg" }
         }
 
-        // Both or neither, so the row keeps its four cells.
-        Item { visible: setup.weightRowProblems }
-        Problem {
-            objectName: "weightProblem"
-            Layout.preferredWidth: 150
-            visible: setup.weightRowProblems
-            text: form.weightProblem
-        }
-        Item { visible: setup.weightRowProblems }
-        Problem {
-            objectName: "goalProblem"
-            Layout.preferredWidth: 130
-            visible: setup.weightRowProblems
-            text: form.goalProblem
-        }
-
         RowLabel { text: "Pace" }
         NotchMenuPicker {
             objectName: "pacePicker"
@@ -242,12 +204,29 @@ Column {
         }
     }
 
-    Row {
-        visible: form.canSave
-        spacing: 16
-        Stat { title: "Maintenance"; name: "maintenance"; value: form.maintenance + " kcal" }
-        Stat { title: "Daily budget"; name: "budget"; value: form.budget + " kcal" }
-        Stat { title: "To goal"; name: "toGoal"; value: form.toGoal }
+    // The preview, or in its place what is wrong with each field, in the
+    // form's order. One fixed height for either, so neither the fields nor
+    // the buttons move while the person types.
+    Item {
+        width: parent.width
+        height: 60
+        Row {
+            visible: form.canSave
+            spacing: 16
+            Stat { title: "Maintenance"; name: "maintenance"; value: form.maintenance + " kcal" }
+            Stat { title: "Daily budget"; name: "budget"; value: form.budget + " kcal" }
+            Stat { title: "To goal"; name: "toGoal"; value: form.toGoal }
+        }
+        Column {
+            objectName: "problems"
+            visible: !form.canSave
+            width: parent.width
+            spacing: 1
+            Problem { objectName: "ageProblem"; text: form.ageProblem }
+            Problem { objectName: "heightProblem"; text: form.heightProblem }
+            Problem { objectName: "weightProblem"; text: form.weightProblem }
+            Problem { objectName: "goalProblem"; text: form.goalProblem }
+        }
     }
 
     Text {
