@@ -172,8 +172,6 @@ Item {
 
             RowLayout {
                 width: parent.width
-                // Fixed, so the undo line coming and going moves no row.
-                height: 24
                 spacing: Theme.spacingMedium
                 readonly property int total: view.store ? view.store.todaysHabits.length : 0
                 readonly property int done: view.store ? view.store.doneToday : 0
@@ -197,28 +195,6 @@ Item {
                     font.pixelSize: Theme.bodySize
                 }
                 Item { Layout.fillWidth: true }
-                Text {
-                    objectName: "undoText"
-                    visible: undoButton.visible
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideMiddle
-                    text: view.store ? view.store.undoText : ""
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.captionSize
-                }
-                NotchButton {
-                    id: undoButton
-                    objectName: "undo"
-                    visible: view.store !== null && view.store.undoText !== ""
-                    role: "secondary"
-                    topPadding: 3
-                    bottomPadding: 3
-                    text: "Undo"
-                    Accessible.name: "Undo: " + (view.store ? view.store.undoText : "")
-                    onClicked: view.store.undo()
-                }
                 NotchButton {
                     objectName: "addHabit"
                     role: "secondary"
@@ -254,7 +230,8 @@ Item {
                 id: list
                 objectName: "todayList"
                 width: parent.width
-                height: parent.height - y
+                // The undo line below keeps its room, so it moves no row.
+                height: parent.height - y - undoLine.height - parent.spacing
                 clip: true
                 spacing: 3
                 model: todayRows
@@ -452,6 +429,33 @@ Item {
                             onTriggered: view.store.archiveHabit(row.habit.id)
                         }
                     }
+                }
+            }
+
+            RowLayout {
+                id: undoLine
+                width: parent.width - 8
+                height: 24
+                spacing: Theme.spacingMedium
+                Text {
+                    objectName: "undoText"
+                    visible: undoButton.visible
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: view.store ? view.store.undoText : ""
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.captionSize
+                }
+                NotchButton {
+                    id: undoButton
+                    objectName: "undo"
+                    visible: view.store !== null && view.store.undoText !== ""
+                    role: "secondary"
+                    topPadding: 3
+                    bottomPadding: 3
+                    text: "Undo"
+                    Accessible.name: "Undo: " + (view.store ? view.store.undoText : "")
+                    onClicked: view.store.undo()
                 }
             }
         }
