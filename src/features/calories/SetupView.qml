@@ -6,8 +6,8 @@ import Vantrel
 import Vantrel.Features
 
 // The profile: body data, activity, goal and pace, with a live preview of
-// the budget, a hint whenever something cannot be saved, and a reset that
-// asks twice.
+// the budget (or what is wrong with each field in its place), a hint about
+// the numbers as a whole, and a reset that asks twice.
 Column {
     id: setup
     property CaloriesStore store
