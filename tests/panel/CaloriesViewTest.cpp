@@ -134,7 +134,7 @@ TEST_F(CaloriesViewTest, SetupRejectsBadInputWithAHint)
     EXPECT_FALSE(find("hint")->isVisible());
 
     type("weightField", "0");
-    EXPECT_EVENTUALLY(find("weightProblem")->isVisible());
+    ASSERT_EVENTUALLY(find("weightProblem") && find("weightProblem")->isVisible());
     EXPECT_EQ(text("weightProblem"), "Weight must be from 20 to 400 kg.");
     EXPECT_FALSE(find("hint")->isVisible());
     type("weightField", "heavy");
