@@ -22,6 +22,11 @@ CommandReply FeatureCommands::run(const QString& name, const QVariantList& args)
     return bound.command.run(bound.store, args);
 }
 
+bool sameName(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 NameMatch matchName(const QStringList& names, const QString& wanted, const QString& kind,
                     const std::function<QString(qsizetype)>& describe)
 {
@@ -31,7 +36,7 @@ NameMatch matchName(const QStringList& names, const QString& wanted, const QStri
                                           QStringLiteral("Which %1? The name is missing").arg(kind))};
     QList<qsizetype> found;
     for (qsizetype i = 0; i < names.size(); ++i)
-        if (names[i].trimmed().compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(names[i], name))
             found << i;
     if (found.size() == 1)
         return {found.constFirst(), {}};

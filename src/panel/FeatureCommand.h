@@ -56,9 +56,13 @@ inline const QString projectStop = QStringLiteral("ProjectStop");   // → the p
 inline const QString habitDone = QStringLiteral("HabitDone");       // (name)
 } // namespace command
 
-// Picks the one of `names` that is `wanted` (case and surrounding space
-// aside). None or several: the refusal to give, naming `kind` ("project")
-// and telling several apart by `describe` of each.
+// Whether two names stand for the same thing when asked for by name: case
+// and surrounding space aside.
+bool sameName(const QString& a, const QString& b);
+
+// Picks the one of `names` that is `wanted` (see sameName). None or
+// several: the refusal to give, naming `kind` ("project") and telling
+// several apart by `describe` of each.
 struct NameMatch {
     qsizetype index = -1;
     CommandReply refusal;

@@ -591,39 +591,71 @@ TEST_F(ProfileFormTest, TheDefaultsPreviewTheExample)
     EXPECT_EQ(store->profile()->budget(), 1786);
 }
 
-TEST_F(ProfileFormTest, HintsSayWhyNothingCanBeSaved)
+TEST_F(ProfileFormTest, EachFieldSaysWhatIsWrongWithIt)
 {
-    const QString range = "Check the numbers: age 10–100, height 100–250 cm, weight and goal 20–400 kg.";
     struct Case {
         const char* field;
         const char* text;
+        const char* problemOf; // the field that says so, "" for none
+        QString problem;
         QString hint;
-        bool canSave;
     };
-    for (const auto& [field, text, hint, canSave] : {
-             Case{"age", "9", range, false},
-             Case{"age", "101", range, false},
-             Case{"age", "abc", "Enter your age in whole years.", false},
-             Case{"age", "30.5", "Enter your age in whole years.", false},
-             Case{"heightCm", "99", range, false},
-             Case{"heightCm", "x", range, false},
-             Case{"weight", "0", range, false},
-             Case{"weight", "-70", range, false},
-             Case{"weight", "heavy", "Enter your weight and goal as numbers.", false},
-             Case{"goal", "80", "Your goal is above your weight, but the pace is set to lose.", true},
-             Case{"goal", "75.005", "", true},
+    for (const auto& [field, text, problemOf, problem, hint] : {
+             Case{"age", "9", "age", "Age must be from 10 to 100.", ""},
+             Case{"age", "101", "age", "Age must be from 10 to 100.", ""},
+             Case{"age", "abc", "age", "Enter your age in whole years.", ""},
+             Case{"age", "30.5", "age", "Enter your age in whole years.", ""},
+             Case{"heightCm", "99", "height", "Height must be from 100 to 250 cm.", ""},
+             Case{"heightCm", "-165", "height", "Height must be from 100 to 250 cm.", ""},
+             Case{"heightCm", "x", "height", "Enter your height in centimetres.", ""},
+             Case{"weight", "0", "weight", "Weight must be from 20 to 400 kg.", ""},
+             Case{"weight", "-70", "weight", "Weight must be from 20 to 400 kg.", ""},
+             Case{"weight", "heavy", "weight", "Enter your weight as a number.", ""},
+             Case{"goal", "500", "goal", "Goal must be from 20 to 400 kg.", ""},
+             Case{"goal", "80", "", "", "Your goal is above your weight, but the pace is set to lose."},
+             Case{"goal", "75.005", "", "", ""},
          }) {
         SCOPED_TRACE(std::string(field) + " = " + text);
         ProfileForm form;
         form.setStore(store.get());
         form.setProperty(field, QString(text));
+        EXPECT_EQ(form.firstProblem(), problemOf);
+        if (*problemOf)
+            EXPECT_EQ(form.property((std::string(problemOf) + "Problem").c_str()).toString(), problem);
         EXPECT_EQ(form.hint(), hint);
-        EXPECT_EQ(form.canSave(), canSave);
-        if (!canSave) {
+        EXPECT_EQ(form.canSave(), !*problemOf);
+        if (*problemOf) {
             EXPECT_FALSE(form.save());
         }
     }
     EXPECT_FALSE(store->hasProfile()) << "nothing saved";
+
+    // All at once: each says its own, the first first, and a weight that is
+    // no weight says nothing of the pace.
+    ProfileForm many;
+    many.setStore(store.get());
+    many.setAge("abc");
+    many.setHeightCm("-165");
+    many.setWeight("0");
+    EXPECT_EQ(many.firstProblem(), "age");
+    EXPECT_EQ(many.ageProblem(), "Enter your age in whole years.");
+    EXPECT_EQ(many.heightProblem(), "Height must be from 100 to 250 cm.");
+    EXPECT_EQ(many.weightProblem(), "Weight must be from 20 to 400 kg.");
+    EXPECT_EQ(many.goalProblem(), "");
+    EXPECT_EQ(many.hint(), "");
+    many.setAge("30");
+    EXPECT_EQ(many.firstProblem(), "height");
+
+    // In pounds and feet, in those units.
+    ProfileForm imperial;
+    imperial.setStore(store.get());
+    imperial.setImperial(true);
+    imperial.setHeightFt("2");
+    imperial.setWeight("1000");
+    EXPECT_EQ(imperial.heightProblem(), "Height must be from 3 ft 4 in to 8 ft 2 in.");
+    EXPECT_EQ(imperial.weightProblem(), "Weight must be from 44.1 to 881.8 lb.");
+    imperial.setHeightIn("nine");
+    EXPECT_EQ(imperial.heightProblem(), "Enter your height in feet and inches.");
 
     ProfileForm gaining;
     gaining.setStore(store.get());

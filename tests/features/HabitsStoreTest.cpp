@@ -905,9 +905,12 @@ TEST_F(HabitsStoreTest, DoneByNameAndTheDoneCountPerDay)
     Habit walk = habit("Walk");
     walk.schedule = "1111100";
     add(*s, walk);
+    // Two of a name, as a file from before names had to differ may hold.
     Habit weekend = habit("Walk ");
     weekend.schedule = "0000011";
-    ASSERT_TRUE(s->save(weekend));
+    weekend.sortOrder = 9;
+    weekend.insert(db->queue());
+    s->refresh();
     Habit water = habit("Drink", 30, Habit::Kind::Linked);
     water.source = Habit::Source::Hydration;
     add(*s, water);
@@ -938,4 +941,36 @@ TEST_F(HabitsStoreTest, DoneByNameAndTheDoneCountPerDay)
         EXPECT_EQ(reply.message, expected.message) << name;
     }
     EXPECT_EQ(s->donePerDay(today(), today()), (QMap<QDate, qint64>{{today(), 1}}));
+}
+
+TEST_F(HabitsStoreTest, NamesDifferAsTheCommandLineTellsThemApart)
+{
+    auto s = make();
+    const qint64 read = add(*s, habit("Read"));
+    const qint64 walk = add(*s, habit("Walk"));
+    const QString taken = "“Read” is already a habit; give this one another name";
+    for (const char* name : {"Read", "read", "  READ ", "Read\t"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(s->nameProblem(habit(name)), taken);
+        EXPECT_FALSE(s->save(habit(name)));
+        EXPECT_EQ(s->draftProblem(HabitsStore::toMap(habit(name))), "Rename it to save");
+    }
+    EXPECT_EQ(s->habits().size(), 2u) << "none of them saved";
+    EXPECT_TRUE(systemLog.lines().contains("Habits: not saved: " + taken));
+
+    // A habit keeps its own name through an edit; another cannot take it.
+    Habit edited = *s->habit(read);
+    edited.schedule = "1111100";
+    EXPECT_TRUE(s->save(edited));
+    Habit renamed = *s->habit(walk);
+    renamed.name = "read";
+    EXPECT_FALSE(s->save(renamed));
+    EXPECT_EQ(s->habit(walk)->name, "Walk");
+    renamed.name = "Read more";
+    EXPECT_TRUE(s->save(renamed));
+    EXPECT_EQ(s->nameProblem(habit("Reading")), "");
+
+    // So the command line always finds the one habit meant.
+    EXPECT_EQ(s->completeNamed("READ").value.toString(), "Read");
+    EXPECT_TRUE(s->todayProgress().value(read).done);
 }

@@ -1,4 +1,5 @@
 #include "CalorieProfiles.h"
+#include "Contrast.h"
 #include "Eventually.h"
 #include "PanelHarness.h"
 #include "features/calories/CaloriesFeature.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -132,15 +134,16 @@ TEST_F(CaloriesViewTest, SetupRejectsBadInputWithAHint)
     EXPECT_FALSE(find("hint")->isVisible());
 
     type("weightField", "0");
-    EXPECT_EVENTUALLY(find("hint")->isVisible());
-    EXPECT_EQ(text("hint"), "Check the numbers: age 10–100, height 100–250 cm, weight and goal 20–400 kg.");
-    EXPECT_FALSE(find("saveProfile")->isEnabled());
+    ASSERT_EVENTUALLY(find("weightProblem") && find("weightProblem")->isVisible());
+    EXPECT_EQ(text("weightProblem"), "Weight must be from 20 to 400 kg.");
+    EXPECT_FALSE(find("hint")->isVisible());
     type("weightField", "heavy");
-    EXPECT_EQ(text("hint"), "Enter your weight and goal as numbers.");
+    EXPECT_EQ(text("weightProblem"), "Enter your weight as a number.");
     click(find("saveProfile"));
     EXPECT_FALSE(store->hasProfile());
 
     type("weightField", "75");
+    EXPECT_FALSE(find("weightProblem")->isVisible());
     EXPECT_FALSE(find("hint")->isVisible());
     click(find("segment-lb · ft"));
     EXPECT_EVENTUALLY_EQ(text("weightField"), "165.3");
@@ -161,6 +164,142 @@ TEST_F(CaloriesViewTest, SetupRejectsBadInputWithAHint)
     click(find("startOver"));
     EXPECT_FALSE(store->hasProfile());
     EXPECT_EVENTUALLY_EQ(text("setupTitle"), "Set up your calorie budget");
+}
+
+TEST_F(CaloriesViewTest, SetupSaysWhatIsWrongWithEachFieldAndGoesToTheFirst)
+{
+    show("ageField");
+    renderFrames(2);
+    // Nothing moves while the person types: not the fields, not the button.
+    const QStringList still{"ageField", "heightCmField", "weightField", "goalField", "saveProfile"};
+    auto places = [&] {
+        QList<QPointF> at;
+        for (const QString& name : still)
+            at << find(name)->mapToScene(QPointF());
+        return at;
+    };
+    const QList<QPointF> before = places();
+
+    type("ageField", "abc");
+    type("heightCmField", "-165");
+    type("weightField", "0");
+    ASSERT_EVENTUALLY(find("ageProblem") && find("ageProblem")->isVisible());
+    EXPECT_EQ(text("ageProblem"), "Enter your age in whole years.");
+    EXPECT_EQ(text("heightProblem"), "Height must be from 100 to 250 cm.");
+    EXPECT_EQ(text("weightProblem"), "Weight must be from 20 to 400 kg.");
+    EXPECT_FALSE(find("goalProblem")->isVisible());
+    EXPECT_FALSE(find("hint")->isVisible()) << "nothing about the pace while the weight is no weight";
+    renderFrames(2);
+    EXPECT_EQ(places(), before);
+    // In the form's order, the first first.
+    auto sceneY = [&](const QString& name) { return find(name)->mapToScene(QPointF()).y(); };
+    EXPECT_LT(sceneY("ageProblem"), sceneY("heightProblem"));
+    EXPECT_LT(sceneY("heightProblem"), sceneY("weightProblem"));
+    QAccessibleInterface* age = QAccessible::queryAccessibleInterface(find("ageField"));
+    ASSERT_TRUE(age);
+    EXPECT_EQ(age->text(QAccessible::Description), "Enter your age in whole years.") << "said to a screen reader too";
+
+    // Pressed as it is, the button takes the person to the first field wrong.
+    click(find("saveProfile"));
+    EXPECT_FALSE(store->hasProfile());
+    ASSERT_EVENTUALLY(find("ageField")->hasActiveFocus());
+    EXPECT_EQ(find("ageField")->property("selectedText").toString(), "abc") << "ready to be typed over";
+    keys("34");
+    click(find("saveProfile"));
+    EXPECT_EVENTUALLY(find("heightCmField")->hasActiveFocus());
+    EXPECT_FALSE(find("ageProblem")->isVisible());
+    keys("170");
+    click(find("saveProfile"));
+    EXPECT_EVENTUALLY(find("weightField")->hasActiveFocus());
+    keys("72");
+    click(find("saveProfile"));
+    ASSERT_TRUE(store->hasProfile());
+    EXPECT_EQ(store->profile()->age, 34);
+    EXPECT_DOUBLE_EQ(store->profile()->heightCm, 170);
+    EXPECT_DOUBLE_EQ(store->profile()->weightKg, 72);
+}
+
+TEST_F(CaloriesViewTest, ALongMealNameLeavesRoomForTheOtherChips)
+{
+    saveProfile();
+    const QString longName = "Grilled cheese sandwich with tomato soup and a side of pickles";
+    store->logMeal("Soup", 250);
+    store->logMeal(longName, 640);
+    store->logMeal("Tea", 5);
+    show("mealName");
+    QQuickItem* row = find("chips");
+    ASSERT_EVENTUALLY(find("chip-Tea") && find("chip-Soup") && find("chip-" + longName));
+    renderFrames(2);
+    for (const QString& name : {QString("Soup"), QString("Tea"), longName}) {
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* chip = find("chip-" + name);
+        const QRectF inRow = chip->mapRectToItem(row, QRectF(0, 0, chip->width(), chip->height()));
+        EXPECT_GE(inRow.left(), 0);
+        EXPECT_LE(inRow.right(), row->width()) << "shown whole, without scrolling";
+    }
+    QQuickItem* chip = find("chip-" + longName);
+    ASSERT_TRUE(find("chipName", chip));
+    EXPECT_TRUE(find("chipName", chip)->property("truncated").toBool());
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(chip);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->text(QAccessible::Name), "Log " + longName + ", 640 kcal");
+
+    // The full name under the pointer; a click logs the whole of it.
+    QTest::mouseMove(panel.get(), chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2)).toPoint());
+    EXPECT_EVENTUALLY(findIf([&](QQuickItem* i) {
+        return i->isVisible() && i->inherits("QQuickText") && i->property("text").toString() == longName + " 640";
+    }));
+    click(chip);
+    EXPECT_EQ(std::count_if(store->dayMeals().begin(), store->dayMeals().end(),
+                            [&](const auto& meal) { return meal.name == longName; }),
+              2);
+}
+
+TEST_F(CaloriesViewTest, TheWeightTrendHasItsAxes)
+{
+    saveProfile();
+    store->logWeight(80);
+    clock.advance(std::chrono::hours(24 * 6));
+    store->logWeight(78.5);
+    show("weightLine");
+    QQuickItem* trend = find("weightLine");
+    ASSERT_EVENTUALLY(trend->isVisible());
+    renderFrames(2);
+    for (const char* part : {"weightTop", "weightBottom", "firstDay", "lastDay"})
+        ASSERT_TRUE(find(part, trend)) << part;
+    EXPECT_EQ(find("weightTop", trend)->property("text").toString(), "80.0 kg");
+    EXPECT_EQ(find("weightBottom", trend)->property("text").toString(), "78.5 kg");
+    EXPECT_EQ(find("firstDay", trend)->property("text").toString(), QLocale().toString(QDate(2025, 3, 12), "d MMM"));
+    EXPECT_EQ(find("lastDay", trend)->property("text").toString(), QLocale().toString(QDate(2025, 3, 18), "d MMM"));
+    EXPECT_GT(find("weightBottom", trend)->y(), find("weightTop", trend)->y());
+    EXPECT_GT(find("lastDay", trend)->x(), find("firstDay", trend)->x());
+    EXPECT_LE(trend->mapToScene(QPointF(0, trend->height())).y(), panel->contentItem()->height())
+        << "within the panel";
+}
+
+TEST_F(CaloriesViewTest, EveryTextIsReadableOnThePanel)
+{
+    saveProfile();
+    store->logMeal("Soup", 250);
+    store->logWeight(80);
+    clock.advance(std::chrono::hours(24));
+    store->logWeight(79);
+    store->logMeal("Toast", 200);
+    show("mealName");
+    renderFrames(2);
+    // The day: the week chart's own labels are the chart's to get right.
+    QQuickItem* day = find("mealName");
+    while (day->parentItem() && !QString(day->metaObject()->className()).startsWith("DayView"))
+        day = day->parentItem();
+    auto chart = [](QQuickItem* i) { return i->objectName() == "weekChart"; };
+    EXPECT_EQ(vantrel::test::hardToRead(day, chart), QStringList());
+
+    click(find("editProfile"));
+    ASSERT_EVENTUALLY(find("ageField"));
+    type("ageField", "abc");
+    renderFrames(2);
+    EXPECT_EQ(vantrel::test::hardToRead(find("ageField")->parentItem()->parentItem()), QStringList())
+        << "the form with a problem showing";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "Contrast.h"
 #include "Eventually.h"
 #include "FakeNotifier.h"
+#include "Items.h"
 #include "PanelHarness.h"
 #include "features/habits/HabitsFeature.h"
 #include "features/habits/HabitsStore.h"
@@ -32,6 +34,37 @@ protected:
     {
         return find(name, from)->property("text").toString();
     }
+    // A saved habit due every day, created two days ago.
+    Habit add(const QString& name, Habit::Kind kind = Habit::Kind::Check, qint64 target = 1)
+    {
+        Habit h;
+        h.name = name;
+        h.kind = kind;
+        h.target = target;
+        h.createdAt = clock.now().addDays(-2);
+        EXPECT_TRUE(store->save(h));
+        return *store->habit(*std::find_if(store->habits().begin(), store->habits().end(), [&](const Habit& s) {
+                                   return s.name == name;
+                               })->id);
+    }
+    QQuickItem* row(const QString& name) { return find("habitRow-" + name); }
+    // Where a row's check button is, in the window.
+    QPoint checkOf(const QString& name)
+    {
+        QQuickItem* check = find("check", row(name));
+        return check->mapToScene(QPointF(check->width() / 2, check->height() / 2)).toPoint();
+    }
+    void moveTo(QPoint at)
+    {
+        QTest::mouseMove(panel.get(), at);
+        renderFrames(2);
+    }
+    void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(panel.get(), button, {}, at);
+        renderFrames(2);
+    }
+    bool done(const Habit& h) { return store->todayProgress().value(*h.id).done; }
     void type(const QString& text)
     {
         QQuickItem* field = find("nameField");
@@ -122,8 +155,10 @@ TEST_F(HabitsViewTest, TheHeatMapTellsTheDayUnderThePointer)
     QQuickItem* map = find("heatmap");
     ASSERT_EVENTUALLY_EQ(map->property("cells").toList().size(), 182);
     const double step = map->property("size").toDouble() + 3;
+    QQuickItem* grid = find("heatmapGrid", map);
+    ASSERT_TRUE(grid);
     auto hoverAt = [&](double x, double y) {
-        QTest::mouseMove(panel.get(), map->mapToScene(QPointF(x, y)).toPoint());
+        QTest::mouseMove(panel.get(), grid->mapToScene(QPointF(x, y)).toPoint());
         renderFrames(2);
     };
 
@@ -134,6 +169,176 @@ TEST_F(HabitsViewTest, TheHeatMapTellsTheDayUnderThePointer)
     EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "2025-03-16 · future");
     hoverAt(26 * step + 20, 2);
     EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "") << "right of the last column";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HabitsViewTest, RowsHoldStillUnderThePointerUntilItLeaves)
+{
+    const Habit read = add("Read");
+    const Habit walk = add("Walk");
+    ASSERT_EVENTUALLY(row("Read") && row("Walk"));
+    ASSERT_LT(row("Read")->y(), row("Walk")->y());
+
+    // Ticking Read sorts it below Walk, but not while the pointer is there:
+    // the second click at the same spot takes Read's tick back.
+    const QPoint spot = checkOf("Read");
+    moveTo(spot);
+    clickAt(spot);
+    EXPECT_TRUE(done(read));
+    EXPECT_LT(row("Read")->y(), row("Walk")->y()) << "Read stays under the pointer";
+    clickAt(spot);
+    EXPECT_FALSE(done(read)) << "the same habit, clicked again";
+    EXPECT_FALSE(done(walk));
+
+    // Ticked again, it sorts into place once the pointer leaves the list.
+    clickAt(spot);
+    ASSERT_TRUE(done(read));
+    EXPECT_LT(row("Read")->y(), row("Walk")->y());
+    moveTo(find("heatmap")->mapToScene(QPointF(5, 5)).toPoint());
+    EXPECT_EVENTUALLY(row("Read")->y() > row("Walk")->y());
+
+    // Or once the panel closes with the pointer still over it.
+    const QPoint walkSpot = checkOf("Walk");
+    moveTo(walkSpot);
+    clickAt(walkSpot);
+    ASSERT_TRUE(done(walk));
+    EXPECT_LT(row("Walk")->y(), row("Read")->y());
+    coordinator->setOpen(false);
+    ASSERT_EVENTUALLY(!coordinator->isOpen());
+    renderFrames(2);
+    openAndWaitFor("todayText");
+    ASSERT_EVENTUALLY(row("Walk") && row("Read"));
+    EXPECT_EVENTUALLY(row("Walk")->y() > row("Read")->y()) << "done habits last, each in its order";
+}
+
+TEST_F(HabitsViewTest, ChangesThatWipeADayCanBeUndone)
+{
+    const Habit pushups = add("Pushups", Habit::Kind::Count, 2);
+    store->toggle(pushups);
+    ASSERT_EQ(store->todayProgress().value(*pushups.id).count, 1);
+    ASSERT_EVENTUALLY(row("Pushups"));
+    ASSERT_TRUE(find("undo"));
+    EXPECT_FALSE(find("undo")->isVisible());
+
+    // Right-click, "Skip today": the count is gone, and can come back.
+    const QPoint spot = row("Pushups")->mapToScene(QPointF(150, row("Pushups")->height() / 2)).toPoint();
+    moveTo(spot);
+    clickAt(spot, Qt::RightButton);
+    QQuickItem* skip = nullptr;
+    ASSERT_EVENTUALLY((skip = findIf([](QQuickItem* i) {
+                           return i->inherits("QQuickMenuItem") && i->property("text") == "Skip today" && i->isVisible();
+                       })) != nullptr);
+    click(skip);
+    EXPECT_TRUE(store->todayProgress().value(*pushups.id).skipped);
+    EXPECT_EQ(store->todayProgress().value(*pushups.id).count, 0);
+    ASSERT_EVENTUALLY(find("undo")->isVisible());
+    EXPECT_EQ(text("undoText"), "Skipped “Pushups” today");
+    click(find("undo"));
+    EXPECT_FALSE(store->todayProgress().value(*pushups.id).skipped);
+    EXPECT_EQ(store->todayProgress().value(*pushups.id).count, 1) << "the count as it was";
+    EXPECT_EVENTUALLY(!find("undo")->isVisible());
+
+    // A count cycled past its target back to nothing.
+    store->toggle(*store->habit(*pushups.id));
+    store->toggle(*store->habit(*pushups.id));
+    ASSERT_EQ(store->todayProgress().value(*pushups.id).count, 0);
+    EXPECT_EVENTUALLY_EQ(text("undoText"), "Reset “Pushups”");
+    click(find("undo"));
+    EXPECT_EQ(store->todayProgress().value(*pushups.id).count, 2);
+
+    // Archived, it comes back with its history; the offer lapses in time.
+    store->archive(*store->habit(*pushups.id));
+    EXPECT_FALSE(store->habit(*pushups.id));
+    EXPECT_EVENTUALLY_EQ(text("undoText"), "Archived “Pushups”");
+    click(find("undo"));
+    ASSERT_TRUE(store->habit(*pushups.id));
+    EXPECT_TRUE(done(pushups));
+    store->skip(*store->habit(*pushups.id));
+    EXPECT_EVENTUALLY(find("undo")->isVisible());
+    clock.advance(HabitsStore::undoWindow);
+    EXPECT_EVENTUALLY(!find("undo")->isVisible());
+    store->undo();
+    EXPECT_TRUE(store->todayProgress().value(*pushups.id).skipped) << "nothing left to undo";
+}
+
+TEST_F(HabitsViewTest, ANameAlreadyTakenIsRefusedAtTheField)
+{
+    add("Read");
+    click(find("addHabit"));
+    ASSERT_EVENTUALLY(find("form")->isVisible());
+    ASSERT_TRUE(find("nameProblem"));
+    EXPECT_FALSE(find("nameProblem")->isVisible());
+    type(" read ");
+    EXPECT_EVENTUALLY(find("nameProblem")->isVisible());
+    EXPECT_EQ(text("nameProblem"), "“Read” is already a habit; give this one another name");
+    EXPECT_FALSE(find("saveForm")->isEnabled());
+    EXPECT_EQ(text("saveForm"), "Rename it to save");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    click(find("saveForm"));
+    EXPECT_EQ(store->habits().size(), 1u);
+
+    type("ing");
+    EXPECT_FALSE(find("nameProblem")->isVisible());
+    click(find("saveForm"));
+    ASSERT_EQ(store->habits().size(), 2u);
+    EXPECT_EQ(store->habits().back().name, " read ing");
+}
+
+TEST_F(HabitsViewTest, TheHeatMapNamesItsMonthsAndWeekdays)
+{
+    add("Floss");
+    QQuickItem* map = find("heatmap");
+    ASSERT_EVENTUALLY_EQ(map->property("cells").toList().size(), 182);
+    renderFrames(2);
+    // The 26 weeks run from Monday 16 September; each month is named over
+    // its first Monday, September's too late to have a name.
+    QList<QQuickItem*> months =
+        vantrel::test::findItems(map, [](QQuickItem* i) { return i->objectName().startsWith("month-"); });
+    std::sort(months.begin(), months.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    QStringList names;
+    for (QQuickItem* m : months)
+        names << m->property("text").toString();
+    EXPECT_EQ(names, QStringList({"Oct", "Nov", "Dec", "Jan", "Feb", "Mar"}));
+    QQuickItem* grid = find("heatmapGrid", map);
+    ASSERT_TRUE(grid);
+    ASSERT_FALSE(months.isEmpty());
+    const double step = map->property("size").toDouble() + 3;
+    EXPECT_DOUBLE_EQ(months.last()->x(), grid->x() + 24 * step) << "March over the week of the 3rd";
+
+    QStringList days;
+    for (int row = 0; row < 7; ++row) {
+        QQuickItem* label = find("weekday-" + QString::number(row), map);
+        ASSERT_TRUE(label);
+        days << (label->isVisible() ? label->property("text").toString() : "");
+        EXPECT_LE(label->x() + label->width(), grid->x()) << "left of the grid";
+    }
+    EXPECT_EQ(days, QStringList({"Mon", "", "Wed", "", "Fri", "", "Sun"}));
+    EXPECT_GE(grid->y(), 12.0) << "the months fit above";
+    EXPECT_LE(grid->y() + grid->height(), map->height());
+}
+
+TEST_F(HabitsViewTest, EveryTextIsReadableOnThePanel)
+{
+    const Habit read = add("Read");
+    const Habit pushups = add("Pushups", Habit::Kind::Count, 3);
+    const Habit walk = add("Walk");
+    store->toggle(read);
+    store->toggle(pushups);
+    store->skip(walk);
+    store->select(double(*read.id));
+    EXPECT_EVENTUALLY(text("todayText") == "Today · 1 of 3" && row("Read") != nullptr);
+    renderFrames(2);
+    // The view: the list's column, its row, the view.
+    QQuickItem* view = find("todayList")->parentItem()->parentItem()->parentItem();
+    EXPECT_EQ(vantrel::test::hardToRead(view), QStringList()) << "done, counted, skipped and selected rows";
+
+    click(find("addHabit"));
+    ASSERT_EVENTUALLY(find("form")->isVisible());
+    renderFrames(2);
+    EXPECT_EQ(vantrel::test::hardToRead(find("form")), QStringList()) << "the form, the name's prompt among it";
 }
 
 } // namespace

@@ -86,7 +86,7 @@ Item {
     component Plain: TextField {
         color: Theme.text
         font.pixelSize: Theme.bodySize
-        placeholderTextColor: Theme.placeholder
+        placeholderTextColor: Theme.textTertiary
         selectByMouse: true
         leftPadding: 8
         rightPadding: 8
@@ -108,8 +108,35 @@ Item {
             color: iconButton.tint
         }
     }
+    // A chip's name, which gives way, and its energy, which is always shown.
+    component ChipLabel: Item {
+        id: label
+        property string name
+        property int kcal
+        property font font
+        implicitWidth: chipName.implicitWidth + 4 + chipKcal.implicitWidth
+        implicitHeight: chipKcal.implicitHeight
+        Text {
+            id: chipName
+            objectName: "chipName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 4 - chipKcal.implicitWidth
+            text: label.name
+            elide: Text.ElideRight
+            color: Theme.text
+            font: label.font
+        }
+        Text {
+            id: chipKcal
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: label.kcal
+            color: Theme.textSoft
+            font: label.font
+        }
+    }
     component Note: Text {
-        color: Theme.textFaint
+        color: Theme.textTertiary
         font.pixelSize: 10
         wrapMode: Text.Wrap
     }
@@ -235,6 +262,7 @@ Item {
             }
 
             Flickable {
+                id: chips
                 objectName: "chips"
                 visible: day.store !== null && day.store.chips.length > 0
                 width: parent.width
@@ -249,11 +277,27 @@ Item {
                     Repeater {
                         model: day.store ? day.store.chips : []
                         NotchButton {
+                            id: chip
                             required property var modelData
+                            readonly property string name: ShortText.line(modelData.name)
                             objectName: "chip-" + modelData.name
                             role: "secondary"
-                            text: ShortText.line(modelData.name) + " " + modelData.kcal
+                            leftPadding: 10
+                            rightPadding: 10
+                            // Three always fit, so one long name never hides the rest.
+                            width: Math.min(implicitWidth, (chips.width - 2 * chipRow.spacing) / 3)
+                            hoverEnabled: true
+                            text: name + " " + modelData.kcal
+                            ToolTip.visible: hovered && implicitWidth > width
+                            ToolTip.text: text
+                            ToolTip.delay: 500
+                            Accessible.name: "Log " + name + ", " + modelData.kcal + " kcal"
                             onClicked: day.store.logMeal(modelData.name, modelData.kcal)
+                            contentItem: ChipLabel {
+                                name: chip.name
+                                kcal: chip.modelData.kcal
+                                font: chip.font
+                            }
                         }
                     }
                 }
@@ -272,7 +316,7 @@ Item {
                         visible: day.store !== null && day.store.dayMeals.length === 0
                         width: parent.width
                         text: day.store && day.store.selectedIsToday ? "Nothing logged yet." : "Nothing logged on this day."
-                        color: Theme.textFaint
+                        color: Theme.textTertiary
                         font.pixelSize: Theme.bodySize
                     }
                     Repeater {
@@ -318,7 +362,7 @@ Item {
                                 }
                                 Text {
                                     text: row.modelData.time
-                                    color: Theme.textFaint
+                                    color: Theme.textTertiary
                                     font.pixelSize: 10
                                 }
                                 IconButton {
@@ -480,7 +524,7 @@ Item {
                     color: Theme.text
                     font.pixelSize: Theme.captionSize
                     placeholderText: day.store ? day.store.formatWeight(day.profile.weightKg || 0) : ""
-                    placeholderTextColor: Theme.placeholder
+                    placeholderTextColor: Theme.textTertiary
                     selectByMouse: true
                     background: Rectangle { radius: Theme.radiusSegment; color: Theme.fillField }
                     text: day.weightInput
@@ -502,15 +546,6 @@ Item {
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize
                 }
-                WeightLine {
-                    objectName: "weightLine"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: day.store !== null && day.store.weights.length >= 2
-                    width: 120
-                    height: 34
-                    readonly property var weights: day.store ? day.store.weights : []
-                    points: weights.map(w => ({ x: w.date, y: day.imperial ? w.kg * day.poundsPerKilogram : w.kg }))
-                }
                 IconButton {
                     objectName: "removeWeight"
                     anchors.verticalCenter: parent.verticalCenter
@@ -528,6 +563,15 @@ Item {
                 text: day.imperial ? "Enter a weight from 44.1 to 881.8 lb." : "Enter a weight from 20 to 400 kg."
                 color: Theme.tint(Theme.orange, 0.9)
                 font.pixelSize: Theme.captionSize
+            }
+            WeightLine {
+                objectName: "weightLine"
+                visible: day.store !== null && day.store.weights.length >= 2
+                width: parent.width
+                height: 60
+                unit: day.imperial ? "lb" : "kg"
+                readonly property var weights: day.store ? day.store.weights : []
+                points: weights.map(w => ({ x: w.date, y: day.imperial ? w.kg * day.poundsPerKilogram : w.kg }))
             }
         }
     }

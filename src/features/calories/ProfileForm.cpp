@@ -149,37 +149,97 @@ void ProfileForm::setPace(double kgPerWeek)
 double ProfileForm::heightInCm() const
 {
     if (imperial_) {
-        const double feet = NumberText::parseDecimal(heightFt_).value_or(0);
-        const double inches = NumberText::parseDecimal(heightIn_).value_or(0);
-        return units::inchesToCentimetres(feet * 12 + inches);
+        const auto feet = NumberText::parseDecimal(heightFt_);
+        // No inches is a whole number of feet.
+        const auto inches =
+            heightIn_.trimmed().isEmpty() ? std::optional<double>(0) : NumberText::parseDecimal(heightIn_);
+        return feet && inches ? units::inchesToCentimetres(*feet * 12 + *inches) : 0;
     }
     return NumberText::parseDecimal(heightCm_).value_or(0);
 }
 
-bool ProfileForm::outOfRange() const
+QString ProfileForm::ageProblem() const
 {
     const auto age = NumberText::parseWhole(age_);
-    if (!age || !weight_.kg || !goal_.kg)
-        return false;
-    const double lowKg = CaloriesStore::minWeightKg, highKg = CaloriesStore::maxWeightKg;
-    return !(within(double(*age), double(Profile::minAge), double(Profile::maxAge))
-             && within(heightInCm(), Profile::minHeightCm, Profile::maxHeightCm) && within(*weight_.kg, lowKg, highKg) &&
-             within(*goal_.kg, lowKg, highKg));
+    if (!age)
+        return QStringLiteral("Enter your age in whole years.");
+    if (!within(double(*age), double(Profile::minAge), double(Profile::maxAge)))
+        return QStringLiteral("Age must be from %1 to %2.").arg(Profile::minAge).arg(Profile::maxAge);
+    return {};
+}
+
+QString ProfileForm::heightProblem() const
+{
+    const bool readable = imperial_ ? NumberText::parseDecimal(heightFt_) &&
+                                          (heightIn_.trimmed().isEmpty() || NumberText::parseDecimal(heightIn_))
+                                    : NumberText::parseDecimal(heightCm_).has_value();
+    if (!readable)
+        return imperial_ ? QStringLiteral("Enter your height in feet and inches.")
+                         : QStringLiteral("Enter your height in centimetres.");
+    if (within(heightInCm(), Profile::minHeightCm, Profile::maxHeightCm))
+        return {};
+    if (!imperial_)
+        return QStringLiteral("Height must be from %1 to %2 cm.").arg(Profile::minHeightCm).arg(Profile::maxHeightCm);
+    // The whole inches that lie inside the range.
+    const auto low = qint64(std::ceil(units::centimetresToInches(Profile::minHeightCm)));
+    const auto high = qint64(std::floor(units::centimetresToInches(Profile::maxHeightCm)));
+    return QStringLiteral("Height must be from %1 ft %2 in to %3 ft %4 in.")
+        .arg(low / 12)
+        .arg(low % 12)
+        .arg(high / 12)
+        .arg(high % 12);
+}
+
+QString ProfileForm::weightFieldProblem(const WeightField& field, const QString& what) const
+{
+    if (!field.kg)
+        return QStringLiteral("Enter your %1 as a number.").arg(what);
+    const double low = CaloriesStore::minWeightKg, high = CaloriesStore::maxWeightKg;
+    if (within(*field.kg, low, high))
+        return {};
+    const QString name = what.left(1).toUpper() + what.mid(1);
+    return imperial_ ? QStringLiteral("%1 must be from %2 to %3 lb.")
+                           .arg(name, QString::asprintf("%.1f", units::kilogramsToPounds(low)),
+                                QString::asprintf("%.1f", units::kilogramsToPounds(high)))
+                     : QStringLiteral("%1 must be from %2 to %3 kg.").arg(name).arg(low).arg(high);
+}
+
+QString ProfileForm::weightProblem() const
+{
+    return weightFieldProblem(weight_, QStringLiteral("weight"));
+}
+
+QString ProfileForm::goalProblem() const
+{
+    return weightFieldProblem(goal_, QStringLiteral("goal"));
+}
+
+QString ProfileForm::firstProblem() const
+{
+    if (!ageProblem().isEmpty())
+        return QStringLiteral("age");
+    if (!heightProblem().isEmpty())
+        return QStringLiteral("height");
+    if (!weightProblem().isEmpty())
+        return QStringLiteral("weight");
+    if (!goalProblem().isEmpty())
+        return QStringLiteral("goal");
+    return {};
 }
 
 bool ProfileForm::paceMismatch() const
 {
-    if (!weight_.kg || !goal_.kg)
+    if (!weightProblem().isEmpty() || !goalProblem().isEmpty())
         return false;
     return (pace_ < 0 && *weight_.kg + 0.01 < *goal_.kg) || (pace_ > 0 && *goal_.kg < *weight_.kg - 0.01);
 }
 
 std::optional<ProfileForm::Profile> ProfileForm::preview() const
 {
+    if (!firstProblem().isEmpty())
+        return std::nullopt;
     const auto age = NumberText::parseWhole(age_);
     const double cm = heightInCm();
-    if (!age || !weight_.kg || !goal_.kg || !(cm > 0) || outOfRange())
-        return std::nullopt;
     Profile p;
     p.sex = sex_;
     p.age = *age;
@@ -217,18 +277,13 @@ QString ProfileForm::toGoal() const
 
 QString ProfileForm::hint() const
 {
-    if (outOfRange())
-        return QStringLiteral("Check the numbers: age 10–100, height 100–250 cm, weight and goal 20–400 kg.");
+    // A field's own problem is said at the field.
     if (paceMismatch())
         return pace_ < 0 ? QStringLiteral("Your goal is above your weight, but the pace is set to lose.")
                          : QStringLiteral("Your goal is below your weight, but the pace is set to gain.");
     const auto p = preview();
-    if (!p) {
-        // Saving is off; say why rather than leave the button greyed out.
-        if (!NumberText::parseWhole(age_))
-            return QStringLiteral("Enter your age in whole years.");
-        return QStringLiteral("Enter your weight and goal as numbers.");
-    }
+    if (!p)
+        return {};
     if (p->rawBudget() < Profile::budgetFloor)
         return QStringLiteral("Budget is held at 1000 kcal, the minimum. A slower pace would match your numbers better.");
     return {};

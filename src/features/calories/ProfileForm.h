@@ -14,7 +14,8 @@
 namespace vantrel {
 
 // The profile form's fields as typed, what they mean in metric units, the
-// live preview and the hint that says why nothing can be saved yet.
+// live preview, what is wrong with each field that keeps it from being
+// saved, and a hint about the numbers as a whole.
 // Numbers are read in the user's language ("72,5") or with a "." point.
 class ProfileForm : public QObject {
     Q_OBJECT
@@ -36,7 +37,16 @@ class ProfileForm : public QObject {
     Q_PROPERTY(int maintenance READ maintenance NOTIFY changed)
     Q_PROPERTY(int budget READ budget NOTIFY changed)
     Q_PROPERTY(QString toGoal READ toGoal NOTIFY changed)
+    // Form-wide: a pace that goes the wrong way, a budget held at its floor.
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
+    // What is wrong with each field; empty when it is usable.
+    Q_PROPERTY(QString ageProblem READ ageProblem NOTIFY changed)
+    Q_PROPERTY(QString heightProblem READ heightProblem NOTIFY changed)
+    Q_PROPERTY(QString weightProblem READ weightProblem NOTIFY changed)
+    Q_PROPERTY(QString goalProblem READ goalProblem NOTIFY changed)
+    // The first field in the form's order that has a problem ("age",
+    // "height", "weight", "goal"); empty when none has.
+    Q_PROPERTY(QString firstProblem READ firstProblem NOTIFY changed)
     Q_PROPERTY(QVariantList paceOptions READ paceOptions NOTIFY changed)       // [{value, label}]
     Q_PROPERTY(QVariantList activityOptions READ activityOptions CONSTANT)    // [{value, label}]
 
@@ -76,7 +86,12 @@ public:
     double heightInCm() const;
     std::optional<double> weightKg() const { return weight_.kg; }
     std::optional<double> goalKg() const { return goal_.kg; }
-    bool outOfRange() const;
+    QString ageProblem() const;
+    QString heightProblem() const;
+    QString weightProblem() const;
+    QString goalProblem() const;
+    QString firstProblem() const;
+    // Only while weight and goal are both usable.
     bool paceMismatch() const;
     // The profile that saving would store; none while a field is not usable.
     std::optional<Profile> preview() const;
@@ -118,6 +133,8 @@ private:
     void load(WeightField& field, double kg);
     void convert(WeightField& field);
     void setHeight(double cm);
+    // A weight field's problem; `what` is "weight" or "goal".
+    QString weightFieldProblem(const WeightField& field, const QString& what) const;
     void loadProfile();
 
     QPointer<CaloriesStore> store_;

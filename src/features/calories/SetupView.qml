@@ -6,8 +6,8 @@ import Vantrel
 import Vantrel.Features
 
 // The profile: body data, activity, goal and pace, with a live preview of
-// the budget, a hint whenever something cannot be saved, and a reset that
-// asks twice.
+// the budget (or what is wrong with each field in its place), a hint about
+// the numbers as a whole, and a reset that asks twice.
 Column {
     id: setup
     property CaloriesStore store
@@ -22,8 +22,22 @@ Column {
         store: setup.store
     }
 
+    // Puts the cursor in the first field that keeps the profile from being
+    // saved, its text selected to be typed over.
+    function focusFirstProblem() {
+        const field = ({ age: ageField, height: form.imperial ? heightFtField : heightCmField,
+                         weight: weightField, goal: goalField })[form.firstProblem]
+        if (!field)
+            return
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+
     component Field: TextField {
         id: field
+        // What is wrong with what it holds; empty when nothing is.
+        property string problem
+        Accessible.description: problem
         horizontalAlignment: TextInput.AlignHCenter
         topPadding: 4
         bottomPadding: 4
@@ -32,7 +46,18 @@ Column {
         color: Theme.text
         font.pixelSize: Theme.bodySize
         selectByMouse: true
-        background: Rectangle { radius: Theme.radiusSegment; color: Theme.fillField }
+        background: Rectangle {
+            radius: Theme.radiusSegment
+            color: Theme.fillField
+            border.width: field.problem !== "" ? 1 : 0
+            border.color: Theme.orange
+        }
+    }
+    // What is wrong with one field.
+    component Problem: Text {
+        visible: text !== ""
+        color: Theme.tint(Theme.orange, 0.9)
+        font.pixelSize: Theme.captionSize
     }
     component RowLabel: Text {
         Layout.preferredWidth: 52
@@ -92,8 +117,10 @@ Column {
         }
         RowLabel { text: "Age" }
         Field {
+            id: ageField
             objectName: "ageField"
             Layout.preferredWidth: 50
+            problem: form.ageProblem
             text: form.age
             onTextEdited: form.age = text
         }
@@ -102,9 +129,11 @@ Column {
         Row {
             spacing: 4
             Field {
+                id: heightFtField
                 objectName: "heightFtField"
                 visible: form.imperial
                 width: 40
+                problem: form.heightProblem
                 text: form.heightFt
                 onTextEdited: form.heightFt = text
             }
@@ -113,14 +142,17 @@ Column {
                 objectName: "heightInField"
                 visible: form.imperial
                 width: 40
+                problem: form.heightProblem
                 text: form.heightIn
                 onTextEdited: form.heightIn = text
             }
             Unit { visible: form.imperial; text: "in" }
             Field {
+                id: heightCmField
                 objectName: "heightCmField"
                 visible: !form.imperial
                 width: 56
+                problem: form.heightProblem
                 text: form.heightCm
                 onTextEdited: form.heightCm = text
             }
@@ -139,8 +171,10 @@ Column {
         Row {
             spacing: 4
             Field {
+                id: weightField
                 objectName: "weightField"
                 width: 56
+                problem: form.weightProblem
                 text: form.weight
                 onTextEdited: form.weight = text
             }
@@ -150,8 +184,10 @@ Column {
         Row {
             spacing: 4
             Field {
+                id: goalField
                 objectName: "goalField"
                 width: 56
+                problem: form.goalProblem
                 text: form.goal
                 onTextEdited: form.goal = text
             }
@@ -168,12 +204,29 @@ Column {
         }
     }
 
-    Row {
-        visible: form.canSave
-        spacing: 16
-        Stat { title: "Maintenance"; name: "maintenance"; value: form.maintenance + " kcal" }
-        Stat { title: "Daily budget"; name: "budget"; value: form.budget + " kcal" }
-        Stat { title: "To goal"; name: "toGoal"; value: form.toGoal }
+    // The preview, or in its place what is wrong with each field, in the
+    // form's order. One fixed height for either, so neither the fields nor
+    // the buttons move while the person types.
+    Item {
+        width: parent.width
+        height: 60
+        Row {
+            visible: form.canSave
+            spacing: 16
+            Stat { title: "Maintenance"; name: "maintenance"; value: form.maintenance + " kcal" }
+            Stat { title: "Daily budget"; name: "budget"; value: form.budget + " kcal" }
+            Stat { title: "To goal"; name: "toGoal"; value: form.toGoal }
+        }
+        Column {
+            objectName: "problems"
+            visible: !form.canSave
+            width: parent.width
+            spacing: 1
+            Problem { objectName: "ageProblem"; text: form.ageProblem }
+            Problem { objectName: "heightProblem"; text: form.heightProblem }
+            Problem { objectName: "weightProblem"; text: form.weightProblem }
+            Problem { objectName: "goalProblem"; text: form.goalProblem }
+        }
     }
 
     Text {
@@ -230,8 +283,13 @@ Column {
             objectName: "saveProfile"
             role: "primary"
             text: form.existing ? "Save" : "Start tracking"
-            enabled: form.canSave
-            onClicked: if (form.save()) setup.done()
+            // Pressed with a field wrong, it takes the person to the first one.
+            onClicked: {
+                if (!form.canSave)
+                    setup.focusFirstProblem()
+                else if (form.save())
+                    setup.done()
+            }
         }
     }
 }

@@ -4,22 +4,32 @@ import QtQuick.Shapes
 import Vantrel
 
 // Weigh-ins as a smooth line through every point (a centripetal
-// Catmull-Rom curve), fitted to the box; no axes.
+// Catmull-Rom curve) on two axes: the lightest and heaviest weight with
+// their unit on the left, the first and last day below.
 Item {
     id: line
-    // [{ x: number, y: number }] in x order; at least two.
+    // [{ x: ms since the epoch, y: weight }] in x order; at least two.
     property var points: []
+    // "kg" or "lb", after each weight on the axis.
+    property string unit
     property color color: Theme.textStrong
 
-    // The points in item coordinates, inset by half the stroke.
+    readonly property real lowest: points.length ? Math.min(...points.map(p => p.y)) : 0
+    readonly property real highest: points.length ? Math.max(...points.map(p => p.y)) : 0
+    // The plot: right of the weights, above the days.
+    readonly property real plotX: Math.max(topLabel.implicitWidth, bottomLabel.implicitWidth) + 6
+    readonly property real plotHeight: height - firstDay.implicitHeight - 3
+    readonly property real plotWidth: width - plotX
+
+    // The points in plot coordinates, inset by half the stroke.
     readonly property var placed: {
         if (points.length < 2)
             return []
-        const xs = points.map(p => p.x), ys = points.map(p => p.y)
+        const xs = points.map(p => p.x)
         const x0 = Math.min(...xs), x1 = Math.max(...xs)
-        const y0 = Math.min(...ys), y1 = Math.max(...ys)
+        const y0 = lowest, y1 = highest
         const inset = 1.5
-        const w = width - 2 * inset, h = height - 2 * inset
+        const w = plotWidth - 2 * inset, h = plotHeight - 2 * inset
         return points.map(p => ({
             x: inset + (x1 > x0 ? (p.x - x0) / (x1 - x0) : 0.5) * w,
             y: inset + (y1 > y0 ? 1 - (p.y - y0) / (y1 - y0) : 0.5) * h
@@ -51,15 +61,74 @@ Item {
         return d
     }
 
-    Shape {
-        anchors.fill: parent
-        ShapePath {
-            strokeColor: line.color
-            strokeWidth: 1.5
-            fillColor: Theme.fillNone
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            PathSvg { path: line.path }
+    Text {
+        id: topLabel
+        objectName: "weightTop"
+        anchors.right: plot.left
+        anchors.rightMargin: 6
+        y: 0
+        text: line.highest.toFixed(1) + " " + line.unit
+        color: Theme.textTertiary
+        font.pixelSize: Theme.chartLabelSize
+    }
+    Text {
+        id: bottomLabel
+        objectName: "weightBottom"
+        anchors.right: plot.left
+        anchors.rightMargin: 6
+        y: line.plotHeight - implicitHeight
+        // One weight, or all the same: the axis has one value.
+        visible: line.highest > line.lowest
+        text: line.lowest.toFixed(1) + " " + line.unit
+        color: Theme.textTertiary
+        font.pixelSize: Theme.chartLabelSize
+    }
+    Text {
+        id: firstDay
+        objectName: "firstDay"
+        x: line.plotX
+        anchors.bottom: parent.bottom
+        text: line.points.length ? new Date(line.points[0].x).toLocaleDateString(Qt.locale(), "d MMM") : ""
+        color: Theme.textTertiary
+        font.pixelSize: Theme.chartLabelSize
+    }
+    Text {
+        objectName: "lastDay"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: line.points.length ? new Date(line.points[line.points.length - 1].x).toLocaleDateString(Qt.locale(), "d MMM") : ""
+        color: Theme.textTertiary
+        font.pixelSize: Theme.chartLabelSize
+    }
+
+    Item {
+        id: plot
+        x: line.plotX
+        width: line.plotWidth
+        height: line.plotHeight
+
+        // The axes.
+        Rectangle {
+            width: 1
+            height: parent.height
+            color: Theme.gridLine
+        }
+        Rectangle {
+            y: parent.height - 1
+            width: parent.width
+            height: 1
+            color: Theme.gridLine
+        }
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: line.color
+                strokeWidth: 1.5
+                fillColor: Theme.fillNone
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                PathSvg { path: line.path }
+            }
         }
     }
 }

@@ -602,7 +602,10 @@ void HabitsStore::toggle(const Habit& habit, const std::optional<QString>& day)
         count = old + 1 > habit.target ? 0 : old + 1;
     else
         count = old < 1 ? 1 : 0;
-    setLog(*habit.id, date, count, false);
+    // A count cycled back to nothing loses the taps that made it.
+    const bool reset = habit.kind == Habit::Kind::Count && old >= 1 && count == 0;
+    if (setLog(*habit.id, date, count, false) && reset)
+        offerUndo({QStringLiteral("Reset “%1”").arg(habit.name), *habit.id, date, log ? *log : DayLog{}, false});
     refresh();
 }
 
@@ -610,7 +613,10 @@ void HabitsStore::skip(const Habit& habit)
 {
     if (!habit.id)
         return;
-    setLog(*habit.id, today(), 0, true);
+    const QDate date = today();
+    const DayLog before = logOn(*habit.id, date);
+    if (setLog(*habit.id, date, 0, true))
+        offerUndo({QStringLiteral("Skipped “%1” today").arg(habit.name), *habit.id, date, before, false});
     refresh();
 }
 
@@ -618,7 +624,64 @@ void HabitsStore::markYesterday(const Habit& habit)
 {
     if (!habit.id || habit.kind == Habit::Kind::Linked)
         return;
-    setLog(*habit.id, today().addDays(-1), habit.target, false);
+    const QDate date = today().addDays(-1);
+    const DayLog before = logOn(*habit.id, date);
+    if (setLog(*habit.id, date, habit.target, false))
+        offerUndo({QStringLiteral("Marked “%1” done yesterday").arg(habit.name), *habit.id, date, before, false});
+    refresh();
+}
+
+HabitsStore::DayLog HabitsStore::logOn(qint64 habitId, const QDate& day) const
+{
+    const auto window = readLogs(habitId, day, day);
+    const DayLog* log = window ? window->at(day) : nullptr;
+    return log ? *log : DayLog{};
+}
+
+void HabitsStore::offerUndo(Undo undo)
+{
+    undo_ = std::move(undo);
+    QPointer<HabitsStore> self(this);
+    undoTimer_ = clock_.after(undoWindow, [self] {
+        if (self)
+            self->dropUndo();
+    });
+}
+
+void HabitsStore::dropUndo()
+{
+    undoTimer_.reset();
+    if (!undo_)
+        return;
+    undo_.reset();
+    Q_EMIT changed();
+}
+
+void HabitsStore::undo()
+{
+    if (!undo_)
+        return;
+    const Undo taken = *undo_;
+    undoTimer_.reset();
+    undo_.reset();
+    if (taken.unarchive) {
+        // Read back as stored: the loaded list no longer holds it.
+        std::optional<Habit> archived;
+        const bool restored = writes_.attempt(QStringLiteral("bring the habit back"), [&](SQLite::Database& c) {
+            SQLite::Statement read(c, "SELECT * FROM habit WHERE id = ?");
+            bindAll(read, {taken.habitId});
+            if (!read.executeStep())
+                return;
+            archived = Habit::fromRow(read);
+            archived->archived = false;
+            archived->update(c);
+        });
+        if (restored && !archived)
+            SystemLog::write(
+                QStringLiteral("Habits: the archived habit %1 is gone; nothing to bring back").arg(taken.habitId));
+    } else {
+        setLog(taken.habitId, taken.day, taken.before.count, taken.before.skipped);
+    }
     refresh();
 }
 
@@ -692,6 +755,10 @@ bool HabitsStore::save(Habit habit)
 {
     if (!problem(habit).isEmpty())
         return false;
+    if (const QString taken = nameProblem(habit); !taken.isEmpty()) {
+        SystemLog::write(QStringLiteral("Habits: not saved: ") + taken);
+        return false;
+    }
     if (!habit.id) {
         qint64 last = 0;
         for (const Habit& h : habits_)
@@ -748,6 +815,7 @@ void HabitsStore::archive(const Habit& habit)
         return;
     if (selectedHabitId_ == habit.id)
         selectedHabitId_.reset();
+    offerUndo({QStringLiteral("Archived “%1”").arg(archived.name), *habit.id, {}, {}, true});
     refresh();
 }
 
@@ -862,6 +930,16 @@ QString HabitsStore::problem(const Habit& habit)
     return {};
 }
 
+QString HabitsStore::nameProblem(const Habit& habit) const
+{
+    if (habit.name.trimmed().isEmpty())
+        return {};
+    for (const Habit& other : habits_)
+        if (other.id != habit.id && sameName(other.name, habit.name))
+            return QStringLiteral("“%1” is already a habit; give this one another name").arg(other.name.trimmed());
+    return {};
+}
+
 QString HabitsStore::sourceLabel(Habit::Source source)
 {
     switch (source) {
@@ -942,7 +1020,14 @@ QVariantMap HabitsStore::draft(double id) const
 
 QString HabitsStore::draftProblem(const QVariantMap& draft) const
 {
-    return problem(normalised(fromMap(draft)));
+    const Habit habit = normalised(fromMap(draft));
+    const QString problem = HabitsStore::problem(habit);
+    return problem.isEmpty() && !nameProblem(habit).isEmpty() ? QStringLiteral("Rename it to save") : problem;
+}
+
+QString HabitsStore::draftNameProblem(const QVariantMap& draft) const
+{
+    return nameProblem(fromMap(draft));
 }
 
 bool HabitsStore::saveDraft(const QVariantMap& draft)

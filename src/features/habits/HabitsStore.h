@@ -47,6 +47,9 @@ class HabitsStore : public QObject {
     Q_PROPERTY(QVariantList categories READ categoryList NOTIFY changed)
     // Where a linked habit can take its value from: [{value, label}].
     Q_PROPERTY(QVariantList sources READ sourceList NOTIFY changed)
+    // What the last skip, back-dated check-off, count reset or archive
+    // would take back ("Skipped “Read” today"); empty when nothing can be.
+    Q_PROPERTY(QString undoText READ undoText NOTIFY changed)
 
 public:
     struct Progress {
@@ -85,6 +88,8 @@ public:
     static constexpr const char* doneAction = "HABIT_DONE";
     // Without a stored water goal.
     static constexpr qint64 defaultWaterGoal = 2500;
+    // How long a change that wiped what was recorded can be taken back.
+    static constexpr Clock::Duration undoWindow{15'000};
 
     // Today moves on when `day` says the local day has changed. `values`
     // answers linked habits; it may fill up after the store is made.
@@ -140,11 +145,15 @@ public:
     static Habit normalised(Habit habit);
     // Why the habit cannot be saved, as the save button says it; empty when it can.
     static QString problem(const Habit& habit);
+    // Why the name cannot be used: another habit already goes by it, as the
+    // command line matches names. Empty when it is free.
+    QString nameProblem(const Habit& habit) const;
     static QString sourceLabel(Habit::Source source);
 
     // For the view: the habit with this id, or a new-habit value created now.
     Q_INVOKABLE QVariantMap draft(double id) const;
     Q_INVOKABLE QString draftProblem(const QVariantMap& draft) const;
+    Q_INVOKABLE QString draftNameProblem(const QVariantMap& draft) const;
     // Normalises and saves the form's draft; false when it was not saved.
     Q_INVOKABLE bool saveDraft(const QVariantMap& draft);
     Q_INVOKABLE void toggleHabit(double id);
@@ -153,6 +162,11 @@ public:
     Q_INVOKABLE void archiveHabit(double id);
     // Selects the habit, or clears the selection when it was selected.
     Q_INVOKABLE void select(double id);
+    // Puts back what the last undoable change replaced.
+    Q_INVOKABLE void undo();
+    // Lets the last change stand (the panel closed).
+    Q_INVOKABLE void dropUndo();
+    QString undoText() const { return undo_ ? undo_->text : QString(); }
 
     QVariantList habitList() const;
     QVariantList todaysHabitList() const;
@@ -170,6 +184,16 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // A day's log as it was before a change, or a habit before it was archived.
+    struct Undo {
+        QString text;
+        qint64 habitId = 0;
+        QDate day;
+        DayLog before;
+        bool unarchive = false;
+    };
+    void offerUndo(Undo undo);
+    DayLog logOn(qint64 habitId, const QDate& day) const;
     QDate today() const;
     void loadHabits();
     void armReminders();
@@ -217,6 +241,8 @@ private:
     QSet<QString> failuresLogged_;
     QList<qint64> unreadable_;
     TimerHandle reminderTimer_;
+    std::optional<Undo> undo_;
+    TimerHandle undoTimer_;
 };
 
 } // namespace vantrel

@@ -16,6 +16,8 @@ Item {
     // The form's working copy, as the store hands habits out.
     property var draft: ({})
     readonly property string draftProblem: store && showForm ? store.draftProblem(draft) : ""
+    // Another habit already goes by the draft's name; said at the field.
+    readonly property string nameProblem: store && showForm ? store.draftNameProblem(draft) : ""
 
     readonly property var icons: ["checkmark", "figure.walk", "figure.run", "dumbbell", "book", "pencil",
         "brain.head.profile", "leaf", "moon", "sunrise", "bed.double", "heart", "pills", "fork.knife",
@@ -72,14 +74,32 @@ Item {
     }
 
     // Today's rows by habit id: a change of order moves rows (animated)
-    // rather than rebuilding the list.
+    // rather than rebuilding the list. While the pointer is over the list the
+    // rows stay where they are, so the next click lands on the habit that was
+    // under it; the order catches up when the pointer leaves or the panel
+    // closes.
     ListModel { id: todayRows }
+    readonly property bool holdOrder: listHover.hovered && (coordinator === null || coordinator.isOpen)
+    onHoldOrderChanged: if (!holdOrder) syncTodayRows()
     function syncTodayRows() {
         const habits = store ? store.todaysHabits : []
         for (let i = todayRows.count - 1; i >= 0; --i) {
             const id = todayRows.get(i).id
             if (!habits.some(h => h.id === id))
                 todayRows.remove(i)
+        }
+        if (holdOrder) {
+            for (let i = 0; i < habits.length; ++i) {
+                let at = -1
+                for (let j = 0; j < todayRows.count && at < 0; ++j)
+                    if (todayRows.get(j).id === habits[i].id)
+                        at = j
+                if (at < 0)
+                    todayRows.append(habits[i])
+                else
+                    todayRows.set(at, habits[i])
+            }
+            return
         }
         for (let i = 0; i < habits.length; ++i) {
             let at = -1
@@ -147,6 +167,9 @@ Item {
             height: parent.height
             spacing: Theme.spacing
 
+            // Over the list or its header: the rows hold their order.
+            HoverHandler { id: listHover }
+
             RowLayout {
                 width: parent.width
                 spacing: Theme.spacingMedium
@@ -196,7 +219,7 @@ Item {
                 objectName: "emptyText"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                color: Theme.textFaint
+                color: Theme.textTertiary
                 visible: text !== ""
                 text: !view.store ? ""
                     : view.store.habits.length === 0 ? "No habits yet. Add one, or link one to Hydration, Breathe, or Pomodoros."
@@ -207,7 +230,8 @@ Item {
                 id: list
                 objectName: "todayList"
                 width: parent.width
-                height: parent.height - y
+                // The undo line below keeps its room, so it moves no row.
+                height: parent.height - y - undoLine.height - parent.spacing
                 clip: true
                 spacing: 3
                 model: todayRows
@@ -233,7 +257,9 @@ Item {
                     height: content.implicitHeight
                     radius: 8
                     color: selected ? Theme.tint(tint, 0.18) : Theme.fillRow
-                    opacity: habit.done ? 0.55 : 1
+                    // Done rows are dimmed by their marks and name; their
+                    // text stays readable.
+                    readonly property real markOpacity: habit.done ? 0.55 : 1
 
                     MouseArea {
                         anchors.fill: parent
@@ -262,6 +288,7 @@ Item {
                             Layout.leftMargin: -4
                             Layout.rightMargin: -4
                             enabled: !row.linked
+                            opacity: row.markOpacity
                             hoverEnabled: true
                             ToolTip.visible: hovered
                             ToolTip.text: row.linked ? "Completes automatically" : "Mark done"
@@ -326,6 +353,7 @@ Item {
                         }
                         SymbolIcon {
                             Layout.preferredWidth: 16
+                            opacity: row.markOpacity
                             name: row.habit.icon
                             size: 11
                             color: row.tint
@@ -340,7 +368,7 @@ Item {
                                 width: parent.width
                                 text: ShortText.line(row.habit.name)
                                 elide: Text.ElideRight
-                                color: Theme.text
+                                color: row.habit.done ? Theme.textIdle : Theme.text
                                 font.pixelSize: Theme.bodySize
                                 font.weight: Font.Medium
                             }
@@ -356,7 +384,7 @@ Item {
                             objectName: "skipped"
                             visible: row.habit.skipped
                             text: "skipped"
-                            color: Theme.textFaint
+                            color: Theme.textTertiary
                             font.pixelSize: 10
                         }
                         Row {
@@ -401,6 +429,33 @@ Item {
                             onTriggered: view.store.archiveHabit(row.habit.id)
                         }
                     }
+                }
+            }
+
+            RowLayout {
+                id: undoLine
+                width: parent.width - 8
+                height: 24
+                spacing: Theme.spacingMedium
+                Text {
+                    objectName: "undoText"
+                    visible: undoButton.visible
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: view.store ? view.store.undoText : ""
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.captionSize
+                }
+                NotchButton {
+                    id: undoButton
+                    objectName: "undo"
+                    visible: view.store !== null && view.store.undoText !== ""
+                    role: "secondary"
+                    topPadding: 3
+                    bottomPadding: 3
+                    text: "Undo"
+                    Accessible.name: "Undo: " + (view.store ? view.store.undoText : "")
+                    onClicked: view.store.undo()
                 }
             }
         }
@@ -479,7 +534,8 @@ Item {
             Heatmap {
                 objectName: "heatmap"
                 width: parent.width
-                height: 91
+                // Seven rows of 11-point cells under a line of month names.
+                height: 109
                 cells: view.store ? view.store.heatmap : []
                 color: detail.hasSelection ? HexColor.parse(detail.selected.color) : "white"
             }
@@ -565,13 +621,22 @@ Item {
                 topPadding: 5
                 bottomPadding: 5
                 placeholderText: "Habit name"
-                placeholderTextColor: Theme.placeholder
+                placeholderTextColor: Theme.textTertiary
                 color: Theme.text
                 font.pixelSize: Theme.bodySize
                 selectByMouse: true
                 background: Rectangle { radius: Theme.radiusControl; color: Theme.fillField }
                 text: view.draft.name !== undefined ? view.draft.name : ""
                 onTextEdited: view.edit({ name: text })
+            }
+            Text {
+                objectName: "nameProblem"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: view.nameProblem
+                color: Theme.tint(Theme.orange, 0.9)
+                font.pixelSize: Theme.captionSize
             }
             Flow {
                 width: parent.width
