@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "Contrast.h"
+
 #include <cmath>
 #include <memory>
 #include <set>
@@ -13,30 +15,8 @@
 // on, by the WCAG 2 contrast ratio: at least 4.5:1 (level AA for body text).
 namespace {
 
-double channel(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c)
-{
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// `top` laid over the opaque `below`, as the scene graph blends them.
-QColor over(const QColor& top, const QColor& below)
-{
-    const double a = top.alphaF();
-    auto mix = [a](double t, double b) { return t * a + b * (1 - a); };
-    return QColor::fromRgbF(mix(top.redF(), below.redF()), mix(top.greenF(), below.greenF()),
-                            mix(top.blueF(), below.blueF()));
-}
+using vantrel::test::contrastRatio;
+using vantrel::test::over;
 
 class ThemeContrastTest : public testing::Test {
 protected:
@@ -95,9 +75,9 @@ TEST_F(ThemeContrastTest, EveryTextColourReadsOnEverySurfaceItIsDrawnOn)
     for (const Surface& surface : surfaces) {
         QColor background = color("panel");
         for (const char* layer : surface.layers)
-            background = over(color(layer), background);
+            background = over(color(layer), color(layer).alphaF(), background);
         for (const char* role : surface.texts) {
-            const double ratio = contrast(over(color(role), background), background);
+            const double ratio = contrastRatio(over(color(role), color(role).alphaF(), background), background);
             EXPECT_GE(ratio, 4.5) << role << " on " << surface.what << " (" << color(role).name(QColor::HexArgb).toStdString()
                                   << " on " << background.name().toStdString() << ")";
         }
@@ -126,10 +106,10 @@ TEST_F(ThemeContrastTest, TheTableCoversEveryTextColour)
 
 TEST(ContrastRatio, MatchesTheWcagExamples)
 {
-    EXPECT_NEAR(contrast(Qt::white, Qt::black), 21.0, 1e-9);
-    EXPECT_NEAR(contrast(QColor("#777777"), Qt::white), 4.48, 0.01);
-    // The axis labels: #3e3e3e on black is about 2:1.
-    EXPECT_NEAR(contrast(QColor("#3e3e3e"), Qt::black), 1.96, 0.01);
+    EXPECT_NEAR(contrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(QColor("#777777"), Qt::white), 4.48, 0.01);
+    // Axis labels as they used to be drawn: #3e3e3e on black is about 2:1.
+    EXPECT_NEAR(contrastRatio(QColor("#3e3e3e"), Qt::black), 1.96, 0.01);
 }
 
 } // namespace
