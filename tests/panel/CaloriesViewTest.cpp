@@ -163,4 +163,15 @@ TEST_F(CaloriesViewTest, SetupRejectsBadInputWithAHint)
     EXPECT_EVENTUALLY_EQ(text("setupTitle"), "Set up your calorie budget");
 }
 
+TEST_F(CaloriesViewTest, TheDayThatFollowsTheProfileFormTakesTheTyping)
+{
+    show("ageField");
+    click(find("saveProfile"));
+    ASSERT_TRUE(store->hasProfile());
+    ASSERT_EVENTUALLY(find("mealName") != nullptr);
+    EXPECT_EVENTUALLY(find("mealName")->hasActiveFocus());
+    keys("Soup");
+    EXPECT_EQ(text("mealName"), "Soup");
+}
+
 } // namespace
