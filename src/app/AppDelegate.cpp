@@ -157,10 +157,13 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::openPanelOnRequest()
 {
     coordinator().openOnRequest();
-    // Asked for from outside, so Escape must reach it; the keyboard goes
-    // back to where it was when the panel closes.
-    if (notchPanel_)
+    // Asked for from outside (the shortcut, the command line), so it is
+    // ready to type in and Escape reaches it; the keyboard goes back to
+    // where it was when the panel closes.
+    if (notchPanel_) {
         notchPanel_->takeKeyboardFocus();
+        notchPanel_->focusShownTab();
+    }
 }
 
 void AppDelegate::togglePanel(const QString& tabId)

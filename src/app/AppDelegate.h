@@ -92,8 +92,8 @@ public:
     void reloadAll();
     void repositionPanel();
     // Opens the panel for the tray icon or a second launch: it takes the
-    // keyboard and stays open until Escape, the close button, or the pointer
-    // has come in and gone out again.
+    // keyboard, ready to type in the shown tab, and stays open until Escape,
+    // the close button, or the pointer has come in and gone out again.
     void openPanelOnRequest();
     // Closes an open panel, else opens it as on request; with a tab id it
     // opens (or stays open) on that tab. The tray click, the global shortcut

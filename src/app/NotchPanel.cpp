@@ -40,14 +40,14 @@ NotchPanel::NotchPanel(NotchCoordinator& coordinator, QQmlEngine& engine)
     // clicking one) needs the keyboard too.
     connect(this, &QQuickWindow::activeFocusItemChanged, this, [this] {
         QQuickItem* item = activeFocusItem();
-        if (item && (item->flags() & QQuickItem::ItemAcceptsInputMethod) && !isActive() && isVisible()
+        if (item && (item->flags() & QQuickItem::ItemAcceptsInputMethod) && !hasKeyboard() && isVisible()
             && coordinator_.isOpen())
             takeKeyboardFocus();
     });
     // A session started in the panel (breathing) answers Space and Escape,
     // so it needs the keyboard while it runs.
     connect(&coordinator, &NotchCoordinator::holdOpenChanged, this, [this] {
-        if (coordinator_.holdOpen() && coordinator_.isOpen() && isVisible() && !isActive())
+        if (coordinator_.holdOpen() && coordinator_.isOpen() && isVisible() && !hasKeyboard())
             takeKeyboardFocus();
     });
     // What is typed next belongs to the window the person was in before.
@@ -92,22 +92,55 @@ void NotchPanel::orderFront()
     raise();
 }
 
-bool NotchPanel::isTextControlAt(const QPointF& point) const
+void NotchPanel::focusShownTab()
 {
-    QQuickItem* item = contentItem();
-    QPointF local = point;
-    // Walk down to the innermost item under the point.
-    for (;;) {
-        QQuickItem* child = item->childAt(local.x(), local.y());
-        if (!child)
-            break;
-        local = item->mapToItem(child, local);
-        item = child;
+    QQuickItem* loader = findItem(contentItem(), QStringLiteral("tabView"));
+    auto* view = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    if (!view)
+        return;
+    // A view that knows better where typing starts (the note: at its end).
+    if (view->metaObject()->indexOfMethod("focusForTyping()") >= 0) {
+        QMetaObject::invokeMethod(view, "focusForTyping");
+        return;
     }
-    for (; item; item = item->parentItem())
-        if (item->flags() & QQuickItem::ItemAcceptsInputMethod)
-            return true;
-    return false;
+    // Otherwise the first text field in the tab order, else the first control.
+    QQuickItem* first = nullptr;
+    QQuickItem* item = view;
+    while ((item = item->nextItemInFocusChain(true)) && item != view && view->isAncestorOf(item)) {
+        if (item->flags() & QQuickItem::ItemAcceptsInputMethod) {
+            first = item;
+            break;
+        }
+        if (!first)
+            first = item;
+    }
+    if (first)
+        first->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+QQuickItem* NotchPanel::findItem(QQuickItem* from, const QString& name)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    const QList<QQuickItem*> children = from->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+bool NotchPanel::hasKeyboard() const
+{
+    // The X server's word, not isActive(): Qt learns of a focus change only
+    // when it reads the event, and holds a focus-out back a while for a
+    // focus-in that may follow. Closed and reopened quickly (or on a slow
+    // machine), the panel still looks active from giving the keyboard back,
+    // takes nothing, and then loses the keys typed next.
+    if (!x11_)
+        return isActive();
+    return x11_.inputFocus() == static_cast<xcb_window_t>(winId());
 }
 
 void NotchPanel::takeKeyboardFocus()
@@ -186,8 +219,10 @@ void NotchPanel::trackPointer(std::optional<QPointF> position)
 bool NotchPanel::event(QEvent* event)
 {
     switch (event->type()) {
+    // A click on the panel gives it the keyboard, as a click on any window
+    // does; merely hovering it open does not.
     case QEvent::MouseButtonPress:
-        if (!isActive() && isTextControlAt(static_cast<QMouseEvent*>(event)->position()))
+        if (shapeRect().contains(static_cast<QMouseEvent*>(event)->position()) && !hasKeyboard())
             takeKeyboardFocus();
         break;
     // The pointer is followed here, not by the items: a chart or a popup that

@@ -13,8 +13,9 @@ class NotchCoordinator;
 
 // The borderless window over the notch: the notch's size while closed,
 // 840 × 385 while open. It stays above other windows on every workspace,
-// out of the task bar, and takes keyboard focus only when a text control in
-// it is clicked or it is opened on request; closing gives the keyboard back.
+// out of the task bar, and takes keyboard focus when it is clicked or opened
+// on request, never when the pointer merely opens it; closing gives the
+// keyboard back.
 // It tells the coordinator when the pointer comes onto its shape and leaves.
 class NotchPanel : public QQuickView {
     Q_OBJECT
@@ -29,13 +30,18 @@ public:
     // Takes the keyboard, remembering which window had it; the panel gives
     // it back when it closes.
     void takeKeyboardFocus();
+    // Makes the shown tab ready to type in: its view's focusForTyping() where
+    // it has one, else its first text field, else its first control.
+    void focusShownTab();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     void setUpX11Window();
-    bool isTextControlAt(const QPointF& point) const;
+    static QQuickItem* findItem(QQuickItem* from, const QString& name);
+    // This window has the keyboard now.
+    bool hasKeyboard() const;
     void giveKeyboardBack();
     // The visible notch or sheet, in window coordinates.
     QRectF shapeRect() const;

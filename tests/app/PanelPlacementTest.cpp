@@ -187,10 +187,12 @@ TEST_F(PanelPlacementTest, TheShortcutOpensThePanelWithTheKeyboardAndClosesItAga
     xdotool({"key", "ctrl+alt+space"});
     ASSERT_EVENTUALLY(isOpen());
     ASSERT_EVENTUALLY_EQ(vantrel::test::inputFocus(), panelWindow());
-    // Typed into the panel, not the terminal; Escape there closes it.
+    // Typed into the panel, not the terminal: into the note, which it opened
+    // on, ready to type in. Escape there closes it.
     xdotool({"type", "--delay", "20", "typed in the panel"});
     xdotool({"key", "Return", "Escape"});
     ASSERT_EVENTUALLY(!isOpen());
+    EXPECT_EQ(delegate->store("scratchpad")->property("text").toString(), "typed in the panel\n");
     ASSERT_EVENTUALLY_EQ(xdotool({"getactivewindow"}).out, xtermWindow);
     xdotool({"type", "--delay", "20", "after"});
     xdotool({"key", "Return"});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -52,6 +53,21 @@ protected:
         ASSERT_FALSE(vantrel::test::waitForWindow("^Vantrel$").isEmpty()) << "no panel window";
     }
 
+    // The command line of the binary under test, in the test's home.
+    vantrel::test::Command vantrel(const QStringList& args) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(VANTREL_BINARY, args);
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput())};
+    }
+
     QString typedPath() const { return home.filePath("typed.txt"); }
     QString typed() const { return vantrel::test::fileText(typedPath()); }
     static QString activeWindow() { return xdotool({"getactivewindow"}).out; }
@@ -72,6 +88,9 @@ protected:
         xdotool({"mousemove", QString::number(screen.width() - 40), QString::number(screen.height() / 2)});
         ASSERT_EVENTUALLY_EQ(panelSize(), QSize(200, 32));
     }
+
+    // Where the Habits view draws its "+", from the open panel's top left.
+    static constexpr QPoint addHabitButton{299, 50};
 
     QTemporaryDir home;
     QProcessEnvironment env;
@@ -104,6 +123,62 @@ TEST_F(FocusTest, TypingAfterThePanelClosesGoesToTheWindowThatHadTheKeyboard)
     xdotool({"type", "--delay", "20", "again"});
     xdotool({"key", "Return"});
     EXPECT_EVENTUALLY_EQ(typed(), "back in the terminal\nagain\n");
+}
+
+TEST_F(FocusTest, AClickOnAButtonGivesThePanelTheKeyboardAndTheFormThatOpensTakesTheTyping)
+{
+    ASSERT_NO_FATAL_FAILURE(startXterm());
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    // Habits as the tab the panel shows, then the keyboard back in the xterm.
+    ASSERT_EQ(vantrel(QStringList{"toggle", "habits"}).exitCode, 0);
+    ASSERT_EVENTUALLY_EQ(panelSize(), QSize(840, 385));
+    ASSERT_EVENTUALLY_EQ(vantrel::test::inputFocus(), panelWindow());
+    xdotool({"key", "Escape"});
+    ASSERT_EVENTUALLY_EQ(panelSize(), QSize(200, 32));
+    ASSERT_EVENTUALLY_EQ(activeWindow(), xtermWindow);
+
+    // Hover it open: the xterm keeps the keyboard until the click on "+".
+    xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
+    ASSERT_EVENTUALLY_EQ(panelSize(), QSize(840, 385));
+    EXPECT_EQ(activeWindow(), xtermWindow);
+    const QPoint add = vantrel::test::windowFrame(panelWindow()).topLeft() + addHabitButton;
+    xdotool({"mousemove", QString::number(add.x()), QString::number(add.y()), "click", "1"});
+    ASSERT_EVENTUALLY_EQ(vantrel::test::inputFocus(), panelWindow());
+    xdotool({"type", "--delay", "20", "Meditate"});
+    xdotool({"key", "Return"});
+    // The name field holds it: selected and copied from there.
+    xdotool({"key", "ctrl+a", "ctrl+c"});
+    EXPECT_EVENTUALLY_EQ(vantrel::test::run("xclip", {"-o", "-selection", "clipboard"}).out, "Meditate");
+
+    leaveUntilClosed();
+    EXPECT_EVENTUALLY_EQ(activeWindow(), xtermWindow);
+    xdotool({"type", "--delay", "20", "in the terminal"});
+    xdotool({"key", "Return"});
+    EXPECT_EVENTUALLY_EQ(typed(), "in the terminal\n") << "nothing typed into the panel reached the xterm";
+}
+
+TEST_F(FocusTest, OpenedFromTheCommandLineTheScratchpadTakesTypingAtTheEndOfTheNote)
+{
+    ASSERT_NO_FATAL_FAILURE(startXterm());
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_EQ(vantrel(QStringList{"scratchpad", "add", "first"}).exitCode, 0);
+    ASSERT_EQ(vantrel(QStringList{"scratchpad", "add", "second"}).exitCode, 0);
+    ASSERT_EVENTUALLY_EQ(note(), "first\nsecond");
+
+    ASSERT_EQ(vantrel(QStringList{"toggle", "scratchpad"}).exitCode, 0);
+    ASSERT_EVENTUALLY_EQ(panelSize(), QSize(840, 385));
+    ASSERT_EVENTUALLY_EQ(vantrel::test::inputFocus(), panelWindow());
+    xdotool({"type", "--delay", "20", " and more"});
+    EXPECT_EVENTUALLY_EQ(note(), "first\nsecond and more");
+
+    // A line added meanwhile leaves the cursor where it was.
+    ASSERT_EQ(vantrel(QStringList{"scratchpad", "add", "third"}).exitCode, 0);
+    xdotool({"type", "--delay", "20", "!"});
+    EXPECT_EVENTUALLY_EQ(note(), "first\nsecond and more!\nthird");
+
+    xdotool({"key", "Escape"});
+    ASSERT_EVENTUALLY_EQ(panelSize(), QSize(200, 32));
+    EXPECT_EVENTUALLY_EQ(activeWindow(), xtermWindow);
 }
 
 TEST_F(FocusTest, WhenThatWindowIsGoneTheClosedPanelIsNotLeftActive)

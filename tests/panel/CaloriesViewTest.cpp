@@ -302,4 +302,15 @@ TEST_F(CaloriesViewTest, EveryTextIsReadableOnThePanel)
         << "the form with a problem showing";
 }
 
+TEST_F(CaloriesViewTest, TheDayThatFollowsTheProfileFormTakesTheTyping)
+{
+    show("ageField");
+    click(find("saveProfile"));
+    ASSERT_TRUE(store->hasProfile());
+    ASSERT_EVENTUALLY(find("mealName") != nullptr);
+    EXPECT_EVENTUALLY(find("mealName")->hasActiveFocus());
+    keys("Soup");
+    EXPECT_EQ(text("mealName"), "Soup");
+}
+
 } // namespace

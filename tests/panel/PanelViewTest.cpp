@@ -9,6 +9,7 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include "Desktop.h"
 #include "Eventually.h"
 #include "PanelHarness.h"
 #include "panel/NotchTab.h"
@@ -147,15 +148,34 @@ TEST_F(PanelViewTest, TypingInTheScratchpadReachesTheStore)
     auto* editor = find("scratchpadEditor");
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(panel->isActive()) << "opening does not take the keyboard";
+    // A click anywhere on it does, as on any window, text control or not.
     click(find("headerTitle"));
-    EXPECT_FALSE(panel->isActive()) << "nor does a click outside a text control";
-    click(editor);
     ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    click(editor);
     for (char c : std::string("note"))
         QTest::keyClick(panel.get(), c);
     EXPECT_EQ(store->text(), "note");
     clock.advance(300ms);
     EXPECT_EQ(db->queue().execAndGet("SELECT body FROM scratchpad").getString(), "note");
+}
+
+TEST_F(PanelViewTest, ReopenedAtOnceAClickStillTakesTheKeyboard)
+{
+    open();
+    click(find("scratchpadEditor"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    // Closed, which gives the keyboard back, and opened again before the
+    // application has heard that it no longer has it (a quick hand, a slow
+    // machine): the click must still take the keyboard.
+    coordinator->setOpen(false);
+    coordinator->setOpen(true);
+    QQuickItem* editor = find("scratchpadEditor");
+    ASSERT_NE(editor, nullptr);
+    QTest::mouseClick(panel.get(), Qt::LeftButton, {}, editor->mapToScene(QPointF(20, 5)).toPoint());
+    EXPECT_EVENTUALLY(vantrel::test::inputFocus() == QString::number(panel->winId()) && panel->isActive());
+    for (char c : std::string("kept"))
+        QTest::keyClick(panel.get(), c);
+    EXPECT_EQ(store->text(), "kept");
 }
 
 // Notes of a few MB: minified JSON on one line, and many short lines.
@@ -206,16 +226,6 @@ TEST_F(ScratchpadPiecesTest, ANoteOfAFewMBOpensWholeAndTypingAtItsEndReachesTheS
         ASSERT_NE(pieces(), nullptr);
         EXPECT_TRUE(vantrel::NotePieces::join(pieces()->pieces()) == note) << "nothing dropped";
 
-#if defined(__SANITIZE_ADDRESS__)
-        // Under AddressSanitizer the Backspace after typing at the end of a
-        // note of many pieces lands elsewhere (not yet understood; the
-        // shipped build passes): kept visible as a skip until it is.
-        if (!oneLine) {
-            coordinator->setOpen(false);
-            clock.advance(0ms);
-            GTEST_SKIP() << "typing at the end of a many-piece note under AddressSanitizer";
-        }
-#endif
         clickInto(editors.first());
         QTest::keyClick(panel.get(), Qt::Key_End, Qt::ControlModifier);
         // The last piece's editor is made once the list has moved to it.
@@ -230,6 +240,50 @@ TEST_F(ScratchpadPiecesTest, ANoteOfAFewMBOpensWholeAndTypingAtItsEndReachesTheS
         clock.advance(300ms);
         EXPECT_TRUE(QString::fromStdString(db->queue().execAndGet("SELECT body FROM scratchpad").getString())
                     == note + "!");
+        coordinator->setOpen(false);
+        clock.advance(0ms);
+        ASSERT_EVENTUALLY_EQ(find("scratchpadEditor"), nullptr);
+    }
+}
+
+TEST_F(ScratchpadPiecesTest, AChangeFromOutsideKeepsTheCursorAndTheSelectionOnTheirCharacters)
+{
+    // One short piece, and a note of many pieces with the cursor in the last.
+    for (const QString& start : {QStringLiteral("first line\nsecond"), largeNote(false) + "second"}) {
+        SCOPED_TRACE(start.size());
+        store->setText(start);
+        open();
+        clickInto(find("scratchpadEditor"));
+        QTest::keyClick(panel.get(), Qt::Key_End, Qt::ControlModifier);
+        renderFrames(2);
+
+        // A line added after the cursor (the command line, D-Bus, the
+        // clipboard's "to scratchpad"): typing goes on where it was.
+        ASSERT_TRUE(store->appendLine("from outside").ok());
+        renderFrames(2);
+        QTest::keyClick(panel.get(), Qt::Key_1);
+        QString expected = start + "1\nfrom outside";
+        ASSERT_TRUE(store->text() == expected) << store->text().right(40).toStdString();
+
+        // Text put in before the cursor moves it along with its characters.
+        store->setText("zero\n" + store->text());
+        renderFrames(2);
+        QTest::keyClick(panel.get(), Qt::Key_2);
+        expected = "zero\n" + start + "12\nfrom outside";
+        ASSERT_TRUE(store->text() == expected) << store->text().right(40).toStdString();
+
+        // A selection stays selected, and typing replaces it.
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(panel.get(), Qt::Key_Left, Qt::ShiftModifier);
+        ASSERT_TRUE(store->appendLine("again").ok());
+        renderFrames(2);
+        QQuickItem* editor = qobject_cast<QQuickItem*>(panel->activeFocusItem());
+        ASSERT_TRUE(editor && editor->objectName() == "scratchpadEditor");
+        EXPECT_EQ(editor->property("selectedText").toString(), "second12");
+        QTest::keyClick(panel.get(), Qt::Key_3);
+        expected = "zero\n" + start.chopped(6) + "3\nfrom outside\nagain";
+        EXPECT_TRUE(store->text() == expected) << store->text().right(40).toStdString();
+
         coordinator->setOpen(false);
         clock.advance(0ms);
         ASSERT_EVENTUALLY_EQ(find("scratchpadEditor"), nullptr);

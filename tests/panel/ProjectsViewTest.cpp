@@ -278,4 +278,23 @@ TEST_F(ProjectsViewTest, ANameOfAFewMBShowsAsOneShortLine)
     EXPECT_EQ(store->projects()[0].name.size(), name.size()) << "the name itself is kept whole";
 }
 
+TEST_F(ProjectsViewTest, PickingACategoryForAManualEntryLeadsOnToItsMinutes)
+{
+    ASSERT_TRUE(store->addProjectNamed("Client work"));
+    ASSERT_TRUE(store->addProjectNamed("Reading"));
+    show();
+    click(find("manualPicker"));
+    QQuickItem* reading = nullptr;
+    ASSERT_EVENTUALLY(reading = findIf([](QQuickItem* item) {
+        return item->inherits("QQuickItemDelegate") && item->isVisible() && item->property("text") == "Reading";
+    }));
+    click(reading);
+    EXPECT_EVENTUALLY(find("manualMinutes")->hasActiveFocus());
+    renderFrames(2);
+    for (char c : std::string("45"))
+        QTest::keyClick(panel.get(), c);
+    EXPECT_EQ(text("manualMinutes"), "45");
+    EXPECT_EQ(find("manualPicker")->property("displayText").toString(), "Reading");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "Eventually.h"
 
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -168,17 +169,45 @@ QString inputFocus()
     return focus > XCB_INPUT_FOCUS_POINTER_ROOT ? QString::number(focus) : QString();
 }
 
+namespace {
+
+// Whether anything but black is drawn at a point of the screen.
+bool drawnAt(const QPoint& point)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(point.x()), int16_t(point.y()), 1, 1, ~0u),
+        nullptr);
+    bool drawn = false;
+    if (image) {
+        const uint8_t* data = xcb_get_image_data(image);
+        drawn = xcb_get_image_data_length(image) >= 3 && (data[0] || data[1] || data[2]);
+        std::free(image);
+    }
+    xcb_disconnect(c);
+    return drawn;
+}
+
+} // namespace
+
 bool clickIntoTheNote(const QSize& screen)
 {
     const QString panel = vantrelWindow();
     if (panel.isEmpty())
         return false;
     const QString x = QString::number(screen.width() / 2);
+    // Any press on the panel takes the keyboard, so first wait until the
+    // opening sheet has grown over the point and the note is drawn there:
+    // a press on the panel's still-empty area would take the keyboard
+    // without putting the cursor in the note.
+    if (!QTest::qWaitFor([&] { return drawnAt(QPoint(screen.width() / 2, 150)); }, 10000))
+        return false;
     return QTest::qWaitFor(
         [&] {
             // Opened on request, the panel may hold the keyboard already (or
-            // take it a moment later); take it away each time, so that only a
-            // press on the editor can have given it back.
+            // take it a moment later); take it away each time, so that only
+            // this press can have given it back.
             if (inputFocus() == panel) {
                 xcb_connection_t* c = xcb_connect(nullptr, nullptr);
                 xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);

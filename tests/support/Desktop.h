@@ -60,8 +60,8 @@ inline QString vantrelWindow()
 // the pointer, as xdotool's getwindowfocus may), or "".
 QString inputFocus();
 // With the panel open on the note, clicks into its editor until the panel
-// has the keyboard: it takes it when a text field is pressed, and a click
-// lands on nothing while the sheet is still loading. False if it never does.
+// has the keyboard, once the opening sheet shows the note there (a press
+// anywhere on the panel takes the keyboard). False if it never does.
 bool clickIntoTheNote(const QSize& screen);
 
 // The note as the application last saved it in its database file.

@@ -10,6 +10,9 @@ Item {
     property NotchCoordinator coordinator
     property bool editing: false
     readonly property bool showDay: store !== null && store.hasProfile && !editing
+    // The profile form has been shown in this view: the day that follows it
+    // takes the typing.
+    property bool formShown: false
 
     Component.onCompleted: if (store) store.refresh()
 
@@ -26,6 +29,7 @@ Item {
             store: view.store // qmllint disable unqualified
             coordinator: view.coordinator // qmllint disable unqualified
             onEdit: view.editing = true // qmllint disable unqualified
+            startTyping: view.formShown // qmllint disable unqualified
         }
     }
     Component {
@@ -33,6 +37,7 @@ Item {
         SetupView {
             store: view.store // qmllint disable unqualified
             onDone: view.editing = false // qmllint disable unqualified
+            Component.onCompleted: view.formShown = true // qmllint disable unqualified
         }
     }
 }

@@ -42,6 +42,11 @@ Item {
         return kg >= 20 && kg <= 400 ? kg : 0
     }
 
+    // Set when the day takes the place of the profile form just saved: it
+    // opens ready for the first meal.
+    property bool startTyping: false
+    Component.onCompleted: if (startTyping) nameField.forceActiveFocus()
+
     function addMeal() {
         if (!kcalValid)
             return

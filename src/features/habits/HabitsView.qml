@@ -628,6 +628,8 @@ Item {
                 background: Rectangle { radius: Theme.radiusControl; color: Theme.fillField }
                 text: view.draft.name !== undefined ? view.draft.name : ""
                 onTextEdited: view.edit({ name: text })
+                // The form opens ready to type the name.
+                onVisibleChanged: if (visible) forceActiveFocus()
             }
             Text {
                 objectName: "nameProblem"

@@ -389,9 +389,11 @@ Item {
                     Layout.preferredWidth: 110
                     options: view.projects.map(p => ({ value: p.id, label: ShortText.line(p.name) }))
                     selection: view.manualProject
-                    onPicked: (id) => view.manualProject = id
+                    // Picking the category leads on to its minutes.
+                    onPicked: (id) => { view.manualProject = id; manualMinutesField.forceActiveFocus() }
                 }
                 TextField {
+                    id: manualMinutesField
                     objectName: "manualMinutes"
                     Layout.preferredWidth: 40
                     leftPadding: 6

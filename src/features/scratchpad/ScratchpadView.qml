@@ -13,31 +13,52 @@ Item {
     property ScratchpadStore store
     property NotchCoordinator coordinator
 
-    // Where the cursor goes next: the piece's editor takes it when asked.
+    // Where the cursor goes next: the piece's editor takes it when asked,
+    // or, when the list makes that editor only later, once it is made.
     property int focusRow: -1
     property int focusOffset: -1 // or, with -1, at focusX on its first or last line
     property real focusX: 0
     property bool focusFromBottom: false
+    property bool focusPending: false
     signal focusRequested()
 
     // Puts the cursor at a position in the note, in the piece that holds it.
     function placeCursor(position: int) {
         if (position < 0)
             return
-        focusRow = pieces.rowAt(position)
-        focusOffset = pieces.offsetAt(position)
+        requestFocus(pieces.rowAt(position), pieces.offsetAt(position), 0, false)
         list.positionViewAtIndex(focusRow, ListView.Contain)
         focusRequested()
     }
 
     // The line above or below the cursor, in the next piece that way.
     function moveToPiece(row: int, x: real, fromBottom: bool) {
-        focusRow = row
-        focusOffset = -1
-        focusX = x
-        focusFromBottom = fromBottom
+        requestFocus(row, -1, x, fromBottom)
         list.positionViewAtIndex(row, fromBottom ? ListView.End : ListView.Beginning)
         focusRequested()
+    }
+
+    function requestFocus(row: int, offset: int, x: real, fromBottom: bool) {
+        focusRow = row
+        focusOffset = offset
+        focusX = x
+        focusFromBottom = fromBottom
+        focusPending = true
+        // Until the editor takes the cursor, keys go nowhere rather than
+        // into the editor it is leaving.
+        list.forceActiveFocus()
+    }
+
+    function takeFocus(editor: TextArea) {
+        focusPending = false
+        editor.forceActiveFocus()
+        editor.cursorPosition = focusOffset >= 0 ? focusOffset
+            : editor.positionAt(focusX, focusFromBottom ? editor.contentHeight - 1 : 1)
+    }
+
+    // Ready to type, as when the panel is opened to write in it.
+    function focusForTyping() {
+        placeCursor(2147483647)
     }
 
     function keepInSight(editor: TextArea) {
@@ -68,6 +89,9 @@ Item {
         clip: true
         model: pieces
         boundsBehavior: Flickable.StopAtBounds
+        // The list holds the keyboard only while an editor is being made
+        // (see requestFocus); its own key navigation would move the view.
+        keyNavigationEnabled: false
         ScrollBar.vertical: ScrollBar {}
         // A click below the note puts the cursor at its end.
         TapHandler {
@@ -84,16 +108,54 @@ Item {
             readonly property bool lastPiece: index === list.count - 1
             objectName: "scratchpadEditor"
             width: ListView.view.width
-            text: pieceText
             textFormat: TextEdit.PlainText
             onTextChanged: {
+                if (applying)
+                    return
                 // A large paste is cut into pieces at once; the cursor goes
                 // to the end of what was pasted, in whichever piece that is.
                 const cursor = pieces.notePosition(index, 0) + cursorPosition
                 if (pieces.setPieceText(index, text))
                     view.placeCursor(cursor)
             }
-            onCursorRectangleChanged: if (activeFocus) view.keepInSight(editor)
+            onCursorRectangleChanged: if (activeFocus && !applying) view.keepInSight(editor)
+
+            // The piece changed elsewhere (a line added from outside): the
+            // text is replaced, and the cursor and selection stay on the
+            // characters they were on, moved by what was inserted or removed
+            // before them. A binding would put the cursor back at the start.
+            property bool applying: false
+            onPieceTextChanged: applyPieceText()
+            function applyPieceText() {
+                const before = text
+                if (before === pieceText)
+                    return
+                const after = pieceText
+                let head = 0
+                const shorter = Math.min(before.length, after.length)
+                while (head < shorter && before[head] === after[head])
+                    ++head
+                let tail = 0
+                while (tail < shorter - head && before[before.length - 1 - tail] === after[after.length - 1 - tail])
+                    ++tail
+                const moved = position => position <= head ? position
+                    : position >= before.length - tail ? position + after.length - before.length
+                    : after.length - tail
+                const cursor = moved(cursorPosition)
+                const anchor = moved(cursorPosition === selectionStart ? selectionEnd : selectionStart)
+                applying = true
+                text = after
+                applying = false
+                cursorPosition = anchor
+                moveCursorSelection(cursor, TextEdit.SelectCharacters)
+            }
+            Component.onCompleted: {
+                applying = true
+                text = pieceText
+                applying = false
+                if (view.focusPending && view.focusRow === index)
+                    view.takeFocus(editor)
+            }
             color: Theme.text
             selectionColor: Theme.selection
             selectedTextColor: Theme.text
@@ -106,11 +168,8 @@ Item {
             Connections {
                 target: view
                 function onFocusRequested() {
-                    if (view.focusRow !== editor.index)
-                        return
-                    editor.forceActiveFocus()
-                    editor.cursorPosition = view.focusOffset >= 0 ? view.focusOffset
-                        : editor.positionAt(view.focusX, view.focusFromBottom ? editor.contentHeight - 1 : 1)
+                    if (view.focusPending && view.focusRow === editor.index)
+                        view.takeFocus(editor)
                 }
             }
 
