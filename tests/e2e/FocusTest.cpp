@@ -81,7 +81,22 @@ protected:
     {
         xdotool({"mousemove", QString::number(screen.width() / 2), "10"});
         ASSERT_EVENTUALLY_EQ(panelSize(), QSize(840, 385));
-        ASSERT_TRUE(vantrel::test::clickIntoTheNote(screen));
+        // A press anywhere on the panel takes the keyboard, so only a key
+        // that reaches the note shows the press landed in it; on a loaded
+        // machine the first may come while the sheet is still settling.
+        const QString before = note();
+        const bool inTheNote = QTest::qWaitFor(
+            [&] {
+                if (!vantrel::test::clickIntoTheNote(screen))
+                    return false;
+                xdotool({"key", "period"});
+                if (!QTest::qWaitFor([&] { return note().size() == before.size() + 1; }, 3000))
+                    return false;
+                xdotool({"key", "BackSpace"});
+                return QTest::qWaitFor([&] { return note() == before; }, 3000);
+            },
+            20000);
+        ASSERT_TRUE(inTheNote) << "the note is now: " << note().toStdString();
     }
     void leaveUntilClosed()
     {
@@ -142,6 +157,8 @@ TEST_F(FocusTest, AClickOnAButtonGivesThePanelTheKeyboardAndTheFormThatOpensTake
     ASSERT_EVENTUALLY_EQ(panelSize(), QSize(840, 385));
     EXPECT_EQ(activeWindow(), xtermWindow);
     const QPoint add = vantrel::test::windowFrame(panelWindow()).topLeft() + addHabitButton;
+    // The sheet reaches its size before the tab is drawn in it.
+    ASSERT_EVENTUALLY(vantrel::test::drawnAt(add));
     xdotool({"mousemove", QString::number(add.x()), QString::number(add.y()), "click", "1"});
     ASSERT_EVENTUALLY_EQ(vantrel::test::inputFocus(), panelWindow());
     xdotool({"type", "--delay", "20", "Meditate"});

@@ -169,9 +169,6 @@ QString inputFocus()
     return focus > XCB_INPUT_FOCUS_POINTER_ROOT ? QString::number(focus) : QString();
 }
 
-namespace {
-
-// Whether anything but black is drawn at a point of the screen.
 bool drawnAt(const QPoint& point)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -188,8 +185,6 @@ bool drawnAt(const QPoint& point)
     xcb_disconnect(c);
     return drawn;
 }
-
-} // namespace
 
 bool clickIntoTheNote(const QSize& screen)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QPoint>
 #include <QSize>
 #include <QProcess>
 #include <QString>
@@ -63,6 +64,10 @@ QString inputFocus();
 // has the keyboard, once the opening sheet shows the note there (a press
 // anywhere on the panel takes the keyboard). False if it never does.
 bool clickIntoTheNote(const QSize& screen);
+
+// Whether anything but black is drawn at `point` of the screen: a panel's
+// control is there, not just the sheet still growing.
+bool drawnAt(const QPoint& point);
 
 // The note as the application last saved it in its database file.
 QString savedNote(const QString& databaseFile);
