@@ -56,16 +56,7 @@ protected:
     // The command line of the binary under test, in the test's home.
     vantrel::test::Command vantrel(const QStringList& args) const
     {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(VANTREL_BINARY, args);
-        if (!process.waitForFinished(20000)) {
-            process.kill();
-            process.waitForFinished();
-            return {};
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput())};
+        return vantrel::test::run(VANTREL_BINARY, args, env, 20000);
     }
 
     QString typedPath() const { return home.filePath("typed.txt"); }

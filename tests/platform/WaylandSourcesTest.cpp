@@ -118,18 +118,7 @@ protected:
         const QStringList found = QDir(runtime.path()).entryList({pattern}, QDir::System);
         return found.isEmpty() ? QString() : runtime.filePath(found.first());
     }
-    Command run(const QString& program, const QStringList& args)
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(program, args);
-        if (!p.waitForFinished(15000)) {
-            p.kill();
-            p.waitForFinished();
-            return {};
-        }
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
-    }
+    Command run(const QString& program, const QStringList& args) { return vantrel::test::run(program, args, env); }
     Command swaymsg(const QStringList& args) { return run("swaymsg", args); }
     bool hasWindow(const QString& appId)
     {

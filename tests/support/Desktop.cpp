@@ -70,7 +70,13 @@ void startWindowManager(QProcess& windowManager, const QProcessEnvironment& env)
 
 Command run(const QString& program, const QStringList& args, int timeoutMs)
 {
+    return run(program, args, QProcessEnvironment::systemEnvironment(), timeoutMs);
+}
+
+Command run(const QString& program, const QStringList& args, const QProcessEnvironment& env, int timeoutMs)
+{
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(program, args);
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();

@@ -21,6 +21,9 @@ struct Command {
 // Runs a program to its end; one still running after timeoutMs is killed,
 // so that no test leaves a program of its own behind.
 Command run(const QString& program, const QStringList& args, int timeoutMs = 15000);
+// The same, with the given environment (a test's isolated home, its compositor).
+Command run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+            int timeoutMs = 15000);
 inline Command xdotool(const QStringList& args, int timeoutMs = 15000)
 {
     return run(QStringLiteral("xdotool"), args, timeoutMs);
