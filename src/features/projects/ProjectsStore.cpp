@@ -7,6 +7,7 @@
 #include "platform/SessionState.h"
 #include "platform/SystemLog.h"
 #include "shared/DayKey.h"
+#include "shared/DurationText.h"
 #include "storage/Database.h"
 #include "storage/SqlValue.h"
 
@@ -54,12 +55,7 @@ qint64 insertRunning(SQLite::Database& c, const ProjectsStore::TimeEntry& entry)
 // "47 min", "1 h 5 min": how long someone was gone, to the nearest minute.
 QString awayLength(qint64 seconds)
 {
-    const qint64 minutes = std::max<qint64>(1, (seconds + 30) / 60);
-    if (minutes < 60)
-        return QStringLiteral("%1 min").arg(minutes);
-    if (minutes % 60 == 0)
-        return QStringLiteral("%1 h").arg(minutes / 60);
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    return minutesText(std::max<qint64>(1, (seconds + 30) / 60));
 }
 
 } // namespace
