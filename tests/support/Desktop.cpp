@@ -192,6 +192,30 @@ bool drawnAt(const QPoint& point)
     return drawn;
 }
 
+bool still(const QRect& area)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto grab = [&] {
+        QByteArray pixels;
+        if (xcb_get_image_reply_t* image = xcb_get_image_reply(
+                c,
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()), int16_t(area.y()),
+                              uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                nullptr)) {
+            pixels = QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                                xcb_get_image_data_length(image));
+            std::free(image);
+        }
+        return pixels;
+    };
+    const QByteArray before = grab();
+    QTest::qWait(300);
+    const bool same = !before.isEmpty() && grab() == before;
+    xcb_disconnect(c);
+    return same;
+}
+
 bool clickIntoTheNote(const QSize& screen)
 {
     const QString panel = vantrelWindow();

@@ -71,6 +71,9 @@ bool clickIntoTheNote(const QSize& screen);
 // Whether anything but black is drawn at `point` of the screen: a panel's
 // control is there, not just the sheet still growing.
 bool drawnAt(const QPoint& point);
+// Whether what the screen shows in `area` stays the same for a moment: an
+// opening sheet or a tab that slides in has come to rest.
+bool still(const QRect& area);
 
 // The note as the application last saved it in its database file.
 QString savedNote(const QString& databaseFile);
