@@ -1,5 +1,6 @@
 #include "features/projects/ProjectsRepository.h"
 
+#include "panel/StoreWrites.h"
 #include "storage/Database.h"
 #include "storage/SqlValue.h"
 
@@ -180,6 +181,25 @@ void ProjectsRepository::insertEnded(SQLite::Database& c, const TimeEntry& entry
                   {"endedAt", entry.endedAt ? SqlValue(*entry.endedAt) : SqlValue()},
                   {"seconds", entry.seconds},
                   {"note", entry.note}});
+}
+
+// Entries are named by project and start, so an end kept behind its start
+// finds the row whatever id it got.
+void ProjectsRepository::addRecordKinds(StoreWrites& writes, const QString& start, const QString& stop,
+                                        const QString& manual)
+{
+    const auto integer = [](const QJsonObject& v, const char* key) { return v.value(QLatin1String(key)).toInteger(); };
+    const auto time = [](const QJsonObject& v, const char* key) { return recordTime(v.value(QLatin1String(key))); };
+    writes.addKind(start, QStringLiteral("start the time entry"), [=](SQLite::Database& c, const QJsonObject& v) {
+        insertRunning(c, integer(v, "projectId"), time(v, "startedAt"));
+    });
+    writes.addKind(stop, QStringLiteral("end the time entry"), [=](SQLite::Database& c, const QJsonObject& v) {
+        endOpenEntry(c, integer(v, "projectId"), time(v, "startedAt"), time(v, "endedAt"), integer(v, "seconds"));
+    });
+    writes.addKind(manual, QStringLiteral("save the time entry"), [=](SQLite::Database& c, const QJsonObject& v) {
+        insertEnded(c, {std::nullopt, integer(v, "projectId"), time(v, "startedAt"), time(v, "endedAt"),
+                        integer(v, "seconds"), v.value(QStringLiteral("note")).toString()});
+    });
 }
 
 } // namespace vantrel

@@ -11,11 +11,13 @@
 
 namespace SQLite {
 class Database;
+class StoreWrites;
 }
 
 namespace vantrel {
 
 class Database;
+class StoreWrites;
 
 // The projects and their time entries in the database. Reads throw on a
 // failed read; the writes run inside the caller's transaction (a store's
@@ -49,6 +51,8 @@ public:
                              qint64 seconds);
     static void endEntry(SQLite::Database& c, qint64 id, const QDateTime& endedAt, qint64 seconds);
     static void insertEnded(SQLite::Database& c, const projects::TimeEntry& entry);
+    // How the kept records of starts, stops and manual entries are written.
+    static void addRecordKinds(StoreWrites& writes, const QString& start, const QString& stop, const QString& manual);
 
 private:
     Database& db_;

@@ -61,28 +61,7 @@ ProjectsStore::ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults
           return roles;
       }())
 {
-    // Entries are named by project and start, so an end kept behind its
-    // start finds the row whatever id it got.
-    writes_.addKind(field(startRecord), QStringLiteral("start the time entry"),
-                    [](SQLite::Database& c, const QJsonObject& v) {
-                        ProjectsRepository::insertRunning(c, v.value(QStringLiteral("projectId")).toInteger(),
-                                                          recordTime(v.value(QStringLiteral("startedAt"))));
-                    });
-    writes_.addKind(field(stopRecord), QStringLiteral("end the time entry"),
-                    [](SQLite::Database& c, const QJsonObject& v) {
-                        ProjectsRepository::endOpenEntry(c, v.value(QStringLiteral("projectId")).toInteger(),
-                                                         recordTime(v.value(QStringLiteral("startedAt"))),
-                                                         recordTime(v.value(QStringLiteral("endedAt"))),
-                                                         v.value(QStringLiteral("seconds")).toInteger());
-                    });
-    writes_.addKind(field(manualRecord), QStringLiteral("save the time entry"),
-                    [](SQLite::Database& c, const QJsonObject& v) {
-                        ProjectsRepository::insertEnded(
-                            c, {std::nullopt, v.value(QStringLiteral("projectId")).toInteger(),
-                                recordTime(v.value(QStringLiteral("startedAt"))),
-                                recordTime(v.value(QStringLiteral("endedAt"))),
-                                v.value(QStringLiteral("seconds")).toInteger(), v.value(QStringLiteral("note")).toString()});
-                    });
+    ProjectsRepository::addRecordKinds(writes_, field(startRecord), field(stopRecord), field(manualRecord));
     writes_.restore();
     connect(&writes_, &StoreWrites::recordsLanded, this, &ProjectsStore::recordsLanded);
 
