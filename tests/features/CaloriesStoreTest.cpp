@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -764,6 +766,94 @@ TEST_F(CaloriesStoreTest, LabelsInTheUsersLanguage)
     QLocale::setDefault(before);
     EXPECT_EQ(wednesday, "Mi.");
     EXPECT_EQ(monday, "Mo. 10 März");
+}
+
+// --- the lists the tab shows ----------------------------------------------------
+
+// Logging, editing and deleting change the rows they touch: the meal being
+// looked at keeps its place, and a chip keeps its row when its energy does.
+TEST_F(CaloriesStoreTest, MealsAndChipsChangeRowByRow)
+{
+    auto s = make();
+    ASSERT_TRUE(s->saveProfile(man()));
+    QAbstractItemModelTester meals(s->dayMealsModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester chips(s->chipsModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    s->logMeal("Oats", 350);
+    clock.advance(1min);
+    s->logMeal("Soup", 200);
+    auto* model = s->dayMealsModel();
+    ASSERT_EQ(model->count(), 2);
+    EXPECT_EQ(model->get(0, "name").toString(), "Soup") << "newest first";
+    const QPersistentModelIndex oats(model->index(1));
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+    clock.advance(1min);
+    s->logMeal("Tea", 5);
+    EXPECT_EQ(oats.row(), 2);
+    ASSERT_TRUE(s->updateMeal(s->dayMeals()[2].id.value_or(0), "Oats", 400));
+    EXPECT_EQ(oats.data(model->roleNames().key("kcal")).toDouble(), 400);
+    s->deleteMeal(s->dayMeals()[0].id.value_or(0));
+    EXPECT_EQ(oats.row(), 1);
+    EXPECT_EQ(resets.count(), 0);
+
+    const int soupChip = s->chipsModel()->indexOf("name", "Soup");
+    ASSERT_GE(soupChip, 0);
+    const QPersistentModelIndex soup(s->chipsModel()->index(soupChip));
+    clock.advance(1min);
+    s->logMeal("soup", 250); // the same chip, newer energy and case
+    EXPECT_EQ(soup.data(s->chipsModel()->roleNames().key("kcal")).toDouble(), 250);
+    EXPECT_EQ(soup.data(s->chipsModel()->roleNames().key("name")).toString(), "soup");
+
+    // The chart's lists, today last.
+    EXPECT_EQ(s->weekLabels().size(), 7);
+    EXPECT_EQ(s->weekKcal().at(6), 400 + 200 + 250);
+    EXPECT_EQ(s->weightKgs(), QList<double>{80});
+}
+
+// --- the figures, without a database ---------------------------------------------
+
+TEST(CaloriesBudgetTest, DeficitsCountFinishedDaysThatReachTheirShare)
+{
+    using namespace vantrel::calories;
+    const QDate today(2025, 3, 12);
+    const auto jd = [&](int daysBack) { return today.addDays(-daysBack).toJulianDay(); };
+    // Budgets 2000 kept for three days; the others take the current 1800.
+    const ByDay budgets{{jd(1), 2000}, {jd(2), 2000}, {jd(8), 2000}};
+    const ByDay totals{{jd(0), 3000}, {jd(1), 1500}, {jd(2), 700}, {jd(3), 2000}, {jd(8), 1000}};
+    const Deficits d = deficits(today, totals, budgets, 1800);
+    EXPECT_EQ(d.loggedDays, 4) << "today is not finished";
+    EXPECT_EQ(d.incompleteDays, 1) << "700 is under 40 % of 2000";
+    EXPECT_EQ(d.week, 500 - 200);
+    EXPECT_EQ(d.allTime, 500 - 200 + 1000);
+    EXPECT_EQ(d.avgDaily, (500 - 200 + 1000) / 3);
+
+    const std::vector<DayBar> week = weekBars(today, totals, budgets, 1800);
+    ASSERT_EQ(week.size(), 7u);
+    EXPECT_EQ(week[6].kcal, 3000);
+    EXPECT_TRUE(sparse(week[4])) << "two days ago";
+    EXPECT_FALSE(sparse(week[3]) || sparse(week[2])) << "a day without meals is no sparse day";
+    EXPECT_FALSE(sparse(DayBar{6, "", 10, true, false})) << "today may still fill up";
+
+    auto p = man(80, 70, -0.5);
+    EXPECT_EQ(projectedGoalDate(p, 770, today), today.addDays(100)) << "10 kg at 7700 kcal each";
+    EXPECT_FALSE(projectedGoalDate(p, -770, today)) << "moving away from the goal";
+    EXPECT_FALSE(projectedGoalDate(p, 1, today)) << "too far out";
+    p.weightKg = 69;
+    EXPECT_TRUE(goalReached(p));
+}
+
+TEST(CaloriesBudgetTest, ChipsAreTheMostUsedNamesInAnyCase)
+{
+    using namespace vantrel::calories;
+    const QList<NameCount> names{{"Çorba", 300, "2025-03-01", 1, 2},  {"çorba", 320, "2025-03-05", 9, 1},
+                                 {"Meal", 100, "2025-03-06", 10, 9},  {"Tea", 5, "2025-03-02", 3, 3},
+                                 {"Toast", 200, "2025-03-04", 4, 1}};
+    const std::vector<Chip> chips = rankChips(names);
+    ASSERT_EQ(chips.size(), 3u) << "unnamed meals make no chip";
+    EXPECT_EQ(chips[0].name, "çorba") << "three together, named as the newest";
+    EXPECT_EQ(chips[0].kcal, 320);
+    EXPECT_EQ(chips[1].name, "Tea");
+    EXPECT_EQ(chips[2].name, "Toast");
 }
 
 } // namespace

@@ -698,4 +698,60 @@ TEST(ClipboardLinks, LooksLikeLink)
         EXPECT_EQ(ClipboardStore::looksLikeLink(c.text), c.link) << c.text;
 }
 
+// A copy made while the list is open, a search and a removal change the rows
+// they touch: the row being looked at keeps its place in the view.
+TEST_F(ClipboardStoreTest, TheListChangesRowByRow)
+{
+    auto store = make();
+    for (const char* text : {"alpha", "beta", "gamma"}) {
+        pasteboard.copyText(text);
+        poll();
+    }
+    auto* model = store->filteredModel();
+    const QPersistentModelIndex beta(model->index(1));
+    ASSERT_EQ(beta.data(vantrel::ClipboardListModel::PreviewRole).toString(), "beta");
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+
+    pasteboard.copyText("delta");
+    poll();
+    EXPECT_EQ(inserted.count(), 1) << "one row, on top";
+    EXPECT_EQ(beta.row(), 2);
+    store->setQuery("ta");
+    EXPECT_EQ(store->filteredCount(), 2);
+    EXPECT_EQ(beta.row(), 1) << "delta, beta";
+    store->setQuery({});
+    store->remove(store->items()[0].id);
+    EXPECT_EQ(beta.row(), 1);
+    EXPECT_EQ(beta.data(vantrel::ClipboardListModel::PreviewRole).toString(), "beta");
+    EXPECT_EQ(resets.count(), 0);
+}
+
+TEST(ClipboardTextTest, WhatACopyRecords)
+{
+    using namespace vantrel::clipboard;
+    vantrel::PasteboardContents secret;
+    secret.types = {"text/plain", "x-kde-passwordManagerHint"};
+    secret.text = "hunter2";
+    EXPECT_TRUE(copiesOf(secret, 100, 10).copies.empty());
+
+    vantrel::PasteboardContents files;
+    files.urls = {QUrl::fromLocalFile("/a"), QUrl::fromLocalFile("/b"), QUrl::fromLocalFile("/c")};
+    EXPECT_EQ(copiesOf(files, 100, 3).copies.size(), 3u);
+    EXPECT_EQ(copiesOf(files, 100, 2).copies, (std::vector<Copy>{{Kind::File, "/a\n/b\n/c", std::nullopt}}));
+    files.urlsComplete = false;
+    EXPECT_FALSE(copiesOf(files, 100, 3).refusal.isEmpty());
+
+    vantrel::PasteboardContents remote;
+    remote.urls = {QUrl("https://qt.io")};
+    remote.text = " https://qt.io ";
+    EXPECT_EQ(copiesOf(remote, 100, 10).copies.at(0).kind, Kind::Link);
+
+    // Cut on a character, never inside one: "é" is two bytes.
+    const Copy cut = cutToSize({Kind::Text, QString(60, u'é'), std::nullopt}, 101);
+    EXPECT_EQ(cut.content, QString(50, u'é'));
+    EXPECT_EQ(cut.fullSize, 120);
+    EXPECT_EQ(cutToSize({Kind::File, QString(60, u'é'), std::nullopt}, 101).content.size(), 60) << "paths stay whole";
+}
+
 } // namespace

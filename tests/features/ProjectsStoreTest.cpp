@@ -4,6 +4,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/projects/ProjectsFeature.h"
+#include "features/projects/ProjectsRepository.h"
 #include "features/projects/ProjectsStore.h"
 #include "platform/DayClock.h"
 #include "platform/SessionState.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -22,6 +24,7 @@
 #include <sqlite3.h>
 
 using namespace std::chrono_literals;
+using vantrel::ProjectsRepository;
 using vantrel::ProjectsStore;
 
 namespace {
@@ -601,6 +604,115 @@ TEST_F(ProjectsAwayTest, StoppingWithdrawsTheQuestion)
     s->answer("PROJECTS_DROP_AWAY", notifier.posted[0].userInfo);
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].seconds, 30 * 60);
+}
+
+// --- the lists the tab shows ----------------------------------------------------
+
+// A change made elsewhere (a rename, a running entry's minutes, an archive)
+// changes the rows it touches and keeps the others where they are, so the
+// list's selection, scroll position and the field being typed in survive.
+TEST_F(ProjectsStoreTest, ListsChangeRowByRowAndKeepTheirPlace)
+{
+    auto s = makeWith({"A", "B", "C"});
+    QAbstractItemModelTester projectsTester(s->projectsModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester totalsTester(s->totalsModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester slicesTester(s->slicesModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    auto* projects = s->projectsModel();
+    ASSERT_EQ(projects->count(), 3);
+    EXPECT_EQ(projects->get(0, "name").toString(), "A");
+    EXPECT_EQ(projects->get(0, "swatch").toString(), ProjectsStore::palette[0]);
+    const QPersistentModelIndex b(projects->index(1));
+    QSignalSpy resets(projects, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(projects, &QAbstractItemModel::dataChanged);
+
+    s->rename(s->projects()[1], "Bee");
+    EXPECT_EQ(b.row(), 1);
+    EXPECT_EQ(b.data(projects->roleNames().key("name")).toString(), "Bee");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+
+    // B's time shows in its row, and the totals follow it largest first.
+    entry(*s->projects()[0].id, local(2025, 3, 12, 9), local(2025, 3, 12, 9, 10));
+    s->refresh();
+    const QPersistentModelIndex aTotal(s->totalsModel()->index(0));
+    s->start(s->projects()[1]);
+    clock.advance(11min);
+    EXPECT_EQ(b.data(projects->roleNames().key("seconds")).toDouble(), 660);
+    EXPECT_EQ(s->totalsModel()->get(0, "name").toString(), "Bee");
+    EXPECT_EQ(aTotal.row(), 1) << "A's row moved below, not made again";
+    EXPECT_EQ(s->slicesModel()->get(1, "before").toDouble(), 660);
+
+    s->archive(s->projects()[0]);
+    EXPECT_EQ(projects->count(), 2);
+    EXPECT_EQ(b.row(), 0);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(s->dayLabels().size(), 7);
+    EXPECT_EQ(s->dayMinutes().at(6), 21.0);
+}
+
+// --- the figures, without a database ---------------------------------------------
+
+TEST(ProjectsReportTest, TheRunningEntryCountsWhereItWillOnceEnded)
+{
+    using namespace vantrel::projects;
+    const QDateTime from = local(2025, 3, 6, 0);
+    const QList<Total> ended{{1, "A", "#1", 600}, {2, "B", "#2", 300}};
+    const QList<DayBucket> days = dayBuckets(from.date(), 7, false, {{"2025-03-12", 900}});
+    const Project b{2, "B", "#2"}, c{3, "C", "#3"};
+    const auto entry = [](qint64 project, const QDateTime& at) { return TimeEntry{9, project, at}; };
+
+    Report r = withRunning(ended, days, from, entry(2, local(2025, 3, 12, 9)), b, 400, std::nullopt);
+    EXPECT_EQ(r.totals[0], (Total{2, "B", "#2", 700})) << "moved up past A";
+    EXPECT_EQ(r.totalSeconds, 1300);
+    EXPECT_EQ(r.days[6].seconds, 1300);
+
+    r = withRunning(ended, days, from, entry(3, local(2025, 3, 12, 9)), c, 30, std::nullopt);
+    EXPECT_EQ(r.totals.last(), (Total{3, "C", "#3", 30})) << "a project with no ended time yet";
+
+    r = withRunning(ended, days, from, entry(2, local(2025, 3, 12, 9)), b, 400, 1);
+    EXPECT_EQ(r.days[6].seconds, 900) << "another project's days are shown";
+    r = withRunning(ended, days, from, entry(2, local(2025, 3, 5, 23)), b, 400, std::nullopt);
+    EXPECT_EQ(r.totalSeconds, 900) << "started before the range";
+    r = withRunning(ended, days, from, entry(2, local(2025, 3, 12, 9)), std::nullopt, 400, std::nullopt);
+    EXPECT_EQ(r.totalSeconds, 900) << "its project is archived";
+    EXPECT_EQ(r.days[6].seconds, 1300);
+}
+
+TEST(ProjectsReportTest, TheDonutShowsFiveAndTheRestTogether)
+{
+    using namespace vantrel::projects;
+    QList<Total> totals;
+    for (int i = 0; i < 7; ++i)
+        totals << Total{i + 1, QString::number(i), "#000000", 100 - i};
+    const QList<Slice> slices = donutSlices(totals);
+    ASSERT_EQ(slices.size(), 6);
+    EXPECT_EQ(slices[1].before, 100);
+    EXPECT_EQ(slices[5], (Slice{-1, "Other", "#777777", 94 + 95, 100 + 99 + 98 + 97 + 96}));
+    EXPECT_EQ(donutSlices(totals.mid(0, 5)).size(), 5);
+    totals[5].seconds = totals[6].seconds = 0;
+    EXPECT_EQ(donutSlices(totals).size(), 5) << "no empty rest";
+}
+
+// The rows without a store: what the store reads and writes through.
+TEST_F(ProjectsStoreTest, TheRepositoryReadsAndWritesTheRows)
+{
+    vantrel::ProjectsRepository repository(*db);
+    ProjectsRepository::addProject(db->queue(), "A", "#1", clock.now());
+    const qint64 a = *repository.activeProjects().at(0).id;
+    const QDateTime start = local(2025, 3, 12, 9);
+    const qint64 id = ProjectsRepository::insertRunning(db->queue(), a, start);
+    EXPECT_EQ(repository.openEntryId(a, start), id);
+    EXPECT_EQ(repository.openEntry()->startedAt, start);
+    ProjectsRepository::endOpenEntry(db->queue(), a, start, start.addSecs(90), 90);
+    EXPECT_FALSE(repository.openEntry());
+    EXPECT_THROW(ProjectsRepository::endOpenEntry(db->queue(), a, start, start.addSecs(90), 90), std::runtime_error)
+        << "an end for an entry already ended is not lost silently";
+    EXPECT_EQ(repository.endedTotals(local(2025, 3, 12, 0)), (QList<ProjectsStore::Total>{{a, "A", "#1", 90}}));
+    EXPECT_EQ(repository.endedSecondsPerDay(local(2025, 3, 12, 0), a).value("2025-03-12"), 90);
+    EXPECT_TRUE(repository.endedSecondsPerDay(local(2025, 3, 12, 0), a + 1).isEmpty());
+    ProjectsRepository::archiveProject(db->queue(), a);
+    EXPECT_TRUE(repository.activeProjects().isEmpty());
+    EXPECT_TRUE(repository.allProjects().at(0).archived);
 }
 
 } // namespace

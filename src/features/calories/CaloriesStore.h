@@ -1,12 +1,14 @@
 #pragma once
 
+#include "features/calories/CaloriesBudget.h"
+#include "features/calories/CaloriesRepository.h"
 #include "features/calories/CalorieRecords.h"
+#include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 
 #include <QDate>
 #include <QMap>
 #include <QObject>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,7 +24,9 @@ class DayClock;
 // The calorie budget from the profile, the meals of the day being looked
 // at, quick-add chips, the last seven days, deficits, the projected goal
 // date and the weigh-ins. Each day's budget is kept as it was, so a later
-// profile change does not rewrite the past.
+// profile change does not rewrite the past. What the tab talks to: the rows
+// come from CaloriesRepository, the figures from the calculations in
+// CaloriesBudget.
 class CaloriesStore : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,11 +39,17 @@ class CaloriesStore : public QObject {
     Q_PROPERTY(bool selectedIsToday READ selectedIsToday NOTIFY changed)
     // "Today", "Yesterday" or "Mon 9 Mar" in the user's language.
     Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY changed)
-    // [{id, name, kcal, time}] newest first; ids as doubles for the views.
-    Q_PROPERTY(QVariantList dayMeals READ dayMealsList NOTIFY changed)
+    // Rows {mealId, name, label (the name as one short line), kcal, time}
+    // of the day looked at, newest first.
+    Q_PROPERTY(vantrel::RowListModel* dayMeals READ dayMealsModel CONSTANT)
     Q_PROPERTY(int dayKcal READ dayKcal NOTIFY changed)
-    Q_PROPERTY(QVariantList chips READ chipsList NOTIFY changed) // [{name, kcal}]
-    Q_PROPERTY(QVariantList week READ weekList NOTIFY changed)   // [{id, label, kcal, logged, complete}]
+    // Rows {name, label, kcal}: the quick-add suggestions.
+    Q_PROPERTY(vantrel::RowListModel* chips READ chipsModel CONSTANT)
+    // The last seven days for the chart, today last: weekday names, the
+    // energy eaten, and whether a day shows as too sparse to count.
+    Q_PROPERTY(QStringList weekLabels READ weekLabels NOTIFY changed)
+    Q_PROPERTY(QList<double> weekKcal READ weekKcal NOTIFY changed)
+    Q_PROPERTY(QList<bool> weekSparse READ weekSparse NOTIFY changed)
     Q_PROPERTY(int weekDeficit READ weekDeficit NOTIFY changed)
     Q_PROPERTY(int allTimeDeficit READ allTimeDeficit NOTIFY changed)
     Q_PROPERTY(int avgDailyDeficit READ avgDailyDeficit NOTIFY changed)
@@ -47,8 +57,10 @@ class CaloriesStore : public QObject {
     Q_PROPERTY(int incompleteDays READ incompleteDays NOTIFY changed)
     // "goal around 12 Aug", "log a few more days to project", …
     Q_PROPERTY(QString projectionText READ projectionText NOTIFY changed)
-    // [{date (ms since the epoch), kg}] oldest first.
-    Q_PROPERTY(QVariantList weights READ weightsList NOTIFY changed)
+    // The weigh-ins for the chart, oldest first: when (ms since the epoch)
+    // and the weight in kg.
+    Q_PROPERTY(QList<double> weightTimes READ weightTimes NOTIFY changed)
+    Q_PROPERTY(QList<double> weightKgs READ weightKgs NOTIFY changed)
     // "Remove last weigh-in (72.5 kg, 9 Mar 2025)"; empty without weigh-ins.
     Q_PROPERTY(QString lastWeightHelp READ lastWeightHelp NOTIFY changed)
 
@@ -65,13 +77,11 @@ public:
     };
     static constexpr ActivityLevel activityLevels[] = {
         {"Sedentary", 1.2}, {"Light", 1.375}, {"Moderate", 1.55}, {"Active", 1.725}, {"Very active", 1.9}};
-    // A day counts as fully logged from this share of its budget on.
-    static constexpr double completeShare = 0.4;
+    static constexpr double completeShare = calories::completeShare;
     static constexpr qint64 maxMealKcal = Meal::maxKcal;
     static constexpr double minWeightKg = WeightPoint::minKg;
     static constexpr double maxWeightKg = WeightPoint::maxKg;
-    // Projections further out than this are not shown.
-    static constexpr double projectionLimitDays = 3650;
+    static constexpr double projectionLimitDays = calories::projectionLimitDays;
 
     // "Today" moves on when `day` says the day has changed.
     // setAsideFolders: where meals and weigh-ins that cannot be saved at quit
@@ -104,17 +114,20 @@ public:
     const std::vector<WeightPoint>& weights() const { return weights_; }
 
     QVariantMap profileMap() const;
-    QVariantList dayMealsList() const;
-    QVariantList chipsList() const;
-    QVariantList weekList() const;
-    QVariantList weightsList() const;
+    RowListModel* dayMealsModel() { return &mealRows_; }
+    RowListModel* chipsModel() { return &chipRows_; }
+    QStringList weekLabels() const;
+    QList<double> weekKcal() const;
+    QList<bool> weekSparse() const;
+    QList<double> weightTimes() const;
+    QList<double> weightKgs() const;
     QString projectionText() const;
     QString lastWeightHelp() const;
 
     // A weight in the profile's unit: "72.5 kg" or "159.8 lb".
     Q_INVOKABLE QString formatWeight(double kg) const;
     // "−3850 kcal" under budget, "+770 kcal" over.
-    Q_INVOKABLE static QString formatDeficit(int kcal);
+    Q_INVOKABLE static QString formatDeficit(int kcal) { return calories::formatDeficit(kcal); }
     // "≈ 0.5 kg lost", "≈ 0.1 lb gained".
     Q_INVOKABLE QString deficitWeight(int kcal) const;
 
@@ -153,13 +166,16 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // When a meal added now to the day being looked at was eaten.
-    QDateTime timestampOnSelectedDay() const;
     std::optional<Meal> dayMeal(qint64 id) const;
+    // Today's budget kept as the profile now says, by Julian day.
+    calories::ByDay budgetsWithToday(QDate today, qint64 currentBudget);
+    void showFigures(QDate today);
 
-    Database& db_;
     Clock& clock_;
+    CaloriesRepository repository_;
     StoreWrites writes_;
+    RowList<Meal> mealRows_;
+    RowList<Chip, QString> chipRows_;
 
     std::optional<Profile> profile_;
     QDate today_;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "panel/FeatureCommand.h"
-#include "panel/StoreWrites.h"
 #include "features/clipboard/ClipboardItem.h"
+#include "features/clipboard/ClipboardRepository.h"
+#include "features/clipboard/ClipboardText.h"
+#include "features/clipboard/ClipboardWatch.h"
+#include "panel/FeatureCommand.h"
+#include "panel/RowListModel.h"
+#include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
-#include <QAbstractListModel>
-#include <QHash>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,41 +18,29 @@
 
 namespace vantrel {
 
-class ClipboardStore;
 class Database;
 class Defaults;
 class Pasteboard;
 struct PasteboardContents;
 
-// The entries the view shows: the store's `filtered` list.
-class ClipboardListModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the clipboard store")
-
+// The entries the view shows: the store's `filtered` list, rows
+// {itemId, kind, preview, age, note}.
+class ClipboardListModel : public RowList<clipboard::Entry> {
 public:
-    enum Role { ItemIdRole = Qt::UserRole + 1, KindRole, PreviewRole, AgeRole, NoteRole };
+    enum Role { ItemIdRole = Qt::UserRole, KindRole, PreviewRole, AgeRole, NoteRole };
 
-    explicit ClipboardListModel(const ClipboardStore& store, QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    void reset(std::vector<qsizetype> rows);
-    const std::vector<qsizetype>& rows() const { return rows_; }
+    explicit ClipboardListModel(const Clock& clock, QObject* parent = nullptr);
     // The ages are worked out afresh.
-    void refreshAges();
-
-private:
-    const ClipboardStore& store_;
-    // Indexes into the store's entries.
-    std::vector<qsizetype> rows_;
+    void refreshAges() { refreshRole("age"); }
 };
 
 // The history of what was copied anywhere on the desktop: text, links and
 // files, newest first, capped at 500 rows. Contents marked as secret or
 // temporary are never recorded. The list holds only what it shows and
-// searches of each entry; whole contents stay in the database.
+// searches of each entry; whole contents stay in the database. What the tab
+// talks to: the rows come from ClipboardRepository, the changes from
+// ClipboardWatch, and what a copy records and what a search finds from
+// ClipboardText.
 class ClipboardStore : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +48,7 @@ class ClipboardStore : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool hasItems READ hasItems NOTIFY itemsChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
-    Q_PROPERTY(vantrel::ClipboardListModel* filtered READ filteredModel CONSTANT)
+    Q_PROPERTY(vantrel::RowListModel* filtered READ filteredModel CONSTANT)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
     // A number for views (ids stay far below 2^53, so it is exact).
     Q_PROPERTY(double copiedID READ copiedIDForViews NOTIFY copiedIDChanged)
@@ -67,20 +57,7 @@ class ClipboardStore : public QObject {
     Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
 
 public:
-    // One entry as the list holds it.
-    struct Entry {
-        qint64 id = 0;
-        ClipboardItem::Kind kind = ClipboardItem::Kind::Text;
-        // The start of the content on one line; for several files, how many
-        // and their paths.
-        QString preview;
-        QDateTime createdAt;
-        std::optional<qint64> fullSize;
-        // The searched start of the content, case folded.
-        QString searchKey;
-
-        bool operator==(const Entry&) const = default;
-    };
+    using Entry = clipboard::Entry;
 
     static constexpr int maxItems = 500;
     static constexpr int listedItems = 200;
@@ -91,7 +68,7 @@ public:
     // A copy of more files than this is one row listing them all.
     static constexpr int maxFileRows = 10;
     static constexpr qint64 defaultMaxTextBytes = 4 * 1024 * 1024;
-    static constexpr Clock::Duration pollInterval{500};
+    static constexpr Clock::Duration pollInterval = ClipboardWatch::pollInterval;
     static constexpr Clock::Duration ageRefreshInterval{60000};
     // How long a copied entry says "Copied" before the panel closes.
     static constexpr Clock::Duration copiedFeedback{500};
@@ -127,9 +104,9 @@ public:
     void reload();
     // Copies that could not be written yet, kept in order for the next attempt.
     bool hasPending() const { return writes_.hasPending(); }
-    static bool looksLikeLink(const QString& text);
+    static bool looksLikeLink(const QString& text) { return clipboard::looksLikeLink(text); }
     // A file on this machine named by an absolute path.
-    static bool isLocalFile(const QUrl& url);
+    static bool isLocalFile(const QUrl& url) { return clipboard::isLocalFile(url); }
 
     // By id, for the view. Copying puts the entry back on the clipboard and
     // makes it `copiedID` for a moment; copyFeedbackEnded follows.
@@ -186,15 +163,14 @@ private:
     void setLoadFailed(bool failed);
     void setCopiedID(qint64 id);
 
-    Database& db_;
+    ClipboardRepository repository_;
     Pasteboard& pasteboard_;
     Clock& clock_;
     StoreWrites writes_;
     qint64 maxTextBytes_;
+    ClipboardWatch watch_;
     std::vector<Entry> items_;
     QString query_;
-    TimerHandle timer_;
-    int lastChangeCount_;
     int listsShown_ = 0;
     TimerHandle ageRefresh_;
     bool loadFailed_ = false;

@@ -217,7 +217,8 @@ Item {
             Text {
                 objectName: "clipboardEmpty"
                 anchors.fill: parent
-                visible: list.count === 0
+                // The store's count: the list's own follows at its next layout.
+                visible: view.store !== null && view.store.filteredCount === 0
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.textFaint

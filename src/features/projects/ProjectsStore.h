@@ -1,14 +1,18 @@
 #pragma once
 
-#include "panel/FeatureCommand.h"
+#include "features/projects/ProjectsAwayWatch.h"
+#include "features/projects/ProjectsReport.h"
+#include "features/projects/ProjectsRepository.h"
 #include "panel/DailyValues.h"
+#include "panel/FeatureCommand.h"
+#include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QVariantList>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -25,13 +29,17 @@ class SessionState;
 // Time per project: one running entry at a time, started and stopped from
 // the list, or minutes logged by hand; totals per project and per day over
 // a rolling range. While an entry runs it watches for the person being
-// away, and afterwards asks whether that time counts.
+// away, and afterwards asks whether that time counts. What the tab talks
+// to: the rows come from ProjectsRepository, the figures from the
+// calculations in ProjectsReport, the absences from ProjectsAwayWatch.
 class ProjectsStore : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the hours tab")
-    // [{id, name, color}] of the active projects, oldest first.
-    Q_PROPERTY(QVariantList projects READ projectList NOTIFY projectsChanged)
+    // Rows {projectId, name, label (the name as one short line), swatch
+    // (its colour), seconds} of the active projects, oldest first; seconds
+    // are the project's time in the range.
+    Q_PROPERTY(vantrel::RowListModel* projects READ projectsModel CONSTANT)
     // The running entry's project id; 0 when none runs.
     Q_PROPERTY(double runningProject READ runningProjectValue NOTIFY runningChanged)
     Q_PROPERTY(double runningSeconds READ runningSecondsValue NOTIFY runningSecondsChanged)
@@ -39,11 +47,15 @@ class ProjectsStore : public QObject {
     // Restricts the days to one project; 0 for all.
     Q_PROPERTY(double selectedProject READ selectedProjectValue WRITE setSelectedProjectValue NOTIFY
                    selectedProjectChanged)
-    // [{id, name, color, seconds}], largest first; the running entry counts.
-    Q_PROPERTY(QVariantList totals READ totalList NOTIFY totalsChanged)
-    // [{id, label, seconds}], first day of the range first; the running
-    // entry counts on the day it started.
-    Q_PROPERTY(QVariantList days READ dayList NOTIFY totalsChanged)
+    // Rows as in projects, largest first; the running entry counts.
+    Q_PROPERTY(vantrel::RowListModel* totals READ totalsModel CONSTANT)
+    // Rows as in projects and `before` (the seconds ahead of the slice) of
+    // the donut: the five largest totals and the rest together (id -1).
+    Q_PROPERTY(vantrel::RowListModel* slices READ slicesModel CONSTANT)
+    // The range's days, first day first, for the chart: labels and whole
+    // minutes; the running entry counts on the day it started.
+    Q_PROPERTY(QStringList dayLabels READ dayLabels NOTIFY totalsChanged)
+    Q_PROPERTY(QList<double> dayMinutes READ dayMinutes NOTIFY totalsChanged)
     Q_PROPERTY(double totalSeconds READ totalSecondsValue NOTIFY totalsChanged)
     // "You were away 47 min while «Client work» ran" while that question
     // stands; empty otherwise.
@@ -55,36 +67,10 @@ public:
     enum Range { Today, Week, Month };
     Q_ENUM(Range)
 
-    struct Project {
-        std::optional<qint64> id;
-        QString name;
-        QString color;
-        QDateTime createdAt;
-        bool archived = false;
-        bool operator==(const Project&) const = default;
-    };
-    struct TimeEntry {
-        std::optional<qint64> id;
-        qint64 projectId = 0;
-        QDateTime startedAt;
-        std::optional<QDateTime> endedAt;
-        qint64 seconds = 0;
-        QString note;
-        bool operator==(const TimeEntry&) const = default;
-    };
-    struct Total {
-        qint64 id = 0;
-        QString name;
-        QString color;
-        qint64 seconds = 0;
-        bool operator==(const Total&) const = default;
-    };
-    struct DayBucket {
-        int id = 0; // position in the range, 0 = its first day
-        QString label;
-        qint64 seconds = 0;
-        bool operator==(const DayBucket&) const = default;
-    };
+    using Project = projects::Project;
+    using TimeEntry = projects::TimeEntry;
+    using Total = projects::Total;
+    using DayBucket = projects::DayBucket;
     // An absence the person has not answered yet.
     struct AwayTime {
         qint64 entryId = 0;
@@ -96,9 +82,9 @@ public:
     static constexpr const char* awayThresholdKey = "projects.awayThreshold";
     static constexpr int defaultAwayThreshold = 10;
     static const QList<int> awayThresholds; // off, 5, 10, 15, 30
-    static constexpr int maxManualMinutes = 1440;
+    static constexpr int maxManualMinutes = projects::maxManualMinutes;
     static constexpr Clock::Duration tickInterval{1000};
-    static constexpr Clock::Duration idleSampleInterval{30'000};
+    static constexpr Clock::Duration idleSampleInterval = ProjectsAwayWatch::sampleInterval;
 
     static constexpr const char* awayCategory = "PROJECTS_AWAY";
     // The identifier of the away question's notification.
@@ -124,12 +110,12 @@ public:
     void setRange(Range range);
     std::optional<qint64> selectedProject() const { return selectedProject_; }
     void setSelectedProject(std::optional<qint64> id);
-    const QList<Total>& totals() const { return totals_; }
-    const QList<DayBucket>& days() const { return days_; }
-    qint64 totalSeconds() const { return totalSeconds_; }
+    const QList<Total>& totals() const { return report_.totals; }
+    const QList<DayBucket>& days() const { return report_.days; }
+    qint64 totalSeconds() const { return report_.totalSeconds; }
     const std::optional<AwayTime>& awayTime() const { return awayTime_; }
     QString awayQuestion() const;
-    int awayThreshold() const { return awayThreshold_; }
+    int awayThreshold() const { return away_.threshold(); }
     void setAwayThreshold(int minutes);
 
     // False when the name could not be saved (an empty name adds nothing and
@@ -177,18 +163,20 @@ public:
     Q_INVOKABLE bool addMinutes(double id, double minutes, bool yesterday);
     // Why the typed minutes cannot be added; empty when they can (or when
     // nothing is typed yet).
-    Q_INVOKABLE QString minutesProblem(const QString& typed) const;
+    Q_INVOKABLE QString minutesProblem(const QString& typed) const { return projects::minutesProblem(typed); }
     // 45s, 12m, 2h 05m
-    Q_INVOKABLE static QString duration(double seconds);
+    Q_INVOKABLE static QString duration(double seconds) { return projects::duration(static_cast<qint64>(seconds)); }
 
-    QVariantList projectList() const;
+    RowListModel* projectsModel() { return &projectRows_; }
+    RowListModel* totalsModel() { return &totalRows_; }
+    RowListModel* slicesModel() { return &sliceRows_; }
+    QStringList dayLabels() const;
+    QList<double> dayMinutes() const;
     double runningProjectValue() const { return running_ ? double(running_->projectId) : 0; }
     double runningSecondsValue() const { return double(runningSeconds_); }
     double selectedProjectValue() const { return selectedProject_ ? double(*selectedProject_) : 0; }
     void setSelectedProjectValue(double id);
-    QVariantList totalList() const;
-    QVariantList dayList() const;
-    double totalSecondsValue() const { return double(totalSeconds_); }
+    double totalSecondsValue() const { return double(report_.totalSeconds); }
 
 Q_SIGNALS:
     void projectsChanged();
@@ -211,23 +199,22 @@ private:
     void startTicker();
     void recordsLanded();
     void tick();
-    QDateTime rangeStart() const;
+    int rangeDays() const;
     void showTotals(bool always);
+    void showRows();
 
     // Time away.
-    void sampleIdle();
-    void sessionAwayChanged(bool away);
-    void cameBack(const QDateTime& at);
+    void cameBack(const QDateTime& from, const QDateTime& to);
     void setAwayTime(std::optional<AwayTime> away);
     void postAwayQuestion();
 
     Database& db_;
     Clock& clock_;
+    ProjectsRepository repository_;
     StoreWrites writes_;
     Defaults& defaults_;
     Notifier& notifier_;
-    IdleMonitor& idle_;
-    SessionState& session_;
+    ProjectsAwayWatch away_;
 
     QList<Project> projects_;
     std::optional<TimeEntry> running_;
@@ -235,21 +222,17 @@ private:
     qint64 runningSeconds_ = 0;
     Range range_ = Week;
     std::optional<qint64> selectedProject_;
-    QList<Total> totals_;
-    QList<DayBucket> days_;
-    qint64 totalSeconds_ = 0;
+    projects::Report report_;
     // What refresh() read: the ended entries of the range.
     QList<Total> endedTotals_;
     QList<DayBucket> endedDays_;
     QDateTime rangeStart_;
 
+    RowList<projects::ProjectRow> projectRows_;
+    RowList<Total> totalRows_;
+    RowList<projects::Slice> sliceRows_;
+
     TimerHandle ticker_;
-    TimerHandle idleSampler_;
-    int awayThreshold_;
-    // Since when the person is gone, while they are.
-    std::optional<QDateTime> awaySince_;
-    // When they last came back; an absence never reaches back past it.
-    QDateTime presentSince_;
     std::optional<AwayTime> awayTime_;
 };
 

@@ -7,7 +7,8 @@ import QtQuick.Controls.Basic
 // bound value again, so a value the owner refused does not stick.
 ComboBox {
     id: picker
-    // [{ value: ..., label: "..." }, ...] in menu order
+    // [{ value: ..., label: "..." }, ...] in menu order, or a list model
+    // whose rows have the roles named by valueRole and textRole
     property var options: []
     property var selection
     signal picked(var value)
@@ -16,11 +17,13 @@ ComboBox {
     font.pixelSize: Theme.captionSize
     model: options
     textRole: "label"
-    currentIndex: options.findIndex(option => option.value === selection)
-    displayText: currentIndex >= 0 ? options[currentIndex].label : ""
+    valueRole: "value"
+    // Read again whenever the options or their number change.
+    currentIndex: picker.options && picker.count > 0 ? picker.indexOfValue(picker.selection) : -1
+    displayText: currentIndex >= 0 ? currentText : ""
     onActivated: (index) => {
-        picked(options[index].value)
-        currentIndex = Qt.binding(() => picker.options.findIndex(option => option.value === picker.selection))
+        picked(valueAt(index))
+        currentIndex = Qt.binding(() => picker.options && picker.count > 0 ? picker.indexOfValue(picker.selection) : -1)
     }
 
     background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillHover }
@@ -41,13 +44,12 @@ ComboBox {
     }
     delegate: ItemDelegate {
         id: item
-        required property var modelData
         required property int index
         width: picker.width
         height: 22
         padding: 0
         leftPadding: 7
-        text: modelData.label
+        text: picker.textAt(index)
         highlighted: picker.highlightedIndex === index
         contentItem: Text {
             text: item.text

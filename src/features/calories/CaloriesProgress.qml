@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Vantrel
+import Vantrel.Features
+
+// The week against the budget, the deficits with the projected goal date,
+// and the weigh-ins: typed, removed and drawn as a line.
+Column {
+    id: progress
+    property CaloriesStore store
+    readonly property var profile: store ? store.profile : ({})
+    readonly property int budget: profile.budget || 0
+    readonly property bool imperial: profile.useImperial === true
+    readonly property real poundsPerKilogram: 2.20462
+
+    // What is being typed; kept while the day changes.
+    property string weightInput: ""
+    // Kilograms typed in the weight field, or 0 when it is no weight.
+    readonly property real parsedWeightKg: {
+        const n = store ? store.parseDecimal(weightInput) : undefined
+        if (n === undefined || n === null)
+            return 0
+        const kg = imperial ? n / poundsPerKilogram : n
+        return kg >= 20 && kg <= 400 ? kg : 0
+    }
+    function logWeight() {
+        if (parsedWeightKg <= 0)
+            return
+        store.logWeight(parsedWeightKg)
+        weightInput = ""
+    }
+
+    component Note: Text {
+        color: Theme.textTertiary
+        font.pixelSize: 10
+        wrapMode: Text.Wrap
+    }
+
+    spacing: Theme.spacingMedium
+
+    WeekBarChart {
+        id: chart
+        objectName: "weekChart"
+        width: parent.width
+        height: 128
+        readonly property var kcal: progress.store ? progress.store.weekKcal : []
+        readonly property int highest: Math.max(0, ...kcal)
+        labels: progress.store ? progress.store.weekLabels : []
+        goal: progress.budget
+        goalColor: Theme.textTertiary
+        unit: "kcal"
+        axisTop: 1.25 * Math.max(progress.budget, highest)
+        // Grey for a past day too sparse to count; otherwise green
+        // within the budget and orange over it. A day is in one band.
+        readonly property var grey: progress.store ? progress.store.weekSparse : []
+        bands: [
+            { label: "sparse", color: Theme.tint(Theme.text, 0.35),
+              values: kcal.map((k, i) => grey[i] ? k : 0) },
+            { label: "over", color: Theme.tint(Theme.orange, 0.9),
+              values: kcal.map((k, i) => !grey[i] && k > progress.budget ? k : 0) },
+            { label: "within", color: Theme.tint(Theme.green, 0.8),
+              values: kcal.map((k, i) => !grey[i] && k <= progress.budget ? k : 0) }
+        ]
+    }
+
+    Row {
+        visible: progress.store !== null && progress.store.loggedDays > 0
+        spacing: Theme.spacingColumns
+        Repeater {
+            model: [
+                { name: "week", title: "This week", kcal: progress.store ? progress.store.weekDeficit : 0,
+                  sub: progress.store ? progress.store.deficitWeight(progress.store.weekDeficit) : "" },
+                { name: "sinceStart", title: "Since start", kcal: progress.store ? progress.store.allTimeDeficit : 0,
+                  sub: progress.store ? progress.store.projectionText : "" }
+            ]
+            Column {
+                required property var modelData
+                spacing: 1
+                Text {
+                    text: parent.modelData.title
+                    color: Theme.textTertiary
+                    font.pixelSize: Theme.captionSize
+                }
+                TabularText {
+                    objectName: parent.modelData.name + "Deficit"
+                    text: progress.store ? progress.store.formatDeficit(parent.modelData.kcal) : ""
+                    font: Qt.font({ pixelSize: 15, weight: Font.DemiBold })
+                }
+                Text {
+                    objectName: parent.modelData.name + "Sub"
+                    text: parent.modelData.sub
+                    color: Theme.textTertiary
+                    font.pixelSize: Theme.captionSize
+                }
+            }
+        }
+    }
+    Note {
+        objectName: "incompleteNote"
+        readonly property int count: progress.store ? progress.store.incompleteDays : 0
+        visible: progress.store !== null && progress.store.loggedDays > 0 && count >= 1
+        width: parent.width
+        text: count + " day" + (count === 1 ? "" : "s") + " under 40% of budget skipped (grey bars). Use ‹ to fill them in."
+    }
+    Text {
+        objectName: "firstDayNote"
+        visible: progress.store !== null && progress.store.loggedDays === 0
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: "Log today's meals. From tomorrow you'll see your deficit here, and after a few days a projected date for "
+              + (progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "") + "."
+        color: Theme.textIdle
+        font.pixelSize: Theme.captionSize
+    }
+
+    Row {
+        spacing: 6
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Weight"
+            color: Theme.textSecondary
+            font.pixelSize: Theme.captionSize
+        }
+        TextField {
+            objectName: "weightInput"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 64
+            topPadding: 4
+            bottomPadding: 4
+            leftPadding: 4
+            rightPadding: 4
+            horizontalAlignment: TextInput.AlignHCenter
+            color: Theme.text
+            font.pixelSize: Theme.captionSize
+            placeholderText: progress.store ? progress.store.formatWeight(progress.profile.weightKg || 0) : ""
+            placeholderTextColor: Theme.textTertiary
+            selectByMouse: true
+            background: Rectangle { radius: Theme.radiusSegment; color: Theme.fillField }
+            text: progress.weightInput
+            onTextEdited: progress.weightInput = text
+            onAccepted: progress.logWeight()
+        }
+        NotchButton {
+            objectName: "logWeight"
+            anchors.verticalCenter: parent.verticalCenter
+            role: "secondary"
+            text: "Log"
+            enabled: progress.parsedWeightKg > 0
+            onClicked: progress.logWeight()
+        }
+        Text {
+            objectName: "goalWeight"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "goal " + (progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "")
+            color: Theme.textTertiary
+            font.pixelSize: Theme.captionSize
+        }
+        CaloriesIconButton {
+            objectName: "removeWeight"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: progress.store !== null && progress.store.weightTimes.length >= 1
+            symbol: "xmark"
+            ToolTip.visible: hovered
+            ToolTip.text: progress.store ? progress.store.lastWeightHelp : ""
+            ToolTip.delay: 500
+            onClicked: progress.store.deleteLastWeight()
+        }
+    }
+    Text {
+        objectName: "weightHint"
+        visible: progress.weightInput.trim() !== "" && progress.parsedWeightKg <= 0
+        text: progress.imperial ? "Enter a weight from 44.1 to 881.8 lb." : "Enter a weight from 20 to 400 kg."
+        color: Theme.tint(Theme.orange, 0.9)
+        font.pixelSize: Theme.captionSize
+    }
+    WeightLine {
+        objectName: "weightLine"
+        visible: progress.store !== null && progress.store.weightTimes.length >= 2
+        width: parent.width
+        height: 60
+        unit: progress.imperial ? "lb" : "kg"
+        readonly property var kgs: progress.store ? progress.store.weightKgs : []
+        points: (progress.store ? progress.store.weightTimes : []).map((at, i) => ({
+            x: at, y: progress.imperial ? kgs[i] * progress.poundsPerKilogram : kgs[i] }))
+    }
+}
