@@ -75,8 +75,9 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
         stores_[feature.id] = store;
         for (const DailyValue& value : feature.dailyValues)
             dailyValues_.add(value, store);
-        for (const FeatureCommand& command : feature.commands)
-            commands_.add(command, store);
+        if (feature.commands)
+            for (const FeatureCommand& command : feature.commands(store))
+                commands_.add(feature.id, command);
         if (feature.hasTab())
             tabs << makeTab(feature, store, this);
         if (feature.imageProvider)

@@ -93,8 +93,9 @@ struct Feature {
     std::function<void(QObject* store, std::function<void(bool)> hold)> watchHoldOpen;
     // What this tool counts per day for others to follow.
     QList<DailyValue> dailyValues;
-    // What it does when asked from outside the panel (the command line).
-    QList<FeatureCommand> commands;
+    // What it does when asked from outside the panel (the command line),
+    // carried out by `store`; without one, only what each is.
+    std::function<QList<FeatureCommand>(QObject* store)> commands;
 
     bool hasTab() const { return !view.isEmpty() && makeStore; }
 };

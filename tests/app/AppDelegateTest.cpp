@@ -182,7 +182,7 @@ TEST_F(AppDelegateTest, AFloodOfCallsLeavesTheEventLoopTurningAndRefusesTheExces
     ASSERT_TRUE(bus.running());
     QDBusConnection served = bus.connect();
     vantrel::BusInterface api(*delegate);
-    ASSERT_TRUE(served.registerObject("/org/vantrel/Vantrel", &api, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(api.serveOn(served));
     ASSERT_TRUE(served.registerService("org.vantrel.Vantrel"));
 
     int answered = 0, tooMany = 0, other = 0;

@@ -1,5 +1,6 @@
 #include "features/clipboard/ClipboardFeature.h"
 
+#include "features/clipboard/ClipboardCommands.h"
 #include "features/clipboard/ClipboardMigration.h"
 #include "features/clipboard/ClipboardStore.h"
 
@@ -22,13 +23,7 @@ Feature clipboardFeature()
     f.writes = [](QObject* store) { return &static_cast<ClipboardStore*>(store)->writes(); };
     f.flush = [](QObject* store) { static_cast<ClipboardStore*>(store)->writes().flush(); };
     f.reload = [](QObject* store) { static_cast<ClipboardStore*>(store)->reload(); };
-    f.commands = {{command::listClips,
-                   [](QObject* store, const QVariantList& args) {
-                       return static_cast<ClipboardStore*>(store)->newest(args.value(0).toInt());
-                   }},
-                  {command::copyClip, [](QObject* store, const QVariantList& args) {
-                       return static_cast<ClipboardStore*>(store)->copyNewest(args.value(0).toInt());
-                   }}};
+    f.commands = [](QObject* store) { return clipboardCommands(static_cast<ClipboardStore*>(store)); };
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "features/habits/HabitsFeature.h"
 
+#include "features/habits/HabitsCommands.h"
 #include "features/habits/HabitsMigration.h"
 #include "features/habits/HabitsStore.h"
 
@@ -27,9 +28,7 @@ Feature habitsFeature()
         static_cast<HabitsStore*>(store)->answer(answer);
     };
     f.reload = [](QObject* store) { static_cast<HabitsStore*>(store)->refresh(); };
-    f.commands = {{command::habitDone, [](QObject* store, const QVariantList& args) {
-                       return static_cast<HabitsStore*>(store)->completeNamed(args.value(0).toString());
-                   }}};
+    f.commands = [](QObject* store) { return habitsCommands(static_cast<HabitsStore*>(store)); };
     DailyValue done;
     done.id = dailyvalue::habitsDone;
     done.perDay = [](QObject* store, QDate first, QDate last, qint64) {

@@ -1,5 +1,6 @@
 #include "features/hydration/HydrationFeature.h"
 
+#include "features/hydration/HydrationCommands.h"
 #include "features/hydration/HydrationMigration.h"
 #include "features/hydration/HydrationStore.h"
 #include "platform/IdleMonitor.h"
@@ -25,13 +26,7 @@ Feature hydrationFeature()
     f.answered = [](QObject* store, const NotificationAnswer& answer) {
         static_cast<HydrationStore*>(store)->answer(answer.actionId);
     };
-    f.commands = {{command::logWater,
-                   [](QObject* store, const QVariantList& args) {
-                       return static_cast<HydrationStore*>(store)->logForCommand(args.value(0).toInt());
-                   }},
-                  {command::logWaterAmount, [](QObject* store, const QVariantList& args) {
-                       return static_cast<HydrationStore*>(store)->logTypedForCommand(args.value(0).toString());
-                   }}};
+    f.commands = [](QObject* store) { return hydrationCommands(static_cast<HydrationStore*>(store)); };
     f.dailyValues = {{dailyvalue::waterMillilitres,
                       [](QObject* store, QDate first, QDate last, qint64) {
                           return static_cast<HydrationStore*>(store)->millilitresPerDay(first, last);

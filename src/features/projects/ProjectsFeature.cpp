@@ -1,5 +1,6 @@
 #include "features/projects/ProjectsFeature.h"
 
+#include "features/projects/ProjectsCommands.h"
 #include "features/projects/ProjectsMigration.h"
 #include "features/projects/ProjectsStore.h"
 
@@ -38,13 +39,7 @@ Feature projectsFeature()
     minutes.subjects = [](QObject* store) { return static_cast<ProjectsStore*>(store)->allProjects(); };
     f.dailyValues = {minutes};
     f.reload = [](QObject* store) { static_cast<ProjectsStore*>(store)->reload(); };
-    f.commands = {{command::projectStart,
-                   [](QObject* store, const QVariantList& args) {
-                       return static_cast<ProjectsStore*>(store)->startNamed(args.value(0).toString());
-                   }},
-                  {command::projectStop, [](QObject* store, const QVariantList&) {
-                       return static_cast<ProjectsStore*>(store)->stopForCommand();
-                   }}};
+    f.commands = [](QObject* store) { return projectsCommands(static_cast<ProjectsStore*>(store)); };
     return f;
 }
 

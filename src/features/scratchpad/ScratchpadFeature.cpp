@@ -1,5 +1,6 @@
 #include "features/scratchpad/ScratchpadFeature.h"
 
+#include "features/scratchpad/ScratchpadCommands.h"
 #include "features/scratchpad/ScratchpadMigration.h"
 #include "features/scratchpad/ScratchpadStore.h"
 
@@ -19,9 +20,7 @@ Feature scratchpadFeature()
     f.flush = [](QObject* store) { static_cast<ScratchpadStore*>(store)->flush(); };
     f.writes = [](QObject* store) { return &static_cast<ScratchpadStore*>(store)->writes(); };
     f.reload = [](QObject* store) { static_cast<ScratchpadStore*>(store)->load(); };
-    f.commands = {{command::addScratchpadLine, [](QObject* store, const QVariantList& args) {
-                       return static_cast<ScratchpadStore*>(store)->appendLine(args.value(0).toString());
-                   }}};
+    f.commands = [](QObject* store) { return scratchpadCommands(static_cast<ScratchpadStore*>(store)); };
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "features/timers/TimersFeature.h"
 
+#include "features/timers/TimersCommands.h"
 #include "features/timers/TimerEngine.h"
 #include "features/timers/TimersMigration.h"
 
@@ -18,18 +19,7 @@ Feature timersFeature()
     };
     f.writes = [](QObject* store) { return &static_cast<TimerEngine*>(store)->writes(); };
     f.flush = [](QObject* store) { static_cast<TimerEngine*>(store)->writes().flush(); };
-    auto control = [](void (TimerEngine::*action)()) {
-        return [action](QObject* store, const QVariantList&) {
-            auto* engine = static_cast<TimerEngine*>(store);
-            if (action)
-                (engine->*action)();
-            return CommandReply::done(engine->status());
-        };
-    };
-    f.commands = {{command::timerStart, control(&TimerEngine::start)},
-                  {command::timerPause, control(&TimerEngine::pause)},
-                  {command::timerReset, control(&TimerEngine::reset)},
-                  {command::timerStatus, control(nullptr)}};
+    f.commands = [](QObject* store) { return timersCommands(static_cast<TimerEngine*>(store)); };
     f.dailyValues = {{dailyvalue::pomodoros, [](QObject* store, QDate first, QDate last, qint64) {
                           return static_cast<TimerEngine*>(store)->pomodorosPerDay(first, last);
                       },
