@@ -191,12 +191,15 @@ QList<Verb> declaredVerbs(const QList<FeatureCommand>& commands)
         if (group.size() == 1 || summary.isEmpty())
             summary = group[0].summary;
         verbs << Verb{usage, summary, [group, usage](const QStringList& rest) {
-                          for (const FeatureCommand& command : group) {
-                              const QStringList sub = command.words.mid(1);
-                              if (rest.mid(0, sub.size()) == sub)
-                                  return parseDeclared(command, rest.mid(sub.size()), usage, group.size() == 1);
-                          }
-                          return invalid(QStringLiteral("Usage: vantrel ") + usage);
+                          // The command whose words the rest starts with; the longest such.
+                          const FeatureCommand* chosen = nullptr;
+                          for (const FeatureCommand& command : group)
+                              if (rest.mid(0, command.words.size() - 1) == command.words.mid(1)
+                                  && (!chosen || command.words.size() > chosen->words.size()))
+                                  chosen = &command;
+                          if (!chosen)
+                              return invalid(QStringLiteral("Usage: vantrel ") + usage);
+                          return parseDeclared(*chosen, rest.mid(chosen->words.size() - 1), usage, group.size() == 1);
                       }};
     }
     return verbs;
