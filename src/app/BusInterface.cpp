@@ -2,7 +2,7 @@
 
 #include "app/AppCommands.h"
 #include "app/AppDelegate.h"
-#include "panel/DailyValues.h"
+#include "feature/DailyValues.h"
 #include "platform/DayClock.h"
 #include "storage/BackgroundTransfer.h"
 #include "storage/DataTransfer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BusCallGate.h"
-#include "panel/FeatureCommand.h"
+#include "feature/FeatureCommand.h"
 
 #include <QDBusConnection>
 #include <QDBusVirtualObject>

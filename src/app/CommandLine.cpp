@@ -434,9 +434,8 @@ QString printable(const QString& text)
 QList<FeatureCommand> featureCommands()
 {
     QList<FeatureCommand> commands;
-    for (const Feature& feature : appFeatures())
-        if (feature.commands)
-            commands << feature.commands(nullptr);
+    for (const auto& feature : appFeatures())
+        commands << feature->commands();
     return commands;
 }
 

@@ -1,6 +1,7 @@
 #include "PrivateBus.h"
 #include "app/CommandBus.h"
 #include "app/CommandLine.h"
+#include "feature/Feature.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,26 @@ using vantrel::FeatureCommand;
 namespace CommandLine = vantrel::CommandLine;
 
 // What the fake tool keeps: a running total and the calls that reached it.
-struct Tally {
+struct Tally : QObject {
     qint64 total = 0;
     int calls = 0;
     QString label;
+};
+
+QList<FeatureCommand> tallyCommands(Tally* tally);
+
+class TallyFeature final : public vantrel::FeatureOf<Tally> {
+public:
+    TallyFeature() : FeatureOf({"tally", "Tally", "plus"}) {}
+    QList<FeatureCommand> commands() const override { return tallyCommands(typedStore()); }
+
+protected:
+    Tally* createStore(const vantrel::FeatureServices&, QObject* parent) override
+    {
+        auto* tally = new Tally;
+        tally->setParent(parent);
+        return tally;
+    }
 };
 
 QList<FeatureCommand> tallyCommands(Tally* tally)
@@ -112,8 +129,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(bus.running());
-        for (const FeatureCommand& command : tallyCommands(&tally))
-            commands.add("tally", command);
+        // As the application's host gathers a tool's commands once it has its store.
+        feature.adopt(&tally);
+        for (const FeatureCommand& command : feature.commands())
+            commands.add(feature.id(), command);
         served = std::make_unique<CommandBus>(commands, QList<CommandBus::AppMethod>{});
         QDBusConnection connection = bus.connect();
         ASSERT_TRUE(served->serveOn(connection));
@@ -135,7 +154,8 @@ protected:
     };
     Outcome runCommandLine(const QStringList& args)
     {
-        const CommandLine::Request request = CommandLine::parse(args, tallyCommands(nullptr));
+        // The command line has the tool without its store.
+        const CommandLine::Request request = CommandLine::parse(args, TallyFeature().commands());
         Outcome outcome;
         auto done = std::async(std::launch::async, [&] {
             QTextStream out(&outcome.out), err(&outcome.err);
@@ -152,6 +172,7 @@ protected:
     vantrel::test::PrivateBus bus;
     QDBusConnection client = bus.connect();
     Tally tally;
+    TallyFeature feature;
     vantrel::FeatureCommands commands;
     std::unique_ptr<CommandBus> served;
 };
@@ -187,7 +208,7 @@ TEST_F(CommandBusTest, ADeclaredCommandHasAnObjectOfItsToolsOwnAndAFlatMethod)
     EXPECT_TRUE(flatXml.contains("<node name=\"Tally\"/>")) << flatXml.toStdString();
 
     // Both answer, through the one store.
-    for (const QString& path : {"/org/vantrel/Vantrel/Tally", "/org/vantrel/Vantrel"}) {
+    for (const QString path : {"/org/vantrel/Vantrel/Tally", "/org/vantrel/Vantrel"}) {
         SCOPED_TRACE(path.toStdString());
         const QString interface = path.endsWith("Tally") ? "org.vantrel.Vantrel.Tally" : "org.vantrel.Vantrel";
         const QDBusMessage added = call(path, interface, "TallyAdd", {7});
@@ -227,7 +248,7 @@ TEST_F(CommandBusTest, WhatTheDeclarationRefusesNeverReachesTheTool)
 
 TEST_F(CommandBusTest, TheCommandLineListsTheDeclaredCommandsAndCallsThem)
 {
-    const QString help = CommandLine::helpText(tallyCommands(nullptr));
+    const QString help = CommandLine::helpText(TallyFeature().commands());
     EXPECT_TRUE(help.contains("  tally add [N]|name LABEL        Count things, or name the tally\n"))
         << help.toStdString();
     EXPECT_TRUE(help.contains("  toggle [TAB]")) << "the application's own commands stay";

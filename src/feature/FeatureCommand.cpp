@@ -1,4 +1,4 @@
-#include "panel/FeatureCommand.h"
+#include "feature/FeatureCommand.h"
 
 #include "shared/NumberText.h"
 

@@ -139,6 +139,7 @@ public:
     void add(const QString& feature, const FeatureCommand& command);
     // None when no tool offers `name`.
     const Bound* find(const QString& name) const;
+    bool has(const QString& name) const { return find(name); }
     // In the order added.
     const QList<Bound>& all() const { return commands_; }
     // Checks `args` against the declaration first; refused as failed when
