@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/AppCommands.h"
 #include "app/FeatureList.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SingleInstance.h"
@@ -22,8 +23,6 @@
 #include <QTextStream>
 #include <QThread>
 #include <QVariantMap>
-
-#include <climits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,22 +64,6 @@ QString shown(const QVariant& value)
     return printable(value.toString());
 }
 
-QString timerText(const QVariant& answer)
-{
-    const QVariantMap s = answer.toMap();
-    QString mode = s.value(QStringLiteral("mode")).toString();
-    if (!mode.isEmpty())
-        mode[0] = mode[0].toUpper();
-    if (s.value(QStringLiteral("mode")) == QLatin1String("pomodoro"))
-        mode += s.value(QStringLiteral("isBreak")).toBool() ? QStringLiteral(" break") : QStringLiteral(" focus");
-    QString text = QStringLiteral("%1 %2, %3")
-                       .arg(printable(mode), shown(s.value(QStringLiteral("display"))),
-                            shown(s.value(QStringLiteral("state"))));
-    if (const QString label = shown(s.value(QStringLiteral("label"))); !label.isEmpty())
-        text += QStringLiteral(" · ") + label;
-    return text;
-}
-
 QString todayText(const QVariant& answer)
 {
     const QVariantMap t = answer.toMap();
@@ -119,138 +102,149 @@ QString todayJson(const QVariant& answer)
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(answer.toMap())).toJson(QJsonDocument::Compact));
 }
 
-// A count or position: a whole number of at least 1.
-std::optional<int> positive(const QString& text)
-{
-    const auto n = NumberText::parseWhole(text, QLocale::c());
-    if (!n || *n < 1 || *n > INT_MAX)
-        return std::nullopt;
-    return int(*n);
-}
-
 QString absolute(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
 
-struct Command {
+struct Verb {
     QString usage;
     QString summary;
     std::function<Request(const QStringList& rest)> parse;
 };
 
-const QList<Command>& commands()
+// The line printed for an answer: the command's own lines, each made safe.
+std::function<QString(const QVariant&)> printer(std::function<QStringList(const QVariant&)> print)
 {
-    static const QList<Command> table{
-        {QStringLiteral("toggle [TAB]"), QStringLiteral("Open or close the panel, on TAB if given"),
-         [](const QStringList& rest) {
-             if (rest.size() > 1)
-                 return invalid(QStringLiteral("toggle takes at most one tab"));
-             return call(QStringLiteral("TogglePanel"), {rest.value(0)});
-         }},
-        {QStringLiteral("scratchpad add TEXT"), QStringLiteral("Add a line to the scratchpad"),
-         [](const QStringList& rest) {
-             if (rest.value(0) != QLatin1String("add") || rest.size() < 2)
-                 return invalid(QStringLiteral("Usage: vantrel scratchpad add TEXT"));
-             return call(QStringLiteral("AddScratchpadLine"), {rest.mid(1).join(u' ')});
-         }},
-        {QStringLiteral("water [AMOUNT]"),
-         QStringLiteral("Log water: 250ml, 0.5l or 8oz (a bare number is in the tab's unit), or one glass"),
-         [](const QStringList& rest) {
-             if (rest.size() > 1)
-                 return invalid(QStringLiteral("water takes at most one amount"));
-             // Read by the running Vantrel, as the tab's field reads it.
-             return call(QStringLiteral("LogWaterAmount"), {rest.value(0)}, [](const QVariant& a) {
-                 const QVariantMap m = a.toMap();
-                 return QStringLiteral("Logged %1 · %2 of %3 today")
-                     .arg(shown(m.value(QStringLiteral("logged"))), shown(m.value(QStringLiteral("today"))),
-                          shown(m.value(QStringLiteral("goal"))));
-             });
-         }},
-        {QStringLiteral("timer start|pause|reset|status"), QStringLiteral("Control or read the timer"),
-         [](const QStringList& rest) {
-             static const QMap<QString, QString> methods{{QStringLiteral("start"), QStringLiteral("TimerStart")},
-                                                         {QStringLiteral("pause"), QStringLiteral("TimerPause")},
-                                                         {QStringLiteral("reset"), QStringLiteral("TimerReset")},
-                                                         {QStringLiteral("status"), QStringLiteral("TimerStatus")}};
-             if (rest.size() != 1 || !methods.contains(rest[0]))
-                 return invalid(QStringLiteral("Usage: vantrel timer start|pause|reset|status"));
-             return call(methods[rest[0]], {}, timerText);
-         }},
-        {QStringLiteral("project start NAME|stop"), QStringLiteral("Start tracking a project, or stop"),
-         [](const QStringList& rest) {
-             if (rest.value(0) == QLatin1String("start") && rest.size() >= 2)
-                 return call(QStringLiteral("ProjectStart"), {rest.mid(1).join(u' ')}, [](const QVariant& a) {
-                     return QStringLiteral("Started “%1”").arg(shown(a));
-                 });
-             if (rest.size() == 1 && rest[0] == QLatin1String("stop"))
-                 return call(QStringLiteral("ProjectStop"), {}, [](const QVariant& a) {
-                     return QStringLiteral("Stopped “%1”").arg(shown(a));
-                 });
-             return invalid(QStringLiteral("Usage: vantrel project start NAME|stop"));
-         }},
-        {QStringLiteral("habit done NAME"), QStringLiteral("Mark a habit done for today"),
-         [](const QStringList& rest) {
-             if (rest.value(0) != QLatin1String("done") || rest.size() < 2)
-                 return invalid(QStringLiteral("Usage: vantrel habit done NAME"));
-             return call(QStringLiteral("HabitDone"), {rest.mid(1).join(u' ')}, [](const QVariant& a) {
-                 return QStringLiteral("“%1” is done for today").arg(shown(a));
-             });
-         }},
-        {QStringLiteral("today [--json]"), QStringLiteral("Today's figures"),
-         [](const QStringList& rest) {
-             if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json")))
-                 return invalid(QStringLiteral("Usage: vantrel today [--json]"));
-             return call(QStringLiteral("Today"), {}, rest.isEmpty() ? todayText : todayJson);
-         }},
-        {QStringLiteral("clip list [N]|copy N"), QStringLiteral("List the newest N clips (10), or copy clip N"),
-         [](const QStringList& rest) {
-             const auto n = rest.size() == 2 ? positive(rest[1]) : std::nullopt;
-             if (rest.size() == 2 && !n)
-                 return invalid(QStringLiteral("The clip number must be 1 or more, not “%1”").arg(rest[1]));
-             if (rest.value(0) == QLatin1String("list") && rest.size() <= 2)
-                 return call(QStringLiteral("ClipList"), {n.value_or(10)}, [](const QVariant& a) {
-                     QStringList lines;
-                     const QStringList clips = a.toStringList();
-                     for (qsizetype i = 0; i < clips.size(); ++i)
-                         lines << QStringLiteral("%1  %2").arg(i + 1, 3).arg(printable(clips[i]));
-                     return lines.join(u'\n');
-                 });
-             if (rest.value(0) == QLatin1String("copy") && n)
-                 return call(QStringLiteral("ClipCopy"), {*n},
-                             [](const QVariant& a) { return QStringLiteral("Copied: ") + shown(a); });
-             return invalid(QStringLiteral("Usage: vantrel clip list [N] | vantrel clip copy N"));
-         }},
-        {QStringLiteral("export FILE [--csv DIR]"),
-         QStringLiteral("Write every table to FILE as JSON (and to DIR as CSV files)"),
-         [](const QStringList& rest) {
-             Request r;
-             r.kind = Kind::Transfer;
-             for (qsizetype i = 0; i < rest.size(); ++i) {
-                 if (rest[i] == QLatin1String("--csv") && i + 1 < rest.size())
-                     r.calls << Request::Call{QStringLiteral("Export"), {absolute(rest[++i]), QStringLiteral("csv")}};
-                 else if (!rest[i].startsWith(u'-') && r.calls.isEmpty())
-                     r.calls << Request::Call{QStringLiteral("Export"), {absolute(rest[i]), QStringLiteral("json")}};
-                 else
-                     return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
-             }
-             if (r.calls.isEmpty())
-                 return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
-             r.print = shown;
-             return r;
-         }},
-        {QStringLiteral("import FILE"), QStringLiteral("Read an exported FILE back in"),
-         [](const QStringList& rest) {
-             if (rest.size() != 1 || rest[0].startsWith(u'-'))
-                 return invalid(QStringLiteral("Usage: vantrel import FILE"));
-             Request r;
-             r.kind = Kind::Transfer;
-             r.calls = {{QStringLiteral("Import"), {absolute(rest[0])}}};
-             r.print = shown;
-             return r;
-         }},
+    if (!print)
+        return {};
+    return [print = std::move(print)](const QVariant& answer) {
+        QStringList lines = print(answer);
+        for (QString& line : lines)
+            line = printable(line);
+        return lines.join(u'\n');
     };
-    return table;
+}
+
+// The words after the verb for one of the commands that share it.
+Request parseDeclared(const FeatureCommand& command, const QStringList& given, const QString& usage, bool alone)
+{
+    const QList<CommandArgument>& arguments = command.arguments;
+    const bool takesTheRest = !arguments.isEmpty() && arguments.constLast().rest;
+    if (!takesTheRest && given.size() > arguments.size()) {
+        // "toggle takes at most one tab"
+        if (alone && arguments.size() == 1)
+            return invalid(QStringLiteral("%1 takes at most one %2")
+                               .arg(command.words.join(u' '),
+                                    arguments[0].noun.isEmpty() ? arguments[0].name : arguments[0].noun));
+        return invalid(QStringLiteral("Usage: vantrel ") + usage);
+    }
+    QVariantList args;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const CommandArgument& argument = arguments[i];
+        QVariant typed;
+        if (argument.rest && i < given.size())
+            typed = given.mid(i).join(u' ');
+        else if (i < given.size())
+            typed = given[i];
+        else if (argument.omitted)
+            typed = *argument.omitted;
+        else
+            return invalid(QStringLiteral("Usage: vantrel ") + usage);
+        // Refused here, as the running Vantrel would refuse it.
+        auto read = argument.read(typed);
+        if (const auto* refused = std::get_if<CommandReply>(&read))
+            return invalid(refused->message);
+        args << std::get<QVariant>(std::move(read));
+    }
+    return call(command.name, std::move(args), printer(command.print));
+}
+
+// The commands with words, one verb per first word, in the order declared.
+QList<Verb> declaredVerbs(const QList<FeatureCommand>& commands)
+{
+    QList<Verb> verbs;
+    QStringList firstWords;
+    QList<QList<FeatureCommand>> groups;
+    for (const FeatureCommand& command : commands) {
+        if (command.words.isEmpty())
+            continue;
+        const qsizetype at = firstWords.indexOf(command.words[0]);
+        if (at >= 0) {
+            groups[at] << command;
+            continue;
+        }
+        firstWords << command.words[0];
+        groups << QList<FeatureCommand>{command};
+    }
+    for (const QList<FeatureCommand>& group : std::as_const(groups)) {
+        const QString verb = group[0].words[0];
+        QStringList each;
+        QString summary;
+        for (const FeatureCommand& command : group) {
+            each << command.usage().mid(verb.size() + 1);
+            if (summary.isEmpty())
+                summary = command.verbSummary;
+        }
+        // "verb first|second ARGUMENT|third"
+        const QString usage = group.size() == 1 ? group[0].usage() : verb + u' ' + each.join(u'|');
+        if (group.size() == 1 || summary.isEmpty())
+            summary = group[0].summary;
+        verbs << Verb{usage, summary, [group, usage](const QStringList& rest) {
+                          // The command whose words the rest starts with; the longest such.
+                          const FeatureCommand* chosen = nullptr;
+                          for (const FeatureCommand& command : group)
+                              if (rest.mid(0, command.words.size() - 1) == command.words.mid(1)
+                                  && (!chosen || command.words.size() > chosen->words.size()))
+                                  chosen = &command;
+                          if (!chosen)
+                              return invalid(QStringLiteral("Usage: vantrel ") + usage);
+                          return parseDeclared(*chosen, rest.mid(chosen->words.size() - 1), usage, group.size() == 1);
+                      }};
+    }
+    return verbs;
+}
+
+// The application's commands and the tools' declared ones, as --help lists them.
+QList<Verb> verbs(const QList<FeatureCommand>& declared)
+{
+    QList<Verb> all = declaredVerbs({appcommand::togglePanel()});
+    all << declaredVerbs(declared);
+    all << Verb{QStringLiteral("today [--json]"), appcommand::today().summary, [](const QStringList& rest) {
+                    if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json")))
+                        return invalid(QStringLiteral("Usage: vantrel today [--json]"));
+                    return call(appcommand::today().name, {}, rest.isEmpty() ? todayText : todayJson);
+                }};
+    all << Verb{QStringLiteral("export FILE [--csv DIR]"),
+                QStringLiteral("Write every table to FILE as JSON (and to DIR as CSV files)"),
+                [](const QStringList& rest) {
+                    const QString method = appcommand::exportData().name;
+                    Request r;
+                    r.kind = Kind::Transfer;
+                    for (qsizetype i = 0; i < rest.size(); ++i) {
+                        if (rest[i] == QLatin1String("--csv") && i + 1 < rest.size())
+                            r.calls << Request::Call{method, {absolute(rest[++i]), QStringLiteral("csv")}};
+                        else if (!rest[i].startsWith(u'-') && r.calls.isEmpty())
+                            r.calls << Request::Call{method, {absolute(rest[i]), QStringLiteral("json")}};
+                        else
+                            return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
+                    }
+                    if (r.calls.isEmpty())
+                        return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
+                    r.print = shown;
+                    return r;
+                }};
+    all << Verb{QStringLiteral("import FILE"), QStringLiteral("Read an exported FILE back in"),
+                [](const QStringList& rest) {
+                    if (rest.size() != 1 || rest[0].startsWith(u'-'))
+                        return invalid(QStringLiteral("Usage: vantrel import FILE"));
+                    Request r;
+                    r.kind = Kind::Transfer;
+                    r.calls = {{appcommand::importData().name, {absolute(rest[0])}}};
+                    r.print = shown;
+                    return r;
+                }};
+    return all;
 }
 
 struct Answer {
@@ -398,7 +392,7 @@ int transferOnFile(const Request& request, QTextStream& out, QTextStream& err)
     for (const Request::Call& c : request.calls) {
         const QString path = c.args.value(0).toString();
         const DataTransfer::Result result =
-            c.method == QLatin1String("Import")                 ? DataTransfer::importJson(*db, path)
+            c.method == appcommand::importData().name           ? DataTransfer::importJson(*db, path)
             : c.args.value(1).toString() == QLatin1String("csv") ? DataTransfer::exportCsv(*db, path)
                                                                  : DataTransfer::exportJson(*db, path);
         if (!result.ok) {
@@ -437,7 +431,20 @@ QString printable(const QString& text)
     return line;
 }
 
+QList<FeatureCommand> featureCommands()
+{
+    QList<FeatureCommand> commands;
+    for (const auto& feature : appFeatures())
+        commands << feature->commands();
+    return commands;
+}
+
 Request parse(const QStringList& arguments)
+{
+    return parse(arguments, featureCommands());
+}
+
+Request parse(const QStringList& arguments, const QList<FeatureCommand>& declared)
 {
     if (arguments.isEmpty())
         return {};
@@ -452,9 +459,9 @@ Request parse(const QStringList& arguments)
         r.kind = Kind::Version;
         return r;
     }
-    for (const Command& command : commands())
-        if (command.usage.section(u' ', 0, 0) == first)
-            return command.parse(arguments.mid(1));
+    for (const Verb& verb : verbs(declared))
+        if (verb.usage.section(u' ', 0, 0) == first)
+            return verb.parse(arguments.mid(1));
     // Options for Qt itself (-platform, --display …) start the application.
     if (first.startsWith(u'-'))
         return {};
@@ -463,11 +470,16 @@ Request parse(const QStringList& arguments)
 
 QString helpText()
 {
+    return helpText(featureCommands());
+}
+
+QString helpText(const QList<FeatureCommand>& declared)
+{
     QString text = QStringLiteral("Usage: vantrel [COMMAND]\n"
                                   "Without a command, starts Vantrel or opens the running one's panel.\n\n"
                                   "Commands (they ask the running Vantrel):\n");
-    for (const Command& command : commands())
-        text += QStringLiteral("  %1%2\n").arg(command.usage, -32).arg(command.summary);
+    for (const Verb& verb : verbs(declared))
+        text += QStringLiteral("  %1%2\n").arg(verb.usage, -32).arg(verb.summary);
     text += QStringLiteral("  %1%2\n  %3%4\n")
                 .arg(QStringLiteral("--help"), -32)
                 .arg(QStringLiteral("Show this text"))
@@ -480,6 +492,11 @@ QString helpText()
 }
 
 int run(const Request& request, QTextStream& out, QTextStream& err)
+{
+    return run(request, out, err, QDBusConnection::sessionBus());
+}
+
+int run(const Request& request, QTextStream& out, QTextStream& err, const QDBusConnection& bus)
 {
     switch (request.kind) {
     case Kind::StartApp:
@@ -498,7 +515,6 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
         break;
     }
     const bool transfer = request.kind == Kind::Transfer;
-    const QDBusConnection bus = QDBusConnection::sessionBus();
     // Twice at most: a Vantrel may start between finding none and holding the name.
     for (int round = 0; round < 2; ++round) {
         bool running = bus.isConnected();

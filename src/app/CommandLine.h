@@ -1,11 +1,14 @@
 #pragma once
 
+#include "feature/FeatureCommand.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
+class QDBusConnection;
 class QTextStream;
 
 namespace vantrel::CommandLine {
@@ -30,7 +33,7 @@ struct Request {
     };
     Kind kind = Kind::StartApp;
     struct Call {
-        QString method; // of the org.vantrel.Vantrel interface
+        QString method; // one of the flat methods at /org/vantrel/Vantrel
         QVariantList args;
     };
     // Call and Transfer: what to ask, in order (paths made absolute).
@@ -41,7 +44,12 @@ struct Request {
     QString error;
 };
 
+// The commands the application's tools declare (no store behind them).
+QList<FeatureCommand> featureCommands();
+
+// `declared`: the tools' commands; the application's tools' by default.
 Request parse(const QStringList& arguments);
+Request parse(const QStringList& arguments, const QList<FeatureCommand>& declared);
 
 // `text` as one line that is safe to print to a terminal: control
 // characters (which could retitle, clear or hide the terminal), and the
@@ -49,8 +57,11 @@ Request parse(const QStringList& arguments);
 // "\u202e"); a backslash stays as it is.
 QString printable(const QString& text);
 QString helpText();
+QString helpText(const QList<FeatureCommand>& declared);
 
-// Runs a parsed request other than StartApp; answers the exit code.
+// Runs a parsed request other than StartApp; answers the exit code. Asks
+// the Vantrel on `bus`, the session bus by default.
 int run(const Request& request, QTextStream& out, QTextStream& err);
+int run(const Request& request, QTextStream& out, QTextStream& err, const QDBusConnection& bus);
 
 } // namespace vantrel::CommandLine

@@ -119,7 +119,8 @@ int main(int argc, char* argv[])
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
     BusInterface busInterface(delegate);
-    instance.serve(&busInterface);
+    // In place of the instance's own OpenPanel, which answered until now.
+    busInterface.serveOn(QDBusConnection::sessionBus());
 
     QuitSignals::install();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);

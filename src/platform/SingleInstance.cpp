@@ -182,16 +182,6 @@ bool SingleInstance::hold()
     return false;
 }
 
-bool SingleInstance::serve(QObject* object)
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    const QString path = QString::fromLatin1(objectPath);
-    bus.unregisterObject(path);
-    return bus.registerObject(path, object, QDBusConnection::ExportScriptableSlots);
-}
-
 SingleInstance::Lock SingleInstance::takeLockFile()
 {
     if (runtimeFolder_.isEmpty() || !PrivateFiles::makeFolder(runtimeFolder_)) {

@@ -49,9 +49,6 @@ public:
     // the data file itself. False when another process holds either; when
     // it is the data folder, error() says which process.
     bool hold();
-    // Puts `object`'s scriptable slots at the object path in place of this
-    // one's, once the application can answer them.
-    bool serve(QObject* object);
     const QString& error() const { return error_; }
     // Gives up what claim() took (the bus name, or the lock file and its
     // socket, and the data folder's lock), so that a process started next

@@ -295,6 +295,34 @@ TEST_F(CommandLineTest, BadInputChangesNothing)
     }
 }
 
+// Each tool's commands at an object of its own, beside the flat methods.
+TEST_F(CommandLineTest, EachToolAnswersAtAnObjectOfItsOwn)
+{
+    startVantrel();
+    const auto send = [&](const QStringList& args) {
+        QProcess p;
+        p.start("dbus-send", QStringList{"--bus=" + address, "--print-reply", "--dest=org.vantrel.Vantrel"} + args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return Outcome{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                       QString::fromUtf8(p.readAllStandardError()).trimmed()};
+    };
+    const Outcome logged =
+        send({"/org/vantrel/Vantrel/Hydration", "org.vantrel.Vantrel.Hydration.LogWater", "int32:250"});
+    EXPECT_EQ(logged.code, 0) << logged.err.toStdString();
+    EXPECT_TRUE(logged.out.contains("\"loggedMl\"")) << logged.out.toStdString();
+    const Outcome tooMuch =
+        send({"/org/vantrel/Vantrel/Hydration", "org.vantrel.Vantrel.Hydration.LogWater", "int32:99999"});
+    EXPECT_NE(tooMuch.code, 0);
+    EXPECT_EQ(tooMuch.err, "Error org.vantrel.Vantrel.Error.InvalidArgument: The amount in millilitres must be "
+                           "between 0 and 5000, not “99999”");
+    EXPECT_TRUE(state().startsWith("250 | ")) << state().toStdString();
+
+    const Outcome tree = send({"/org/vantrel/Vantrel", "org.freedesktop.DBus.Introspectable.Introspect"});
+    for (const char* node : {"Scratchpad", "Clipboard", "Timers", "Projects", "Hydration", "Habits"})
+        EXPECT_TRUE(tree.out.contains(QString("<node name=\"%1\"/>").arg(node))) << node;
+    EXPECT_TRUE(tree.out.contains("<method name=\"ClipList\">")) << "the flat methods stay";
+}
+
 TEST_F(CommandLineTest, LongLinesInTheOpenScratchpadLeaveThePanelAndSigtermResponsive)
 {
     startVantrel();

@@ -4,7 +4,7 @@
 #include "features/clipboard/ClipboardRepository.h"
 #include "features/clipboard/ClipboardText.h"
 #include "features/clipboard/ClipboardWatch.h"
-#include "panel/FeatureCommand.h"
+#include "feature/FeatureCommand.h"
 #include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"

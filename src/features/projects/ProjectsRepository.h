@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/projects/ProjectsReport.h"
-#include "panel/DailyValues.h"
+#include "feature/DailyValues.h"
 
 #include <QHash>
 #include <QList>

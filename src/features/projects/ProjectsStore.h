@@ -1,10 +1,10 @@
 #pragma once
 
+#include "feature/DailyValues.h"
+#include "feature/FeatureCommand.h"
 #include "features/projects/ProjectsAwayWatch.h"
 #include "features/projects/ProjectsReport.h"
 #include "features/projects/ProjectsRepository.h"
-#include "panel/DailyValues.h"
-#include "panel/FeatureCommand.h"
 #include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
