@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "FakeIdleMonitor.h"
@@ -110,8 +111,7 @@ class PanelPlacementTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(!qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display";
         ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
         env = vantrel::test::isolatedEnvironment(home);
         ASSERT_NO_FATAL_FAILURE(vantrel::test::startWindowManager(windowManager, env));

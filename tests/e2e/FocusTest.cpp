@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "IsolatedHome.h"
@@ -25,8 +26,7 @@ class FocusTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(!qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display";
         ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
         env = vantrel::test::isolatedEnvironment(home);
         ASSERT_NO_FATAL_FAILURE(vantrel::test::startWindowManager(windowManager, env));

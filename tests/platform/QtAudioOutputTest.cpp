@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Eventually.h"
 #include "features/breathe/BreatheAudio.h"
 #include "platform/QtAudioOutput.h"
@@ -17,14 +18,14 @@ using vantrel::BreatheAudio;
 namespace {
 
 // A PulseAudio server of the test's own with a null sink as its only
-// output. Skips the test where no server can be started.
+// output. Skips the test where no server can be started (fails where
+// every test must run).
 class QtAudioOutputTest : public testing::Test {
 protected:
     void SetUp() override
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (program.isEmpty())
-            GTEST_SKIP() << "no pulseaudio here";
+        VANTREL_SKIP_UNLESS(!program.isEmpty()) << "no pulseaudio here";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), home.filePath(QStringLiteral("pulse")));
@@ -35,8 +36,9 @@ protected:
                                QStringLiteral("--load=module-null-sink sink_name=null"),
                                QStringLiteral("--load=module-native-protocol-unix")});
         const QString socket = home.filePath(QStringLiteral("pulse/native"));
-        if (!server.waitForStarted(5000) || !QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 5000))
-            GTEST_SKIP() << "pulseaudio did not start: " << server.readAll().toStdString();
+        VANTREL_SKIP_UNLESS(server.waitForStarted(5000)
+                            && QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 5000))
+            << "pulseaudio did not start: " << server.readAll().toStdString();
         // Read once, when Qt first looks for sound devices.
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     }

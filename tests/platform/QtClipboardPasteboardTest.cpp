@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
 #include "ManualClock.h"
@@ -66,8 +67,7 @@ class QtClipboardPasteboardTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(QGuiApplication::platformName() == "xcb") << "needs an X display";
         db = vantrel::test::openDatabase(dir.path(), clock);
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
     }
@@ -217,8 +217,7 @@ class ClipboardOwnerTest : public vantrel::test::PanelHarness, public testing::W
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(QGuiApplication::platformName() == "xcb") << "needs an X display";
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
         tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
         showPanel({tab.get()}, "clipboard");

@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "FakeIdleMonitor.h"
 #include "Desktop.h"
 #include "Eventually.h"
@@ -33,8 +34,7 @@ class X11WorkspaceTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(!qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display";
         ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
         env = vantrel::test::isolatedEnvironment(home);
         // An entry in a sub-folder, so its id is "vantrel-test-notes".
