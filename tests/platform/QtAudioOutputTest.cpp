@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 using vantrel::BreatheAudio;
 
@@ -63,16 +64,20 @@ TEST_F(QtAudioOutputTest, ChimesPlayOneAfterTheOtherOnARealSink)
 
     const auto inhale = std::make_shared<vantrel::PcmBuffer>(BreatheAudio::chime({659.25}, 1.2));
     const auto hold = std::make_shared<vantrel::PcmBuffer>(BreatheAudio::chime({523.25, 659.25}, 0.9));
-    QElapsedTimer played;
-    played.start();
     output.queueTone(inhale);
-    QTest::qWait(50);
+    ASSERT_EVENTUALLY(output.pendingToneSamples() < qint64(inhale->samples.size())) << "the sink takes samples";
     output.queueTone(hold);
-    EXPECT_GT(output.pendingToneSamples(), qint64(hold->samples.size()));
-    // The sink takes the samples at the rate they play: the second chime
-    // follows the first rather than sounding with it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output.pendingToneSamples() == 0; }, 10000));
-    EXPECT_GT(played.elapsed(), 1200);
+    EXPECT_GT(output.pendingToneSamples(), qint64(hold->samples.size())) << "the first chime is still playing";
+    // The sink takes the samples a little at a time, as they play, not all
+    // at once: the second chime follows the first rather than sounding with it.
+    std::set<qint64> pending;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pending.insert(output.pendingToneSamples());
+            return output.pendingToneSamples() == 0;
+        },
+        10000));
+    EXPECT_GE(pending.size(), 5u) << "the sink took the samples in " << pending.size() << " steps";
     output.stopTones();
 
     const auto clip = vantrel::readWavFile(QStringLiteral(VOICE_SOURCE_DIR "/amy/hold.wav"));
