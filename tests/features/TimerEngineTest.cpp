@@ -1,3 +1,4 @@
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
@@ -19,10 +20,8 @@ using vantrel::TimerEngine;
 
 namespace {
 
-class TimerEngineTest : public testing::Test {
+class TimerEngineTest : public vantrel::test::DatabaseFixture {
 protected:
-    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
-
     std::unique_ptr<TimerEngine> make()
     {
         auto e = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
@@ -44,13 +43,8 @@ protected:
         return rows;
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     QList<TimerEngine::State> hookStates;
     int breaks = 0;
 };

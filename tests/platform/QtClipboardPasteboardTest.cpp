@@ -1,4 +1,5 @@
 #include "Availability.h"
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
 #include "ManualClock.h"
@@ -63,12 +64,11 @@ private:
     std::vector<std::unique_ptr<QProcess>> started_;
 };
 
-class QtClipboardPasteboardTest : public testing::Test {
+class QtClipboardPasteboardTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
         VANTREL_SKIP_UNLESS(QGuiApplication::platformName() == "xcb") << "needs an X display";
-        db = vantrel::test::openDatabase(dir.path(), clock);
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
     }
     void TearDown() override { owners.stop(&pasteboard); }
@@ -79,11 +79,6 @@ protected:
     }
     QString content(size_t row) { return store->item(store->items()[row].id).value_or(ClipboardItem{}).content; }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     vantrel::QtClipboardPasteboard pasteboard{*QGuiApplication::clipboard()};
     std::unique_ptr<ClipboardStore> store;
     Owners owners;
