@@ -167,13 +167,15 @@ Database::~Database()
 int Database::waitForLock(void* context, int attempts)
 {
     using Clock = std::chrono::steady_clock;
-    const auto* wait = static_cast<const LockWait*>(context);
+    auto* wait = static_cast<LockWait*>(context);
     // Per thread: each connection is used by one thread.
     thread_local Clock::time_point since;
     const auto now = Clock::now();
     const bool ownWriter = wait->writers->load() > 0;
     if (ownWriter && !wait->patient)
         return 0;
+    if (attempts == 0)
+        ++wait->waits;
     // Another connection of ours writing holds the lock only for a moment;
     // the time limit is for other programs.
     if (attempts == 0 || ownWriter)

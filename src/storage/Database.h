@@ -85,6 +85,9 @@ public:
 
     SQLite::Database& queue() { return *queue_; }
     const QString& fileURL() const { return fileURL_; }
+    // How many statements of this connection have waited for another
+    // connection's write lock so far; may be read from any thread.
+    int lockWaits() const { return lockWait_.waits.load(); }
     // Set when the file was found damaged at opening.
     const std::optional<Recovery>& recovery() const { return recovery_; }
     // The row checks of the migrator the file was opened with.
@@ -146,6 +149,7 @@ private:
     struct LockWait {
         Writers* writers;
         bool patient;
+        std::atomic<int> waits{0};
     };
 
     Database(std::unique_ptr<SQLite::Database> queue, QString fileURL, std::optional<Recovery> recovery,

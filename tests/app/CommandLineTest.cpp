@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Desktop.h"
 #include "IsolatedHome.h"
 #include "ManualClock.h"
@@ -56,8 +57,7 @@ protected:
 
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(!qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display";
         // A bus that lets any user connect, so that a call from another user
         // reaches Vantrel and the refusal is Vantrel's own.
         QFile::setPermissions(busDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner

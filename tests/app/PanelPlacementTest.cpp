@@ -106,15 +106,13 @@ private:
     xcb_window_t dock_ = XCB_NONE;
 };
 
-class PanelPlacementTest : public testing::Test {
+class PanelPlacementTest : public vantrel::test::DesktopFixture {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
-        ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
-        env = vantrel::test::isolatedEnvironment(home);
-        ASSERT_NO_FATAL_FAILURE(vantrel::test::startWindowManager(windowManager, env));
+        DesktopFixture::SetUp();
+        if (stopped())
+            return;
         // Openbox has announced the work area; start from the whole screen.
         ASSERT_EVENTUALLY_EQ(QGuiApplication::primaryScreen()->availableGeometry(),
                              QGuiApplication::primaryScreen()->geometry());
@@ -129,7 +127,8 @@ protected:
     void TearDown() override
     {
         delegate.reset();
-        vantrel::test::stopAll({&xterm, &windowManager});
+        vantrel::test::stopAll({&xterm});
+        DesktopFixture::TearDown();
     }
 
     // An xterm that writes each line typed into it to a file, and has the keyboard.
@@ -143,9 +142,7 @@ protected:
     bool isOpen() const { return delegate->coordinator().isOpen(); }
     QString panelWindow() const { return QString::number(delegate->panel()->winId()); }
 
-    QTemporaryDir home;
-    QProcessEnvironment env;
-    QProcess windowManager, xterm;
+    QProcess xterm;
     QString xtermWindow;
     vantrel::test::ManualClock clock;
     vantrel::test::MemoryDefaults defaults;

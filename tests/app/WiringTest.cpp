@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
@@ -227,8 +228,8 @@ TEST_F(WiringTest, LinkedHabitsTickThemselvesFromTheOtherTools)
 
 TEST_F(WiringTest, ThroughARealNotificationServer)
 {
-    if (!QDBusConnection::sessionBus().isConnected() || vantrel::test::serverOnBus())
-        GTEST_SKIP() << "needs a private session bus without a notification server";
+    VANTREL_SKIP_UNLESS(QDBusConnection::sessionBus().isConnected() && !vantrel::test::serverOnBus())
+        << "needs a private session bus without a notification server";
     vantrel::test::NotificationServer server({"actions", "body", "sound"});
     ASSERT_TRUE(server.owns);
     Wired<vantrel::DBusNotifier> app(dir.path(), clock);

@@ -21,22 +21,21 @@ namespace {
 
 using vantrel::test::xdotool;
 
-class FocusTest : public testing::Test {
+class FocusTest : public vantrel::test::DesktopFixture {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
-        ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
-        env = vantrel::test::isolatedEnvironment(home);
-        ASSERT_NO_FATAL_FAILURE(vantrel::test::startWindowManager(windowManager, env));
+        DesktopFixture::SetUp();
+        if (stopped())
+            return;
         screen = vantrel::test::screenSize();
         ASSERT_TRUE(screen.isValid());
     }
     void TearDown() override
     {
         // The application first, so its window never outlives the manager.
-        vantrel::test::stopAll({&app, &xterm, &windowManager});
+        vantrel::test::stopAll({&app, &xterm});
+        DesktopFixture::TearDown();
     }
 
     // An xterm that writes every line typed into it to `typed`, made the
@@ -111,10 +110,8 @@ protected:
     // And the Save button of the form "+" opens (the area is empty before).
     static constexpr QPoint formSaveButton{451, 278};
 
-    QTemporaryDir home;
-    QProcessEnvironment env;
     QSize screen;
-    QProcess windowManager, xterm, app;
+    QProcess xterm, app;
     QString xtermWindow;
 };
 

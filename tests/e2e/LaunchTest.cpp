@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "TestDatabase.h"
 #include "DatabaseFiles.h"
 #include "Desktop.h"
@@ -35,8 +36,7 @@ class LaunchTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(!qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display";
         app.setProcessEnvironment(vantrel::test::isolatedEnvironment(home));
         app.setProgram(VANTREL_BINARY);
     }

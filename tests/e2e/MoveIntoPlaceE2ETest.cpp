@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "IsolatedHome.h"
@@ -27,10 +28,8 @@ class MoveIntoPlaceE2E : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "needs a session bus";
+        VANTREL_SKIP_UNLESS(!qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display";
+        VANTREL_SKIP_UNLESS(QDBusConnection::sessionBus().isConnected()) << "needs a session bus";
         ASSERT_TRUE(QDir().mkpath(portable));
         ASSERT_TRUE(QFile::copy(VANTREL_BINARY, portable + "/vantrel"));
         ASSERT_TRUE(QFile::copy(VANTREL_ICON, portable + "/org.vantrel.Vantrel.svg"));

@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "ManualClock.h"
 #include "QtMessageGuard.h"
 #include "RecordingAudio.h"
@@ -131,8 +132,7 @@ TEST_F(BreatheAudioTest, TheRealOutputReportsAMissingDevice)
 {
     // Qt says so itself when there is no sound server.
     vantrel::test::ExpectQtWarnings noServer({QStringLiteral("pa_context_connect")});
-    if (!QMediaDevices::defaultAudioOutput().isNull())
-        GTEST_SKIP() << "this machine has a sound device";
+    VANTREL_SKIP_UNLESS(QMediaDevices::defaultAudioOutput().isNull()) << "this machine has a sound device";
     vantrel::QtAudioOutput real;
     QString error;
     EXPECT_FALSE(real.startTones(&error));

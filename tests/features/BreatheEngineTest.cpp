@@ -1,3 +1,5 @@
+#include "DatabaseFixture.h"
+#include "LocalTime.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "RecordingAudio.h"
@@ -18,19 +20,14 @@ using vantrel::BreatheAudio;
 using vantrel::BreatheEngine;
 using vantrel::BreathePattern;
 using State = vantrel::BreatheEngine::State;
+using vantrel::test::local;
 
 namespace {
 
-QDateTime local(int y, int mo, int d, int h, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
-}
-
-class BreatheEngineTest : public testing::Test {
+class BreatheEngineTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        db = vantrel::test::openDatabase(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15));
         day = std::make_unique<vantrel::DayClock>(clock);
     }
@@ -73,12 +70,7 @@ protected:
         insert.exec();
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::RecordingAudio audio{clock};
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::DayClock> day;
     std::vector<bool> sessionChanges;
 };

@@ -1,4 +1,5 @@
 #include "FeatureOver.h"
+#include "Availability.h"
 #include "Eventually.h"
 #include "ManualClock.h"
 #include "TestDatabase.h"
@@ -27,10 +28,8 @@ namespace {
 // answered there with "Done", routed as the application routes answers.
 TEST(HabitsNotification, DoneOnTheServerCompletesTheDayTheReminderWasFor)
 {
-    if (!QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "needs a session bus";
-    if (vantrel::test::serverOnBus())
-        GTEST_SKIP() << "another notification server runs on this bus";
+    VANTREL_SKIP_UNLESS(QDBusConnection::sessionBus().isConnected()) << "needs a session bus";
+    VANTREL_SKIP_UNLESS(!vantrel::test::serverOnBus()) << "another notification server runs on this bus";
     vantrel::SystemLog::Capture log;
     NotificationServer server({"actions", "body", "sound"});
     ASSERT_TRUE(server.owns);

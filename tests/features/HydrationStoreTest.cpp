@@ -1,7 +1,9 @@
 #include "FeatureOver.h"
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
+#include "LocalTime.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/hydration/HydrationFeature.h"
@@ -19,19 +21,14 @@
 using namespace std::chrono_literals;
 using vantrel::Clock;
 using vantrel::HydrationStore;
+using vantrel::test::local;
 
 namespace {
 
-QDateTime local(int y, int mo, int d, int h, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
-}
-
-class HydrationStoreTest : public testing::Test {
+class HydrationStoreTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        db = vantrel::test::openDatabase(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15)); // a Wednesday, after the clocks changed on the 9th
         day = std::make_unique<vantrel::DayClock>(clock);
     }
@@ -54,13 +51,8 @@ protected:
     }
     QStringList hydrationLog() const { return log.lines().filter("Hydration: "); }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::DayClock> day;
 };
 

@@ -1,4 +1,5 @@
 #include "FeatureOver.h"
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "ManualClock.h"
 #include "features/scratchpad/NotePieces.h"
@@ -25,11 +26,10 @@ using vantrel::ScratchpadStore;
 
 namespace {
 
-class ScratchpadStoreTest : public testing::Test {
+class ScratchpadStoreTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        db = vantrel::test::openDatabase(dir.path(), clock);
         // Count every statement that changes the note.
         sqlite3_update_hook(db->queue().getHandle(),
                             [](void* count, int, const char*, const char* table, sqlite3_int64) {
@@ -58,10 +58,6 @@ protected:
         return db->queue().execAndGet(std::string("SELECT ") + column + " FROM scratchpad WHERE id = 1").getString();
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     int writes = 0;
 };
 

@@ -1,6 +1,8 @@
+#include "DatabaseFixture.h"
 #include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
+#include "LocalTime.h"
 #include "ManualClock.h"
 #include "features/screentime/ScreenTimeStore.h"
 #include "features/screentime/UsageTracker.h"
@@ -17,19 +19,14 @@
 
 using namespace std::chrono_literals;
 using vantrel::ScreenTimeStore;
+using vantrel::test::local;
 
 namespace {
 
-QDateTime local(int y, int mo, int d, int h, int mi = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
-}
-
-class ScreenTimeStoreTest : public testing::Test {
+class ScreenTimeStoreTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        db = vantrel::test::openDatabase(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15, 30)); // a Wednesday, three days after the clocks changed
         tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idle, session);
         store = std::make_unique<ScreenTimeStore>(*db, clock, *tracker, workspace);
@@ -53,12 +50,9 @@ protected:
         return s;
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
     vantrel::test::FakeWorkspace workspace;
     vantrel::test::FakeIdleMonitor idle;
     vantrel::SessionState session;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::UsageTracker> tracker;
     std::unique_ptr<ScreenTimeStore> store;
 };

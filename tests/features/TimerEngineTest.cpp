@@ -1,4 +1,5 @@
 #include "FeatureOver.h"
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
@@ -20,10 +21,8 @@ using vantrel::TimerEngine;
 
 namespace {
 
-class TimerEngineTest : public testing::Test {
+class TimerEngineTest : public vantrel::test::DatabaseFixture {
 protected:
-    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
-
     std::unique_ptr<TimerEngine> make()
     {
         auto e = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
@@ -45,13 +44,8 @@ protected:
         return rows;
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     QList<TimerEngine::State> hookStates;
     int breaks = 0;
 };

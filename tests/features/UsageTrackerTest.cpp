@@ -1,3 +1,4 @@
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
@@ -38,11 +39,10 @@ struct UsageRow {
     qint64 seconds = 0;
 };
 
-class UsageTrackerTest : public testing::Test {
+class UsageTrackerTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        db = vantrel::test::openDatabase(dir.path(), clock);
         workspace.frontmost = vantrel::RunningApplication{"org.gnome.Terminal", "Terminal", false};
         tracker = std::make_unique<UsageTracker>(*db, clock, workspace, idle, session);
         tracker->start();
@@ -69,13 +69,9 @@ protected:
         return sum;
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
     vantrel::test::FakeWorkspace workspace;
     LastInput idle{clock};
     vantrel::SessionState session;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<UsageTracker> tracker;
 };
 

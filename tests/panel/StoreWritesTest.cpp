@@ -1,3 +1,4 @@
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "ManualClock.h"
 #include "panel/StoreWrites.h"
@@ -19,11 +20,10 @@ using vantrel::StoreWrites;
 namespace {
 
 // A tool with one kind of record: a line of text, in a table of its own.
-class StoreWritesTest : public testing::Test {
+class StoreWritesTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        db = vantrel::test::openDatabase(dir.path(), clock);
         db->queue().exec("CREATE TABLE line (id INTEGER PRIMARY KEY, body TEXT NOT NULL CHECK (body <> 'refused'))");
         idle = clock.pending();
     }
@@ -58,10 +58,6 @@ protected:
     // A line long enough to need a page the full file cannot have.
     static QString big(const QString& name) { return name + QString(5000, u'.'); }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::size_t idle = 0;
 };
 

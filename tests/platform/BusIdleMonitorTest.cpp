@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 using vantrel::BusIdleMonitor;
 using vantrel::test::PrivateBus;
@@ -16,7 +18,7 @@ using vantrel::test::ServingPeer;
 
 // Mutter's idle monitor and Plasma's screen saver as the test plays them:
 // each answers with the idle time it is given, in milliseconds as both do,
-// after a delay when told to be slow.
+// only once released when told to hold its answers.
 namespace {
 
 class IdleService : public QObject {
@@ -24,15 +26,37 @@ class IdleService : public QObject {
 
 public:
     std::atomic<qulonglong> milliseconds{0};
-    std::atomic<int> delayMs{0};
+    // Answers given so far.
+    std::atomic<int> answers{0};
+
+    // While held, each answer waits until release() (or 10 s at most).
+    void hold()
+    {
+        const std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        released_.notify_all();
+    }
 
 protected:
     qulonglong answer()
     {
-        if (delayMs > 0)
-            QThread::msleep(ulong(delayMs.load()));
+        std::unique_lock lock(mutex_);
+        released_.wait_for(lock, std::chrono::seconds(10), [this] { return !held_; });
+        ++answers;
         return milliseconds;
     }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool held_ = false;
 };
 
 class MutterService final : public IdleService {
@@ -104,16 +128,14 @@ TEST_P(BusIdleMonitorTest, ASlowServiceHoldsTheCallerOnlyBriefly)
     ASSERT_TRUE(service);
     auto monitor = desktop.makeMonitor(bus.connect());
     service->milliseconds = 600'000;
-    service->delayMs = 3000;
+    service->hold();
     vantrel::SystemLog::Capture log;
 
-    QElapsedTimer waited;
-    waited.start();
     EXPECT_EQ(monitor->secondsSinceLastInput(), 0);
-    EXPECT_LT(waited.elapsed(), 2000) << "the caller waited for the slow answer";
+    EXPECT_EQ(service->answers, 0) << "the caller waited for the slow answer";
     EXPECT_EQ(log.lines().filter(QStringLiteral("Idle time from %1 unavailable").arg(desktop.service)).size(), 1);
 
-    service->delayMs = 0;
+    service->release();
     // The slow answer is still on its way; the next one is prompt.
     EXPECT_TRUE(QTest::qWaitFor([&] { return monitor->secondsSinceLastInput() == 600.0; }, 8000));
 }

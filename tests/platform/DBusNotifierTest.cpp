@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Eventually.h"
 #include "TestNotificationServer.h"
 #include "platform/CanberraSound.h"
@@ -50,10 +51,8 @@ class DBusNotifierTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "needs a session bus";
-        if (serverOnBus())
-            GTEST_SKIP() << "another notification server runs on this bus";
+        VANTREL_SKIP_UNLESS(QDBusConnection::sessionBus().isConnected()) << "needs a session bus";
+        VANTREL_SKIP_UNLESS(!serverOnBus()) << "another notification server runs on this bus";
     }
     void TearDown() override { stopServer(); }
 
@@ -278,8 +277,8 @@ TEST_F(AnswersTest, AreForgottenOnceTheServerClosesTheNotification)
 
 TEST_F(DBusNotifierTest, WithoutAServerPostingLogsOnceAndWorksAgainWhenOneAppears)
 {
-    if (QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(serverName))
-        GTEST_SKIP() << "this bus would start a notification server on demand";
+    VANTREL_SKIP_UNLESS(!QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(serverName))
+        << "this bus would start a notification server on demand";
     DBusNotifier notifier;
     notifier.requestPermission();
     EXPECT_EQ(notifier.authorizationStatus(), Notifier::NotDetermined);
@@ -311,8 +310,8 @@ TEST_F(DBusNotifierTest, WithoutAServerPostingLogsOnceAndWorksAgainWhenOneAppear
 
 TEST_F(DBusNotifierTest, EachPostIsAnsweredWithWhatTheServerSaid)
 {
-    if (QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(serverName))
-        GTEST_SKIP() << "this bus would start a notification server on demand";
+    VANTREL_SKIP_UNLESS(!QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(serverName))
+        << "this bus would start a notification server on demand";
     DBusNotifier notifier;
     QList<std::pair<bool, QString>> answers;
     auto record = [&](bool delivered, const QString& error) { answers.append({delivered, error}); };

@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Eventually.h"
 #include "platform/LockMonitor.h"
 #include "platform/SystemLog.h"
@@ -51,8 +52,7 @@ const QString gnome = QStringLiteral("org.gnome.ScreenSaver");
 
 TEST(LockMonitorTest, MissingSourcesAreLoggedOnceAndAbsent)
 {
-    if (!QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "needs a session bus";
+    VANTREL_SKIP_UNLESS(QDBusConnection::sessionBus().isConnected()) << "needs a session bus";
     vantrel::SystemLog::Capture log;
     LockMonitor monitor;
     EXPECT_EQ(log.lines().filter("Screen lock from org.freedesktop.ScreenSaver unavailable").size(), 1);
@@ -62,8 +62,7 @@ TEST(LockMonitorTest, MissingSourcesAreLoggedOnceAndAbsent)
 
 TEST(LockMonitorTest, ScreenSaversLockAndUnlockButOnlyFromTheirOwners)
 {
-    if (!QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "needs a session bus";
+    VANTREL_SKIP_UNLESS(QDBusConnection::sessionBus().isConnected()) << "needs a session bus";
     // As on GNOME's or Plasma's Wayland session: these tests run on Qt's
     // offscreen platform, with no X connection at all.
     ASSERT_FALSE(vantrel::X11Connection::application());

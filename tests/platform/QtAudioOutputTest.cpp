@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Eventually.h"
 #include "features/breathe/BreatheAudio.h"
 #include "platform/QtAudioOutput.h"
@@ -5,26 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+
 using vantrel::BreatheAudio;
 
 namespace {
 
 // A PulseAudio server of the test's own with a null sink as its only
-// output. Skips the test where no server can be started.
+// output. Skips the test where no server can be started (fails where
+// every test must run).
 class QtAudioOutputTest : public testing::Test {
 protected:
     void SetUp() override
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (program.isEmpty())
-            GTEST_SKIP() << "no pulseaudio here";
+        VANTREL_SKIP_UNLESS(!program.isEmpty()) << "no pulseaudio here";
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), home.filePath(QStringLiteral("pulse")));
@@ -35,8 +37,9 @@ protected:
                                QStringLiteral("--load=module-null-sink sink_name=null"),
                                QStringLiteral("--load=module-native-protocol-unix")});
         const QString socket = home.filePath(QStringLiteral("pulse/native"));
-        if (!server.waitForStarted(5000) || !QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 5000))
-            GTEST_SKIP() << "pulseaudio did not start: " << server.readAll().toStdString();
+        VANTREL_SKIP_UNLESS(server.waitForStarted(5000)
+                            && QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 5000))
+            << "pulseaudio did not start: " << server.readAll().toStdString();
         // Read once, when Qt first looks for sound devices.
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     }
@@ -61,16 +64,20 @@ TEST_F(QtAudioOutputTest, ChimesPlayOneAfterTheOtherOnARealSink)
 
     const auto inhale = std::make_shared<vantrel::PcmBuffer>(BreatheAudio::chime({659.25}, 1.2));
     const auto hold = std::make_shared<vantrel::PcmBuffer>(BreatheAudio::chime({523.25, 659.25}, 0.9));
-    QElapsedTimer played;
-    played.start();
     output.queueTone(inhale);
-    QTest::qWait(50);
+    ASSERT_EVENTUALLY(output.pendingToneSamples() < qint64(inhale->samples.size())) << "the sink takes samples";
     output.queueTone(hold);
-    EXPECT_GT(output.pendingToneSamples(), qint64(hold->samples.size()));
-    // The sink takes the samples at the rate they play: the second chime
-    // follows the first rather than sounding with it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output.pendingToneSamples() == 0; }, 10000));
-    EXPECT_GT(played.elapsed(), 1200);
+    EXPECT_GT(output.pendingToneSamples(), qint64(hold->samples.size())) << "the first chime is still playing";
+    // The sink takes the samples a little at a time, as they play, not all
+    // at once: the second chime follows the first rather than sounding with it.
+    std::set<qint64> pending;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pending.insert(output.pendingToneSamples());
+            return output.pendingToneSamples() == 0;
+        },
+        10000));
+    EXPECT_GE(pending.size(), 5u) << "the sink took the samples in " << pending.size() << " steps";
     output.stopTones();
 
     const auto clip = vantrel::readWavFile(QStringLiteral(VOICE_SOURCE_DIR "/amy/hold.wav"));

@@ -1,4 +1,6 @@
 #include "FeatureOver.h"
+#include "Availability.h"
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
 #include "ManualClock.h"
@@ -63,13 +65,11 @@ private:
     std::vector<std::unique_ptr<QProcess>> started_;
 };
 
-class QtClipboardPasteboardTest : public testing::Test {
+class QtClipboardPasteboardTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs an X display";
-        db = vantrel::test::openDatabase(dir.path(), clock);
+        VANTREL_SKIP_UNLESS(QGuiApplication::platformName() == "xcb") << "needs an X display";
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
     }
     void TearDown() override { owners.stop(&pasteboard); }
@@ -80,11 +80,6 @@ protected:
     }
     QString content(size_t row) { return store->item(store->items()[row].id).value_or(ClipboardItem{}).content; }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     vantrel::QtClipboardPasteboard pasteboard{*QGuiApplication::clipboard()};
     std::unique_ptr<ClipboardStore> store;
     Owners owners;
@@ -218,8 +213,7 @@ class ClipboardOwnerTest : public vantrel::test::PanelHarness, public testing::W
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs an X display";
+        VANTREL_SKIP_UNLESS(QGuiApplication::platformName() == "xcb") << "needs an X display";
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
         tab = vantrel::test::featureTab<vantrel::ClipboardFeature>(store.get());
         showPanel({tab.get()}, "clipboard");

@@ -1,3 +1,4 @@
+#include "Availability.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "FakeIdleMonitor.h"
@@ -52,9 +53,7 @@ protected:
     void SetUp() override
     {
         for (const char* program : {"sway", "swaymsg", "foot", "wtype"}) {
-            if (QStandardPaths::findExecutable(program).isEmpty()) {
-                GTEST_SKIP() << program << " is not installed";
-            }
+            VANTREL_SKIP_UNLESS(!QStandardPaths::findExecutable(program).isEmpty()) << program << " is not installed";
         }
         ASSERT_TRUE(runtime.isValid() && home.isValid());
         const bool root = ::geteuid() == 0;

@@ -29,14 +29,13 @@ using vantrel::test::xdotool;
 // two xterms of different classes, and a desktop entry for one of them.
 namespace {
 
-class X11WorkspaceTest : public testing::Test {
+class X11WorkspaceTest : public vantrel::test::DesktopFixture {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
-        ASSERT_NO_FATAL_FAILURE(vantrel::test::requireDesktopPrograms());
-        env = vantrel::test::isolatedEnvironment(home);
+        DesktopFixture::SetUp();
+        if (stopped())
+            return;
         // An entry in a sub-folder, so its id is "vantrel-test-notes".
         QDir().mkpath(home.filePath("data/applications/vantrel"));
         QFile entry(home.filePath("data/applications/vantrel/test-notes.desktop"));
@@ -45,15 +44,14 @@ protected:
                     "Exec=xterm\nStartupWMClass=VantrelTestNotes\n");
         entry.close();
 
-        ASSERT_NO_FATAL_FAILURE(vantrel::test::startWindowManager(windowManager, env));
-
         notesWindow = startXterm(notes, "VantrelTestNotes", "st-notes-xterm");
         otherWindow = startXterm(other, "VantrelTestOther", "st-other-xterm");
         db = vantrel::test::openDatabase(home.filePath("db"), clock);
     }
     void TearDown() override
     {
-        vantrel::test::stopAll({&notes, &other, &windowManager});
+        vantrel::test::stopAll({&notes, &other});
+        DesktopFixture::TearDown();
     }
     QString startXterm(QProcess& process, const QString& windowClass, const QString& title)
     {
@@ -76,9 +74,7 @@ protected:
     }
     std::vector<vantrel::test::UsageRow> rows() const { return vantrel::test::usageRows(*db); }
 
-    QTemporaryDir home;
-    QProcessEnvironment env;
-    QProcess windowManager, notes, other;
+    QProcess notes, other;
     QString notesWindow, otherWindow;
     vantrel::test::ManualClock clock;
     vantrel::test::FakeIdleMonitor idle;

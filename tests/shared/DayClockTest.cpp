@@ -1,3 +1,4 @@
+#include "LocalTime.h"
 #include "ManualClock.h"
 #include "platform/DayClock.h"
 
@@ -9,14 +10,10 @@ using namespace std::chrono_literals;
 using vantrel::Clock;
 using vantrel::DayClock;
 using vantrel::test::ManualClock;
+using vantrel::test::local;
 
 // The test zone is America/New_York, which changes its clocks.
 namespace {
-
-QDateTime local(int y, int mo, int d, int h, int mi = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
-}
 
 // Every instant at which the day clock said the day changed, and the day it named.
 struct Recorder {

@@ -1,3 +1,4 @@
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "ManualClock.h"
 #include "features/calories/CalorieRecords.h"
@@ -18,9 +19,8 @@ namespace calories = vantrel::calories;
 
 namespace {
 
-class RecordsTest : public testing::Test {
+class RecordsTest : public vantrel::test::DatabaseFixture {
 protected:
-    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
     SQLite::Database& c() { return db->queue(); }
 
     template <class Record>
@@ -32,11 +32,6 @@ protected:
             rows.push_back(Record::fromRow(q));
         return rows;
     }
-
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
 };
 
 TEST_F(RecordsTest, HabitRoundTripsThroughItsRow)

@@ -1,3 +1,4 @@
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "ManualClock.h"
 #include "platform/SystemLog.h"
@@ -147,16 +148,9 @@ const std::map<std::string, Table> expected = {
       {}}},
 };
 
-class SchemaTest : public testing::Test {
+class SchemaTest : public vantrel::test::DatabaseFixture {
 protected:
-    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
-
     SQLite::Database& c() { return db->queue(); }
-
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<Database> db;
 };
 
 TEST_F(SchemaTest, EveryTableIsExactlyAsItsFeatureDefinesIt)

@@ -1,6 +1,8 @@
 #include "Desktop.h"
 
+#include "Availability.h"
 #include "Eventually.h"
+#include "IsolatedHome.h"
 
 #include <QFile>
 #include <QPoint>
@@ -66,6 +68,19 @@ void startWindowManager(QProcess& windowManager, const QProcessEnvironment& env)
     windowManager.start("openbox", {"--sm-disable"});
     ASSERT_TRUE(windowManager.waitForStarted());
     ASSERT_EVENTUALLY(windowManagerRunning());
+}
+
+void DesktopFixture::SetUp()
+{
+    VANTREL_SKIP_UNLESS(!qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display";
+    ASSERT_NO_FATAL_FAILURE(requireDesktopPrograms());
+    env = isolatedEnvironment(home);
+    ASSERT_NO_FATAL_FAILURE(startWindowManager(windowManager, env));
+}
+
+void DesktopFixture::TearDown()
+{
+    stopAll({&windowManager});
 }
 
 Command run(const QString& program, const QStringList& args, int timeoutMs)

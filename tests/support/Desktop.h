@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QRect>
 #include <QPoint>
 #include <QSize>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <initializer_list>
 
@@ -43,6 +46,23 @@ void requireDesktopPrograms();
 // Starts openbox with `env` and waits until it manages windows: a window
 // mapped while the manager is still starting may never be managed.
 void startWindowManager(QProcess& windowManager, const QProcessEnvironment& env);
+
+// The display with a window manager on it, and a home of the test's own:
+// `env` keeps the files of the programs a test starts in `home`. A test's
+// own SetUp() calls this one first and goes no further if it stopped the
+// test (stopped()); its TearDown() ends its own programs, then calls this
+// one, which ends the window manager.
+class DesktopFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The fixture skipped or failed the test.
+    static bool stopped() { return IsSkipped() || HasFatalFailure(); }
+
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    QProcess windowManager;
+};
 
 // Starts an xterm titled `title` that writes each line typed into it to
 // `typedFile`, and makes it the active window. Its window, or "" (with a

@@ -1,4 +1,3 @@
-#include "TestDatabase.h"
 #include "PanelHarness.h"
 
 #include "Items.h"
@@ -8,7 +7,7 @@
 
 namespace vantrel::test {
 
-PanelHarness::PanelHarness() : db(vantrel::test::openDatabase(dir.path(), clock))
+PanelHarness::PanelHarness()
 {
     defaults.values = {{"reduceMotion", true}};
 }

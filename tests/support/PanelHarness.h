@@ -1,17 +1,13 @@
 #pragma once
 
-#include "ManualClock.h"
-#include "MemoryDefaults.h"
+#include "DatabaseFixture.h"
 #include "app/NotchPanel.h"
 #include "panel/NotchCoordinator.h"
-#include "platform/SystemLog.h"
-#include "storage/Database.h"
 
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -19,7 +15,7 @@ namespace vantrel::test {
 
 // The real panel window over a real database, for view tests: make the
 // stores in the fixture, then showPanel() with their tabs.
-class PanelHarness : public testing::Test {
+class PanelHarness : public DatabaseFixture {
 protected:
     PanelHarness();
     // The window goes before the fixture's stores and tabs do.
@@ -43,11 +39,6 @@ protected:
     // done between frames (hover delivery among it) has happened.
     void renderFrames(int count);
 
-    QTemporaryDir dir;
-    ManualClock clock;
-    MemoryDefaults defaults;
-    SystemLog::Capture log;
-    std::unique_ptr<Database> db;
     std::unique_ptr<NotchCoordinator> coordinator;
     QQmlEngine qml;
     std::unique_ptr<NotchPanel> panel;
