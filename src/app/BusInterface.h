@@ -17,7 +17,6 @@
 namespace vantrel {
 
 class AppDelegate;
-class DailyValues;
 
 // What the running Vantrel offers other programs of the same user on the
 // session bus (the command line among them), at /org/vantrel/Vantrel. Every
@@ -40,9 +39,6 @@ public:
     // By default the bus daemon is asked.
     void setUidLookup(UidLookup lookup) { uidOf_ = std::move(lookup); }
 
-    // Today's figures from the tools' daily values; a figure whose tool is
-    // missing or could not read is left out.
-    static QVariantMap todayFigures(const DailyValues& values, QDate today);
     static QString errorName(CommandReply::Error error);
 
 public Q_SLOTS:
@@ -65,7 +61,11 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString ProjectStart(const QString& name);
     Q_SCRIPTABLE QString ProjectStop();
     Q_SCRIPTABLE QString HabitDone(const QString& name);
+    // Today's figures from every tool; a figure whose tool could not read
+    // is left out.
     Q_SCRIPTABLE QVariantMap Today();
+    // The same as lines for people, as `vantrel today` prints them.
+    Q_SCRIPTABLE QStringList TodayText();
     // The newest `count` clips, one line each, newest first.
     Q_SCRIPTABLE QStringList ClipList(int count);
     // Copies clip `position` of that list (1: the newest); answers its line.
