@@ -30,6 +30,15 @@ FeatureCommand today()
     return c;
 }
 
+FeatureCommand todayText()
+{
+    FeatureCommand c;
+    c.name = QStringLiteral("TodayText");
+    c.summary = QStringLiteral("Today's figures as lines for people");
+    c.reply = CommandReplyType::TextList;
+    return c;
+}
+
 FeatureCommand exportData()
 {
     FeatureCommand c;

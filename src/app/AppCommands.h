@@ -10,6 +10,8 @@ namespace vantrel::appcommand {
 FeatureCommand openPanel();
 FeatureCommand togglePanel();
 FeatureCommand today();
+// The same as lines, as `vantrel today` prints them.
+FeatureCommand todayText();
 // format: "json" (a file) or "csv" (a folder, one file per table).
 FeatureCommand exportData();
 FeatureCommand importData();

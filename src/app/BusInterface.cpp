@@ -2,7 +2,8 @@
 
 #include "app/AppCommands.h"
 #include "app/AppDelegate.h"
-#include "feature/DailyValues.h"
+#include "feature/Feature.h"
+#include "feature/FeatureHost.h"
 #include "platform/DayClock.h"
 #include "storage/BackgroundTransfer.h"
 #include "storage/DataTransfer.h"
@@ -41,7 +42,12 @@ QList<CommandBus::AppMethod> appMethods(AppDelegate& app)
          {}},
         {appcommand::today(),
          [&app](const QVariantList&) {
-             return CommandReply::done(BusInterface::todayFigures(app.dailyValues(), app.dayClock().today()));
+             return CommandReply::done(todayFigures(app.features().todayLines(app.dayClock().today())));
+         },
+         {}},
+        {appcommand::todayText(),
+         [&app](const QVariantList&) {
+             return CommandReply::done(todayText(app.features().todayLines(app.dayClock().today())));
          },
          {}},
         {appcommand::exportData(),
@@ -73,48 +79,6 @@ QList<CommandBus::AppMethod> appMethods(AppDelegate& app)
 BusInterface::BusInterface(AppDelegate& app, QObject* parent, BusCallGate::Limits limits)
     : CommandBus(app.commands(), appMethods(app), parent, limits)
 {
-}
-
-QVariantMap BusInterface::todayFigures(const DailyValues& values, QDate today)
-{
-    QVariantMap figures;
-    auto put = [&](const char* key, std::optional<qint64> value) {
-        if (value)
-            figures.insert(QLatin1String(key), value.value());
-    };
-    const auto water = values.on(dailyvalue::waterMillilitres, today);
-    const auto waterGoal = values.goal(dailyvalue::waterMillilitres);
-    put("waterMl", water);
-    put("waterGoalMl", waterGoal);
-    // The same in the unit the person chose, for people to read.
-    if (const auto text = water ? values.shown(dailyvalue::waterMillilitres, *water) : std::nullopt)
-        figures.insert(QStringLiteral("water"), *text);
-    if (const auto text = waterGoal ? values.shown(dailyvalue::waterMillilitres, *waterGoal) : std::nullopt)
-        figures.insert(QStringLiteral("waterGoal"), *text);
-    if (values.has(dailyvalue::projectMinutes)) {
-        // Every project that ever ran, archived ones too: the time was spent.
-        std::optional<qint64> total = 0;
-        for (const DailySubject& project : values.subjects(dailyvalue::projectMinutes)) {
-            const auto minutes = values.on(dailyvalue::projectMinutes, today, project.id);
-            total = total && minutes ? std::optional(*total + *minutes) : std::nullopt;
-        }
-        put("projectMinutes", total);
-    }
-    put("screenTimeMinutes", values.on(dailyvalue::screenTimeMinutes, today));
-    if (const auto budget = values.goal(dailyvalue::caloriesEaten); budget && *budget > 0)
-        if (const auto eaten = values.on(dailyvalue::caloriesEaten, today))
-            put("caloriesLeft", *budget - *eaten);
-    // Whole minutes as well, for readers of the figures from before seconds.
-    if (const auto breathing = values.on(dailyvalue::breathingSeconds, today)) {
-        put("breathingSeconds", breathing);
-        put("breathingMinutes", *breathing / 60);
-    }
-    put("pomodoros", values.on(dailyvalue::pomodoros, today));
-    if (const auto done = values.on(dailyvalue::habitsDone, today)) {
-        put("habitsDone", done);
-        put("habitsDue", values.goal(dailyvalue::habitsDone));
-    }
-    return figures;
 }
 
 } // namespace vantrel

@@ -8,7 +8,6 @@
 namespace vantrel {
 
 class AppDelegate;
-class DailyValues;
 
 // What the running Vantrel offers other programs of the same user on the
 // session bus (the command line among them): the tools' commands (see
@@ -24,9 +23,6 @@ public:
     explicit BusInterface(AppDelegate& app, QObject* parent = nullptr,
                           BusCallGate::Limits limits = BusCallGate::Limits{});
 
-    // Today's figures from the tools' daily values; a figure whose tool is
-    // missing or could not read is left out.
-    static QVariantMap todayFigures(const DailyValues& values, QDate today);
 };
 
 } // namespace vantrel

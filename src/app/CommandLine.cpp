@@ -6,7 +6,6 @@
 #include "platform/SingleInstance.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemLog.h"
-#include "shared/DurationText.h"
 #include "shared/NumberText.h"
 #include "storage/DataTransfer.h"
 #include "storage/Database.h"
@@ -64,36 +63,12 @@ QString shown(const QVariant& value)
     return printable(value.toString());
 }
 
-QString todayText(const QVariant& answer)
+// Lines the running Vantrel wrote, each made printable.
+QString linesText(const QVariant& answer)
 {
-    const QVariantMap t = answer.toMap();
-    auto has = [&](const char* key) { return t.contains(QLatin1String(key)); };
-    auto n = [&](const char* key) { return t.value(QLatin1String(key)).toLongLong(); };
     QStringList lines;
-    auto line = [&](const char* label, const QString& text) {
-        lines << QStringLiteral("%1%2").arg(QLatin1String(label), -13).arg(text);
-    };
-    if (has("waterMl")) {
-        // In the unit the person chose where the answer has it.
-        const QString water = has("water") ? shown(t.value(QStringLiteral("water")))
-                                           : QStringLiteral("%1 ml").arg(n("waterMl"));
-        line("Water", has("waterGoal") ? QStringLiteral("%1 of %2").arg(water, shown(t.value(QStringLiteral("waterGoal"))))
-                      : has("waterGoalMl") ? QStringLiteral("%1 of %2 ml").arg(water).arg(n("waterGoalMl"))
-                                           : water);
-    }
-    if (has("projectMinutes"))
-        line("Projects", minutesText(n("projectMinutes")));
-    if (has("screenTimeMinutes"))
-        line("Screen time", minutesText(n("screenTimeMinutes")));
-    if (has("caloriesLeft"))
-        line("Calories", n("caloriesLeft") >= 0 ? QStringLiteral("%1 kcal left").arg(n("caloriesLeft"))
-                                                : QStringLiteral("%1 kcal over").arg(-n("caloriesLeft")));
-    if (has("breathingSeconds"))
-        line("Breathing", durationText(n("breathingSeconds")));
-    if (has("pomodoros"))
-        line("Pomodoros", QString::number(n("pomodoros")));
-    if (n("habitsDone") > 0 || n("habitsDue") > 0)
-        line("Habits", QStringLiteral("%1 of %2 done").arg(n("habitsDone")).arg(n("habitsDue")));
+    for (const QString& line : answer.toStringList())
+        lines << printable(line);
     return lines.join(u'\n');
 }
 
@@ -213,7 +188,8 @@ QList<Verb> verbs(const QList<FeatureCommand>& declared)
     all << Verb{QStringLiteral("today [--json]"), appcommand::today().summary, [](const QStringList& rest) {
                     if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json")))
                         return invalid(QStringLiteral("Usage: vantrel today [--json]"));
-                    return call(appcommand::today().name, {}, rest.isEmpty() ? todayText : todayJson);
+                    return rest.isEmpty() ? call(appcommand::todayText().name, {}, linesText)
+                                          : call(appcommand::today().name, {}, todayJson);
                 }};
     all << Verb{QStringLiteral("export FILE [--csv DIR]"),
                 QStringLiteral("Write every table to FILE as JSON (and to DIR as CSV files)"),

@@ -4,7 +4,18 @@ namespace vantrel {
 
 void DailyValues::add(const DailyValue& value)
 {
+    if (!values_.count(value.id))
+        order_ << value.id;
     values_[value.id] = value;
+}
+
+QList<const DailyValue*> DailyValues::followable() const
+{
+    QList<const DailyValue*> list;
+    for (const QString& id : order_)
+        if (const DailyValue* value = find(id); value && !value->label.isEmpty())
+            list << value;
+    return list;
 }
 
 bool DailyValues::has(const QString& id) const

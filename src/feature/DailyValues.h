@@ -37,6 +37,18 @@ struct DailyValue {
     // An amount of it as the person reads it, in the unit they chose
     // ("2.5 L", "85 oz"); unset: the bare number does.
     std::function<QString(qint64 amount)> shown = {};
+    // How a follower lists it ("Breathe minutes"); empty: it is not offered
+    // for others to follow.
+    QString label = {};
+    // What a target set against it counts ("min"; empty: plain times), and
+    // how much of the value one of those is (60 seconds in a minute).
+    QString unit = {};
+    qint64 perUnit = 1;
+    // Where the goal comes from, for a follower to say so ("your Hydration
+    // goal"); empty: nothing to say.
+    QString goalSource = {};
+    // What one of its subjects is called ("project").
+    QString subject = {};
 };
 
 namespace dailyvalue {
@@ -66,11 +78,15 @@ public:
     std::optional<qint64> goal(const QString& id) const;
     // None when the value has no text of its own.
     std::optional<QString> shown(const QString& id, qint64 amount) const;
+    // What the value says of itself; none when no tool offers `id`.
+    const DailyValue* find(const QString& id) const;
+    // Every value offered for others to follow (with a label), in the order
+    // the tools were added.
+    QList<const DailyValue*> followable() const;
 
 private:
-    const DailyValue* find(const QString& id) const;
-
     std::map<QString, DailyValue> values_;
+    QStringList order_;
 };
 
 } // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include "panel/NotchTab.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 Feature::Feature(Info info, QObject* parent) : QObject(parent), info_(std::move(info)) {}
@@ -61,6 +63,30 @@ QList<DailyValue> Feature::dailyValues() const
 QList<FeatureCommand> Feature::commands() const
 {
     return {};
+}
+
+QList<TodayLine> Feature::todayLines(const DailyValues&, QDate) const
+{
+    return {};
+}
+
+QVariantMap todayFigures(const QList<TodayLine>& lines)
+{
+    QVariantMap figures;
+    for (const TodayLine& line : lines)
+        figures.insert(line.figures);
+    return figures;
+}
+
+QStringList todayText(QList<TodayLine> lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const TodayLine& a, const TodayLine& b) { return a.order < b.order; });
+    QStringList text;
+    for (const TodayLine& line : lines)
+        if (!line.text.isEmpty())
+            text << QStringLiteral("%1%2").arg(line.label, -13).arg(line.text);
+    return text;
 }
 
 QUrl featureView(const QString& file)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 class QDateTime;
 class QQmlImageProviderBase;
@@ -52,6 +53,21 @@ struct FeatureServices {
     // Sound output for chimes and spoken cues.
     AudioOutput& audio;
 };
+
+// What a tool says about today for `vantrel today`: a line for people and
+// the figures behind it for programs (`--json`, the D-Bus Today method).
+struct TodayLine {
+    QString label; // "Water"
+    QString text;  // "550 ml of 2.5 L"; empty: the figures only
+    QVariantMap figures;
+    // Where the line stands among the others, lowest first.
+    int order = 0;
+};
+
+// The figures of all `lines` in one map, as `vantrel today --json` gives them.
+QVariantMap todayFigures(const QList<TodayLine>& lines);
+// The lines with text, in order, each label in a column of its own.
+QStringList todayText(QList<TodayLine> lines);
 
 // One tool as the application sees it. A tool overrides what it has; every
 // hook does nothing by default. The hooks other than `migrations` and
@@ -112,6 +128,9 @@ public:
     virtual QList<DailyValue> dailyValues() const;
     // What it does when asked from outside the panel (the command line).
     virtual QList<FeatureCommand> commands() const;
+    // Its lines of `vantrel today`, read from the daily values (its own
+    // among them) rather than from its store.
+    virtual QList<TodayLine> todayLines(const DailyValues& values, QDate today) const;
 
 Q_SIGNALS:
     void statusTextChanged();

@@ -114,6 +114,13 @@ void FeatureHost::reload()
     eachWithStore([](Feature& feature) { feature.reload(); });
 }
 
+QList<TodayLine> FeatureHost::todayLines(QDate today) const
+{
+    QList<TodayLine> lines;
+    eachWithStore([&](Feature& feature) { lines += feature.todayLines(dailyValues_, today); });
+    return lines;
+}
+
 QStringList FeatureHost::statusLines() const
 {
     QStringList lines;

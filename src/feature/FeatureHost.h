@@ -60,6 +60,8 @@ public:
 
     // The tray lines: each feature's non-empty status text, in order.
     QStringList statusLines() const;
+    // What the features say about `today` for `vantrel today`.
+    QList<TodayLine> todayLines(QDate today) const;
 
 Q_SIGNALS:
     // Some feature's status text may have changed.

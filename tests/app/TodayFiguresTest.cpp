@@ -1,10 +1,10 @@
-#include "app/BusInterface.h"
-#include "app/CommandLine.h"
+#include "app/FeatureList.h"
 #include "feature/DailyValues.h"
 
 #include <gtest/gtest.h>
 
-// Today's figures as the D-Bus Today method and `vantrel today` give them.
+// Today's figures as the D-Bus Today method and `vantrel today` give them:
+// each tool's lines, read from the daily values alone.
 namespace {
 
 using vantrel::DailyValue;
@@ -34,6 +34,19 @@ DailyValue value(const QString& id, qint64 v, std::optional<qint64> goal = std::
     return d;
 }
 
+QList<vantrel::TodayLine> todayLines(const vantrel::DailyValues& values)
+{
+    QList<vantrel::TodayLine> lines;
+    for (const auto& feature : vantrel::appFeatures())
+        lines += feature->todayLines(values, today);
+    return lines;
+}
+
+QVariantMap figures(const vantrel::DailyValues& values)
+{
+    return vantrel::todayFigures(todayLines(values));
+}
+
 TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
 {
     vantrel::DailyValues values;
@@ -57,25 +70,37 @@ TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
                                {"breathingSeconds", 39}, {"breathingMinutes", 0}, {"habitsDone", 2},
                                {"habitsDue", 5},
                                {"projectMinutes", 65}};
-    EXPECT_EQ(vantrel::BusInterface::todayFigures(values, today), expected);
+    EXPECT_EQ(figures(values), expected);
 
     // Without a calorie budget there is nothing left to count down.
     vantrel::DailyValues noBudget;
     noBudget.add(value(dv::caloriesEaten, 400, 0));
-    EXPECT_EQ(vantrel::BusInterface::todayFigures(noBudget, today), QVariantMap{});
+    EXPECT_EQ(figures(noBudget), QVariantMap{});
 }
 
 // A 39-second session is "39 s" in `vantrel today`, not "0 min".
 TEST(TodayFiguresTest, BreathingUnderAMinuteShowsItsSeconds)
 {
-    vantrel::DailyValues values;
-    values.add(value(dv::breathingSeconds, 39));
-    const auto request = vantrel::CommandLine::parse({"today"});
-    ASSERT_TRUE(request.print);
-    EXPECT_EQ(request.print(vantrel::BusInterface::todayFigures(values, today)), "Breathing    39 s");
     for (const auto& [seconds, shown] : std::vector<std::pair<qint64, QString>>{
-             {0, "0 min"}, {59, "59 s"}, {60, "1 min"}, {119, "1 min"}, {3900, "1 h 5 min"}, {7200, "2 h"}})
-        EXPECT_EQ(request.print(QVariantMap{{"breathingSeconds", seconds}}), "Breathing    " + shown) << seconds;
+             {39, "39 s"}, {0, "0 min"}, {59, "59 s"}, {60, "1 min"}, {119, "1 min"}, {3900, "1 h 5 min"}, {7200, "2 h"}}) {
+        vantrel::DailyValues values;
+        values.add(value(dv::breathingSeconds, seconds));
+        EXPECT_EQ(vantrel::todayText(todayLines(values)), QStringList{"Breathing    " + shown}) << seconds;
+    }
+}
+
+// The lines stand in one order whatever the order of the tools, each
+// label in its column; figures without text make no line.
+TEST(TodayFiguresTest, TheTextHasOneAlignedLinePerToolInItsPlace)
+{
+    vantrel::DailyValues values;
+    values.add(value(dv::habitsDone, 0, 0));
+    values.add(value(dv::pomodoros, 3));
+    values.add(value(dv::waterMillilitres, 750, 2500));
+    values.add(value(dv::caloriesEaten, 1900, 1600));
+    EXPECT_EQ(vantrel::todayText(todayLines(values)),
+              (QStringList{"Water        750 ml of 2500 ml", "Calories     300 kcal over", "Pomodoros    3"}))
+        << "no habit due and none done: no line";
 }
 
 } // namespace

@@ -194,18 +194,19 @@ TEST_F(WiringTest, LinkedHabitsTickThemselvesFromTheOtherTools)
     Habit writing;
     writing.name = "Write";
     writing.kind = Habit::Kind::Linked;
-    writing.source = Habit::Source::Category;
+    writing.source = vantrel::dailyvalue::projectMinutes;
     writing.sourceCategoryId = thesis.id;
     writing.target = 45;
     Habit water = writing;
     water.name = "Drink";
-    water.source = Habit::Source::Hydration;
+    water.source = vantrel::dailyvalue::waterMillilitres;
     water.sourceCategoryId.reset();
     ASSERT_TRUE(app.habits().save(writing));
     ASSERT_TRUE(app.habits().save(water));
     app.habits().refresh();
-    ASSERT_EQ(app.habits().categories().size(), 1) << "the projects come from the Hours tab";
-    EXPECT_EQ(app.habits().categories().front().name, "Thesis");
+    const auto projects = app.habits().subjectsOf(vantrel::dailyvalue::projectMinutes);
+    ASSERT_EQ(projects.size(), 1) << "the projects come from the Hours tab";
+    EXPECT_EQ(projects.front().name, "Thesis");
 
     const auto done = [&](const QString& name) {
         for (const Habit& habit : app.habits().habits())
@@ -224,6 +225,30 @@ TEST_F(WiringTest, LinkedHabitsTickThemselvesFromTheOtherTools)
     app.habits().refresh();
     EXPECT_TRUE(done("Write")) << "45 minutes on the project";
     EXPECT_TRUE(done("Drink")) << "the water goal of the Hydration tab";
+}
+
+// The habit form offers what the tools declare, and a water habit reads in
+// the unit chosen in the Hydration tab.
+TEST_F(WiringTest, LinkedHabitsTakeTheirSourcesAndUnitsFromTheTools)
+{
+    Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
+    QStringList labels;
+    for (const QVariant& source : app.habits().sourceList())
+        labels << source.toMap().value("label").toString();
+    EXPECT_EQ(labels, (QStringList{"Manual", "Pomodoros", "Category minutes", "Hydration goal", "Under calorie budget",
+                                   "Breathe minutes"}));
+
+    vantrel::Habit water;
+    water.name = "Drink";
+    water.kind = vantrel::Habit::Kind::Linked;
+    water.source = vantrel::dailyvalue::waterMillilitres;
+    ASSERT_TRUE(app.habits().save(water));
+    app.water().log(500);
+    app.habits().refresh();
+    const vantrel::Habit saved = app.habits().habits().front();
+    EXPECT_EQ(app.habits().linkedProgressText(saved), "500 ml");
+    app.water().setUseOunces(true);
+    EXPECT_EQ(app.habits().linkedProgressText(saved), "17 oz");
 }
 
 TEST_F(WiringTest, ThroughARealNotificationServer)

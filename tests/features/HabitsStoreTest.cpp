@@ -6,6 +6,7 @@
 #include "platform/DayClock.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
+#include "shared/DurationText.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>
@@ -36,21 +37,31 @@ protected:
         db = vantrel::test::openDatabase(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15));
         day = std::make_unique<vantrel::DayClock>(clock);
-        // Water and project minutes as the test says they are.
-        values.add({vantrel::dailyvalue::waterMillilitres,
-                    [this](QDate first, QDate last, qint64) { return range(water, first, last); },
-                    {},
-                    [this] { return waterGoal; }});
-        values.add({vantrel::dailyvalue::projectMinutes,
-                    [this](QDate first, QDate last, qint64 project) {
-                        return range(projectMinutes.value(project), first, last);
-                    },
-                    [this] { return projects; },
-                    {}});
-        values.add({vantrel::dailyvalue::underCalorieBudget,
-                    [this](QDate first, QDate last, qint64) { return range(underBudget, first, last); },
-                    {},
-                    {}});
+        // Water, project minutes and the calorie budget as the test says
+        // they are, each described as its tool describes it.
+        vantrel::DailyValue water{vantrel::dailyvalue::waterMillilitres,
+                                  [this](QDate first, QDate last, qint64) { return range(this->water, first, last); }};
+        water.goal = [this] { return waterGoal; };
+        water.shown = [](qint64 ml) {
+            return ml < 1000 ? QString::number(ml) + " ml" : QString::asprintf("%.1f L", double(ml) / 1000.0);
+        };
+        water.label = "Hydration goal";
+        water.goalSource = "your Hydration goal";
+        values.add(water);
+        vantrel::DailyValue minutes{vantrel::dailyvalue::projectMinutes,
+                                    [this](QDate first, QDate last, qint64 project) {
+                                        return range(projectMinutes.value(project), first, last);
+                                    },
+                                    [this] { return projects; }};
+        minutes.label = "Category minutes";
+        minutes.unit = "min";
+        minutes.subject = "project";
+        values.add(minutes);
+        vantrel::DailyValue budget{vantrel::dailyvalue::underCalorieBudget,
+                                   [this](QDate first, QDate last, qint64) { return range(underBudget, first, last); }};
+        budget.goal = [] { return qint64(1); };
+        budget.label = "Under calorie budget";
+        values.add(budget);
     }
     std::optional<QMap<QDate, qint64>> range(const QMap<QDate, qint64>& days, QDate first, QDate last)
     {
@@ -74,7 +85,7 @@ protected:
         setNow(when);
         s = make();
     }
-    Habit linked(const QString& name, Habit::Source source, qint64 target = 1, int daysAgo = 5)
+    Habit linked(const QString& name, const QString& source, qint64 target = 1, int daysAgo = 5)
     {
         Habit h = habit(name, daysAgo, Habit::Kind::Linked, target);
         h.source = source;
@@ -334,7 +345,7 @@ TEST_F(HabitsStoreTest, AWaterHabitFollowsTheGoalEveryDaySinceItWasLastLooked)
 {
     auto s = make();
     Habit h = habit("Drink", 10, Habit::Kind::Linked, 1);
-    h.source = Habit::Source::Hydration;
+    h.source = vantrel::dailyvalue::waterMillilitres;
     const qint64 id = add(*s, h);
 
     water[today()] = 2400;
@@ -390,10 +401,10 @@ TEST_F(HabitsStoreTest, PastDaysOfALinkedHabitStayAsTheyWereSettledAcrossRestart
         bool doneOnThe13th;
     };
     projects = {{7, "Thesis", false}};
-    Habit thesis = linked("Write", Habit::Source::Category, 60);
+    Habit thesis = linked("Write", vantrel::dailyvalue::projectMinutes, 60);
     thesis.sourceCategoryId = 7;
     const Case cases[] = {
-        {"water goal raised", linked("Drink", Habit::Source::Hydration),
+        {"water goal raised", linked("Drink", vantrel::dailyvalue::waterMillilitres),
          [&] { water = {{QDate(2025, 3, 10), 2600}, {QDate(2025, 3, 11), 2999}, {QDate(2025, 3, 13), 2999}}; },
          [&](HabitsStore&, qint64) { waterGoal = 3000; }, 1, false},
         {"target lowered", thesis,
@@ -404,7 +415,7 @@ TEST_F(HabitsStoreTest, PastDaysOfALinkedHabitStayAsTheyWereSettledAcrossRestart
              ASSERT_TRUE(s.save(h));
          },
          std::nullopt, true},
-        {"calorie data deleted", linked("Eat well", Habit::Source::Calories),
+        {"calorie data deleted", linked("Eat well", vantrel::dailyvalue::underCalorieBudget),
          [&] { underBudget = {{QDate(2025, 3, 10), 1}, {QDate(2025, 3, 11), 1}, {QDate(2025, 3, 13), 1}}; },
          [&](HabitsStore&, qint64) { underBudget.clear(); }, 1, false},
     };
@@ -428,7 +439,7 @@ TEST_F(HabitsStoreTest, PastDaysOfALinkedHabitStayAsTheyWereSettledAcrossRestart
 TEST_F(HabitsStoreTest, DaysThePanelNeverSawAreFilledInByTheirOwnGoal)
 {
     auto s = make();
-    const qint64 id = add(*s, linked("Drink", Habit::Source::Hydration));
+    const qint64 id = add(*s, linked("Drink", vantrel::dailyvalue::waterMillilitres));
     // Quit on the 12th; the 13th and 14th pass with the goal at 2500 and
     // the water logged from the command line.
     water = {{QDate(2025, 3, 13), 2600}, {QDate(2025, 3, 14), 2400}, {QDate(2025, 3, 15), 2200}};
@@ -449,7 +460,7 @@ TEST_F(HabitsStoreTest, AHabitWithoutARecordOfItsSettledDaysKeepsItsRows)
     // As brought in by an import from an older build: logs, no record of
     // which days were settled.
     auto s = make();
-    const qint64 id = add(*s, linked("Drink", Habit::Source::Hydration));
+    const qint64 id = add(*s, linked("Drink", vantrel::dailyvalue::waterMillilitres));
     db->queue().exec("DELETE FROM habitState");
     log(id, QDate(2025, 3, 9), 1);
     log(id, QDate(2025, 3, 10), 0);
@@ -473,7 +484,7 @@ TEST_F(HabitsStoreTest, AHabitThatStartsFollowingAToolKeepsItsHandTickedDays)
 
     Habit h = *s->habit(id);
     h.kind = Habit::Kind::Linked;
-    h.source = Habit::Source::Hydration;
+    h.source = vantrel::dailyvalue::waterMillilitres;
     ASSERT_TRUE(s->save(h));
     restart(s, local(2025, 3, 12, 16));
     EXPECT_EQ(storedCount(id, QDate(2025, 3, 10)), 1);
@@ -484,7 +495,7 @@ TEST_F(HabitsStoreTest, AHabitThatStartsFollowingAToolKeepsItsHandTickedDays)
 TEST_F(HabitsStoreTest, AFailedWriteOfTheSettledDaysIsLoggedOnceAndTriedAgain)
 {
     auto s = make();
-    const qint64 id = add(*s, linked("Drink", Habit::Source::Hydration));
+    const qint64 id = add(*s, linked("Drink", vantrel::dailyvalue::waterMillilitres));
     Habit h = habit("Vitamins");
     h.reminderMinutes = 16 * 60;
     add(*s, h);
@@ -543,7 +554,7 @@ TEST_F(HabitsStoreTest, LinkedHabitsCannotBeTickedByHandButCanBeSkipped)
 {
     auto s = make();
     Habit h = habit("Drink", 10, Habit::Kind::Linked);
-    h.source = Habit::Source::Hydration;
+    h.source = vantrel::dailyvalue::waterMillilitres;
     const qint64 id = add(*s, h);
     s->toggle(*s->habit(id));
     s->markYesterday(*s->habit(id));
@@ -563,12 +574,15 @@ TEST_F(HabitsStoreTest, LinkedHabitsCannotBeTickedByHandButCanBeSkipped)
 TEST_F(HabitsStoreTest, ABreathingHabitShowsSecondsAndCountsWholeMinutes)
 {
     QMap<QDate, qint64> breathing{{QDate(2025, 3, 11), 300}, {QDate(2025, 3, 12), 39}};
-    values.add({vantrel::dailyvalue::breathingSeconds,
-                [&](QDate first, QDate last, qint64) { return range(breathing, first, last); },
-                {},
-                {}});
+    vantrel::DailyValue seconds{vantrel::dailyvalue::breathingSeconds,
+                                [&](QDate first, QDate last, qint64) { return range(breathing, first, last); }};
+    seconds.shown = [](qint64 amount) { return vantrel::durationText(amount); };
+    seconds.label = "Breathe minutes";
+    seconds.unit = "min";
+    seconds.perUnit = 60;
+    values.add(seconds);
     auto s = make();
-    const qint64 id = add(*s, linked("Breathe", Habit::Source::Breathe, 5, 3));
+    const qint64 id = add(*s, linked("Breathe", vantrel::dailyvalue::breathingSeconds, 5, 3));
     s->refresh();
     EXPECT_EQ(s->linkedProgressText(*s->habit(id)), "39 s / 5 min");
     EXPECT_FALSE(s->todayProgress().value(id).done);
@@ -590,9 +604,9 @@ TEST_F(HabitsStoreTest, AProjectHabitFollowsItsProjectAndKeepsItsHistoryWhenArch
     projectMinutes[8][QDate(2025, 3, 12)] = 500;
     auto s = make();
     Habit h = habit("Write", 5, Habit::Kind::Linked, 45);
-    h.source = Habit::Source::Category;
+    h.source = vantrel::dailyvalue::projectMinutes;
     Habit orphan = habit("Dig", 5, Habit::Kind::Linked, 1);
-    orphan.source = Habit::Source::Category; // no project picked
+    orphan.source = vantrel::dailyvalue::projectMinutes; // no project picked
     const qint64 write = add(*s, h);
     h.name = "Write more";
     h.target = 60;
@@ -617,7 +631,7 @@ TEST_F(HabitsStoreTest, AProjectHabitFollowsItsProjectAndKeepsItsHistoryWhenArch
     EXPECT_TRUE(s->todayProgress().value(writeMore).done);
     EXPECT_EQ(s->selectedHabitMap().value("sourceText"), "auto · Category minutes · Thesis (archived)");
     QStringList labels;
-    for (const QVariant& c : s->categoryList())
+    for (const QVariant& c : s->subjectList(vantrel::dailyvalue::projectMinutes))
         labels << c.toMap().value("label").toString();
     EXPECT_EQ(labels, (QStringList{"Thesis (archived)", "Garden"}));
 }
@@ -648,22 +662,22 @@ TEST_F(HabitsStoreTest, NewHabitsGoLastAndTheFormRulesApply)
 
     struct Case {
         Habit::Kind kind;
-        Habit::Source source;
+        QString source;
         std::optional<qint64> category;
         qint64 target;
         Habit::Kind kindAfter;
-        Habit::Source sourceAfter;
+        QString sourceAfter;
         std::optional<qint64> categoryAfter;
         qint64 targetAfter;
     };
     using K = Habit::Kind;
-    using S = Habit::Source;
+    namespace dv = vantrel::dailyvalue;
     const Case cases[] = {
-        {K::Linked, S::None, 3, 20, K::Check, S::None, {}, 1},
-        {K::Check, S::None, {}, 5, K::Check, S::None, {}, 1},
-        {K::Count, S::Breathe, 4, 5, K::Count, S::None, {}, 5},
-        {K::Linked, S::Pomodoro, 4, 4, K::Linked, S::Pomodoro, {}, 4},
-        {K::Linked, S::Category, 4, 30, K::Linked, S::Category, 4, 30},
+        {K::Linked, {}, 3, 20, K::Check, {}, {}, 1},
+        {K::Check, {}, {}, 5, K::Check, {}, {}, 1},
+        {K::Count, dv::breathingSeconds, 4, 5, K::Count, {}, {}, 5},
+        {K::Linked, dv::pomodoros, 4, 4, K::Linked, dv::pomodoros, {}, 4},
+        {K::Linked, dv::projectMinutes, 4, 30, K::Linked, dv::projectMinutes, 4, 30},
     };
     for (const Case& c : cases) {
         Habit h;
@@ -671,7 +685,7 @@ TEST_F(HabitsStoreTest, NewHabitsGoLastAndTheFormRulesApply)
         h.source = c.source;
         h.sourceCategoryId = c.category;
         h.target = c.target;
-        const Habit n = HabitsStore::normalised(h);
+        const Habit n = s->normalised(h);
         EXPECT_EQ(n.kind, c.kindAfter);
         EXPECT_EQ(n.source, c.sourceAfter);
         EXPECT_EQ(n.sourceCategoryId, c.categoryAfter);
@@ -679,18 +693,18 @@ TEST_F(HabitsStoreTest, NewHabitsGoLastAndTheFormRulesApply)
     }
 
     Habit h = habit("  ");
-    EXPECT_EQ(HabitsStore::problem(h), "Name it to save");
+    EXPECT_EQ(s->problem(h), "Name it to save");
     h.name = "Swim";
     h.schedule = "0000000";
-    EXPECT_EQ(HabitsStore::problem(h), "Pick a day to save");
+    EXPECT_EQ(s->problem(h), "Pick a day to save");
     h.schedule = "1010100";
     h.kind = Habit::Kind::Count;
     h.target = 0;
-    EXPECT_EQ(HabitsStore::problem(h), "Set a target to save");
+    EXPECT_EQ(s->problem(h), "Set a target to save");
     EXPECT_FALSE(s->save(h));
     EXPECT_EQ(s->habits().size(), 2u);
     h.target = 2;
-    EXPECT_EQ(HabitsStore::problem(h), "");
+    EXPECT_EQ(s->problem(h), "");
 
     for (const auto& [schedule, text] : std::vector<std::pair<QString, QString>>{
              {"1111111", "every day"}, {"1111100", "weekdays"}, {"0000011", "weekends"},
@@ -908,7 +922,7 @@ TEST_F(HabitsStoreTest, DoneByNameAndTheDoneCountPerDay)
     weekend.insert(db->queue());
     s->refresh();
     Habit water = habit("Drink", 30, Habit::Kind::Linked);
-    water.source = Habit::Source::Hydration;
+    water.source = vantrel::dailyvalue::waterMillilitres;
     add(*s, water);
 
     // A count habit is done once it reaches its target; the others at one.

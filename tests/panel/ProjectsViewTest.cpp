@@ -188,7 +188,9 @@ TEST_F(ProjectsViewTest, RunningTimeShowsEverywhereAndARestartKeepsTheRangeTotal
     ASSERT_TRUE(QMetaObject::invokeMethod(bars, "at", Q_RETURN_ARG(qreal, today), Q_ARG(int, 6)));
     EXPECT_EQ(today, 8.0);
     const auto values = vantrel::test::dailyValuesOf<vantrel::ProjectsFeature>(store.get());
-    EXPECT_EQ(vantrel::BusInterface::todayFigures(values, QDate(2025, 3, 12)).value("projectMinutes"), 8);
+    const auto lines = vantrel::ProjectsFeature().todayLines(values, QDate(2025, 3, 12));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].figures.value("projectMinutes"), 8);
 
     // Stopped and started again: the row keeps the range's time.
     click(find("playButton"));

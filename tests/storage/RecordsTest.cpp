@@ -42,7 +42,7 @@ TEST_F(RecordsTest, HabitRoundTripsThroughItsRow)
     water.color = "#2D9CDB";
     water.schedule = "1111100";
     water.kind = Habit::Kind::Linked;
-    water.source = Habit::Source::Category;
+    water.source = vantrel::dailyvalue::projectMinutes;
     water.sourceCategoryId = 7;
     water.reminderMinutes = 9 * 60 + 30;
     water.sortOrder = 3;
@@ -63,10 +63,31 @@ TEST_F(RecordsTest, HabitRoundTripsThroughItsRow)
     EXPECT_TRUE(water.update(c()));
     EXPECT_EQ(fetch<Habit>("SELECT * FROM habit ORDER BY id").front(), water);
 
-    // Stored as the raw texts.
+    // Stored as the raw texts: the source as the followed value's id.
     EXPECT_EQ(c().execAndGet("SELECT kind || '/' || source FROM habit WHERE id = " + std::to_string(*water.id))
                   .getString(),
-              "linked/category");
+              "linked/projects.minutes");
+}
+
+// Habits saved before they kept the value's id still read, as that id.
+TEST(HabitSource, TheTextsOfTheFirstBuildsReadAsTheValuesIds)
+{
+    namespace dv = vantrel::dailyvalue;
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"none", QString()},
+        {"hydration", dv::waterMillilitres},
+        {"breathe", dv::breathingSeconds},
+        {"pomodoro", dv::pomodoros},
+        {"category", dv::projectMinutes},
+        {"calories", dv::underCalorieBudget},
+        {"garden.minutes", "garden.minutes"}, // a value of a tool added later
+        {"Hydration", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [raw, source] : cases)
+        EXPECT_EQ(Habit::sourceFromRaw(raw), source) << raw.toStdString();
+    EXPECT_EQ(Habit::rawSource({}), "none");
+    EXPECT_EQ(Habit::rawSource(dv::pomodoros), dv::pomodoros);
 }
 
 TEST_F(RecordsTest, AHabitRowWithAnUnknownKindOrSourceFailsToDecode)

@@ -3,6 +3,7 @@
 #include "features/breathe/BreatheMigration.h"
 
 #include "platform/InstalledCopy.h"
+#include "shared/DurationText.h"
 
 namespace vantrel {
 
@@ -57,8 +58,26 @@ bool BreatheFeature::holdsPanelOpen() const
 QList<DailyValue> BreatheFeature::dailyValues() const
 {
     BreatheEngine* engine = typedStore();
-    return {{dailyvalue::breathingSeconds,
-             [engine](QDate first, QDate last, qint64) { return engine->secondsPerDay(first, last); }}};
+    DailyValue seconds{dailyvalue::breathingSeconds,
+                       [engine](QDate first, QDate last, qint64) { return engine->secondsPerDay(first, last); }};
+    seconds.shown = [](qint64 amount) { return durationText(amount); };
+    seconds.label = QStringLiteral("Breathe minutes");
+    // Followed to the second, set in minutes.
+    seconds.unit = QStringLiteral("min");
+    seconds.perUnit = 60;
+    return {seconds};
+}
+
+QList<TodayLine> BreatheFeature::todayLines(const DailyValues& values, QDate today) const
+{
+    const auto seconds = values.on(dailyvalue::breathingSeconds, today);
+    if (!seconds)
+        return {};
+    // Whole minutes as well, for readers of the figures from before seconds.
+    return {{QStringLiteral("Breathing"),
+             durationText(*seconds),
+             {{QStringLiteral("breathingSeconds"), *seconds}, {QStringLiteral("breathingMinutes"), *seconds / 60}},
+             50}};
 }
 
 } // namespace vantrel

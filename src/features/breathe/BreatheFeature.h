@@ -18,6 +18,7 @@ public:
     StoreWrites* writes() const override;
     bool holdsPanelOpen() const override;
     QList<DailyValue> dailyValues() const override;
+    QList<TodayLine> todayLines(const DailyValues& values, QDate today) const override;
 
 protected:
     BreatheEngine* createStore(const FeatureServices& services, QObject* parent) override;

@@ -41,6 +41,12 @@ QList<DailyValue> CaloriesFeature::dailyValues() const
     DailyValue underBudget{dailyvalue::underCalorieBudget, [store](QDate first, QDate last, qint64) {
                                return store->underBudgetDays(first, last);
                            }};
+    // Followed as yes or no: its goal is a day within the budget.
+    underBudget.goal = [] { return qint64(1); };
+    underBudget.shown = [](qint64 within) {
+        return within >= 1 ? QStringLiteral("within budget") : QStringLiteral("over budget");
+    };
+    underBudget.label = QStringLiteral("Under calorie budget");
     DailyValue eaten{dailyvalue::caloriesEaten,
                      [store](QDate first, QDate last, qint64) { return store->kcalPerDay(first, last); }};
     eaten.goal = [store] {
@@ -48,6 +54,22 @@ QList<DailyValue> CaloriesFeature::dailyValues() const
         return profile ? profile->budget() : qint64(0);
     };
     return {underBudget, eaten};
+}
+
+QList<TodayLine> CaloriesFeature::todayLines(const DailyValues& values, QDate today) const
+{
+    // Without a budget there is nothing left to count down.
+    const auto budget = values.goal(dailyvalue::caloriesEaten);
+    if (!budget || *budget <= 0)
+        return {};
+    const auto eaten = values.on(dailyvalue::caloriesEaten, today);
+    if (!eaten)
+        return {};
+    const qint64 left = *budget - *eaten;
+    return {{QStringLiteral("Calories"),
+             left >= 0 ? QStringLiteral("%1 kcal left").arg(left) : QStringLiteral("%1 kcal over").arg(-left),
+             {{QStringLiteral("caloriesLeft"), left}},
+             40}};
 }
 
 } // namespace vantrel

@@ -14,6 +14,7 @@ public:
     void reload() override;
     StoreWrites* writes() const override;
     QList<DailyValue> dailyValues() const override;
+    QList<TodayLine> todayLines(const DailyValues& values, QDate today) const override;
 
 protected:
     CaloriesStore* createStore(const FeatureServices& services, QObject* parent) override;

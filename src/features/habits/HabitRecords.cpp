@@ -1,5 +1,6 @@
 #include "features/habits/HabitRecords.h"
 
+#include "feature/DailyValues.h"
 #include "storage/DatabaseMigrator.h"
 #include "storage/SqlValue.h"
 
@@ -16,15 +17,6 @@ constexpr std::array<std::pair<Habit::Kind, const char*>, 3> kinds{{
     {Habit::Kind::Check, "check"},
     {Habit::Kind::Count, "count"},
     {Habit::Kind::Linked, "linked"},
-}};
-
-constexpr std::array<std::pair<Habit::Source, const char*>, 6> sources{{
-    {Habit::Source::None, "none"},
-    {Habit::Source::Hydration, "hydration"},
-    {Habit::Source::Breathe, "breathe"},
-    {Habit::Source::Pomodoro, "pomodoro"},
-    {Habit::Source::Category, "category"},
-    {Habit::Source::Calories, "calories"},
 }};
 
 template <class Enum, std::size_t N>
@@ -48,9 +40,32 @@ std::optional<Enum> fromRaw(const std::array<std::pair<Enum, const char*>, N>& t
 } // namespace
 
 QString Habit::rawValue(Kind kind) { return toRaw(kinds, kind); }
-QString Habit::rawValue(Source source) { return toRaw(sources, source); }
+QString Habit::rawSource(const QString& source)
+{
+    return source.isEmpty() ? QStringLiteral("none") : source;
+}
 std::optional<Habit::Kind> Habit::kindFromRaw(const QString& raw) { return fromRaw(kinds, raw); }
-std::optional<Habit::Source> Habit::sourceFromRaw(const QString& raw) { return fromRaw(sources, raw); }
+std::optional<QString> Habit::sourceFromRaw(const QString& raw)
+{
+    if (raw == QLatin1String("none"))
+        return QString();
+    // What the first builds stored before a habit kept the value's id.
+    static const std::array<std::pair<const char*, const QString*>, 5> earlier{{
+        {"hydration", &dailyvalue::waterMillilitres},
+        {"breathe", &dailyvalue::breathingSeconds},
+        {"pomodoro", &dailyvalue::pomodoros},
+        {"category", &dailyvalue::projectMinutes},
+        {"calories", &dailyvalue::underCalorieBudget},
+    }};
+    for (const auto& [name, id] : earlier)
+        if (raw == QLatin1String(name))
+            return *id;
+    // A value's id is "<tool>.<name>".
+    static const QRegularExpression valueId(QStringLiteral("^[a-z][A-Za-z0-9]*\\.[A-Za-z0-9]+$"));
+    if (valueId.match(raw).hasMatch())
+        return raw;
+    return std::nullopt;
+}
 
 std::optional<QString> Habit::problem() const
 {
@@ -130,7 +145,7 @@ Columns Habit::columns() const
             {"schedule", schedule},
             {"kind", rawValue(kind)},
             {"target", target},
-            {"source", rawValue(source)},
+            {"source", rawSource(source)},
             {"sourceCategoryId", sourceCategoryId},
             {"reminderMinutes", reminderMinutes},
             {"sortOrder", sortOrder},

@@ -13,9 +13,6 @@ namespace vantrel {
 struct Habit {
     // How completion is measured.
     enum class Kind { Check, Count, Linked };
-    // Where a linked habit takes its daily value from.
-    // Calories: done on a day within the calorie budget.
-    enum class Source { None, Hydration, Breathe, Pomodoro, Category, Calories };
 
     std::optional<qint64> id;
     QString name;
@@ -25,7 +22,9 @@ struct Habit {
     QString schedule = QStringLiteral("1111111");
     Kind kind = Kind::Check;
     qint64 target = 1;
-    Source source = Source::None;
+    // The id of the daily value a linked habit follows; empty: none.
+    QString source;
+    // Which of that value's subjects it follows (a project), where it has them.
     std::optional<qint64> sourceCategoryId;
     // Minute of the local day to remind at.
     std::optional<qint64> reminderMinutes;
@@ -38,9 +37,12 @@ struct Habit {
     bool isScheduled(const QDate& day) const;
 
     static QString rawValue(Kind kind);
-    static QString rawValue(Source source);
     static std::optional<Kind> kindFromRaw(const QString& raw);
-    static std::optional<Source> sourceFromRaw(const QString& raw);
+    // The stored text of a source: "none", or the value's id.
+    static QString rawSource(const QString& source);
+    // The source a stored text names, the names of the first builds
+    // included; none for text that names no daily value.
+    static std::optional<QString> sourceFromRaw(const QString& raw);
 
     // Why this habit cannot be kept as it is (a schedule that is not seven
     // 0s and 1s, a target below 1, a reminder outside the day); nothing when

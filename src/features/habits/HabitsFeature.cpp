@@ -57,6 +57,20 @@ QList<DailyValue> HabitsFeature::dailyValues() const
     return {done};
 }
 
+QList<TodayLine> HabitsFeature::todayLines(const DailyValues& values, QDate today) const
+{
+    const auto done = values.on(dailyvalue::habitsDone, today);
+    if (!done)
+        return {};
+    TodayLine line{QStringLiteral("Habits"), {}, {{QStringLiteral("habitsDone"), *done}}, 70};
+    const auto due = values.goal(dailyvalue::habitsDone);
+    if (due)
+        line.figures.insert(QStringLiteral("habitsDue"), *due);
+    if (*done > 0 || due.value_or(0) > 0)
+        line.text = QStringLiteral("%1 of %2 done").arg(*done).arg(due.value_or(0));
+    return {line};
+}
+
 QList<FeatureCommand> HabitsFeature::commands() const
 {
     return habitsCommands(typedStore());

@@ -17,6 +17,7 @@ public:
     void answered(const NotificationAnswer& answer) override;
     QList<DailyValue> dailyValues() const override;
     QList<FeatureCommand> commands() const override;
+    QList<TodayLine> todayLines(const DailyValues& values, QDate today) const override;
 
 protected:
     HabitsStore* createStore(const FeatureServices& services, QObject* parent) override;

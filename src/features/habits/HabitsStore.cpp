@@ -254,7 +254,10 @@ void HabitsStore::refresh()
     const QDate now = today();
     loadHabits();
     armReminders();
-    categories_ = values_.subjects(dailyvalue::projectMinutes);
+    subjects_.clear();
+    for (const DailyValue* value : values_.followable())
+        if (value->subjects)
+            subjects_.insert(value->id, values_.subjects(value->id));
     evaluateLinked(now);
 
     windows_ = readRecentLogs(now.addDays(-recentDays), now);
@@ -276,28 +279,25 @@ void HabitsStore::refresh()
 
 // --- linked habits ----------------------------------------------------------
 
-std::optional<QString> HabitsStore::valueIdOf(const Habit& habit) const
+bool HabitsStore::takesSubject(const QString& source) const
 {
-    switch (habit.source) {
-    case Habit::Source::None: return std::nullopt;
-    case Habit::Source::Hydration: return dailyvalue::waterMillilitres;
-    case Habit::Source::Breathe: return dailyvalue::breathingSeconds;
-    case Habit::Source::Pomodoro: return dailyvalue::pomodoros;
-    case Habit::Source::Category: return dailyvalue::projectMinutes;
-    case Habit::Source::Calories: return dailyvalue::underCalorieBudget;
-    }
-    return std::nullopt;
+    const DailyValue* value = values_.find(source);
+    return value && value->subjects;
+}
+
+bool HabitsStore::follows(const Habit& habit) const
+{
+    return !habit.source.isEmpty() && !(takesSubject(habit.source) && !habit.sourceCategoryId);
 }
 
 qint64 HabitsStore::goalOf(const Habit& habit) const
 {
-    switch (habit.source) {
-    case Habit::Source::Hydration: return values_.goal(dailyvalue::waterMillilitres).value_or(defaultWaterGoal);
-    case Habit::Source::Calories: return 1;
-    // The target is in minutes; the value is followed in seconds.
-    case Habit::Source::Breathe: return habit.target * 60;
-    default: return habit.target;
-    }
+    // The owner's goal where it keeps one, else the habit's target in the
+    // value's unit (minutes of a value followed in seconds).
+    if (const auto goal = values_.goal(habit.source))
+        return *goal;
+    const DailyValue* value = values_.find(habit.source);
+    return habit.target * (value ? value->perUnit : 1);
 }
 
 void HabitsStore::evaluateLinked(const QDate& today)
@@ -320,10 +320,8 @@ void HabitsStore::evaluateLinked(const QDate& today)
         const QDate first = std::min(through.isValid() ? std::max(created, through.addDays(1)) : created, today);
 
         std::optional<QMap<QDate, qint64>> values = QMap<QDate, qint64>{};
-        const auto valueId = valueIdOf(h);
-        const bool unset = !valueId || (h.source == Habit::Source::Category && !h.sourceCategoryId);
-        if (!unset)
-            values = values_.perDay(*valueId, first, today, h.sourceCategoryId.value_or(0));
+        if (follows(h))
+            values = values_.perDay(h.source, first, today, h.sourceCategoryId.value_or(0));
         // A source that cannot answer says nothing about the days: rewriting
         // them from it would wipe the habit's history.
         if (!values)
@@ -382,28 +380,24 @@ void HabitsStore::evaluateLinked(const QDate& today)
 
 QString HabitsStore::linkedText(const Habit& habit, qint64 value) const
 {
-    const QString target = QString::number(habit.target);
-    switch (habit.source) {
-    case Habit::Source::None: return {};
-    case Habit::Source::Hydration:
-        // In the unit the water tab shows, ounces included.
-        if (const auto shown = values_.shown(dailyvalue::waterMillilitres, value))
-            return *shown;
-        return value < 1000 ? QString::number(value) + QStringLiteral(" ml") : QString::asprintf("%.1f L", value / 1000.0);
-    case Habit::Source::Pomodoro: return QString::number(value) + QStringLiteral(" / ") + target;
-    case Habit::Source::Breathe: return durationText(value) + QStringLiteral(" / ") + target + QStringLiteral(" min");
-    case Habit::Source::Category: return QString::number(value) + QStringLiteral(" / ") + target + QStringLiteral(" min");
-    case Habit::Source::Calories: return value >= 1 ? QStringLiteral("within budget") : QStringLiteral("over budget");
-    }
-    return {};
+    if (habit.source.isEmpty())
+        return {};
+    // In the unit the owning tool shows, ounces included.
+    QString text = values_.shown(habit.source, value).value_or(QString::number(value));
+    const DailyValue* followed = values_.find(habit.source);
+    if (followed && followed->goal)
+        return text;
+    text += QStringLiteral(" / ") + QString::number(habit.target);
+    if (followed && !followed->unit.isEmpty())
+        text += QLatin1Char(' ') + followed->unit;
+    return text;
 }
 
 QString HabitsStore::linkedProgressText(const Habit& habit) const
 {
     qint64 value = 0;
-    const auto valueId = valueIdOf(habit);
-    if (valueId && !(habit.source == Habit::Source::Category && !habit.sourceCategoryId))
-        value = values_.on(*valueId, today(), habit.sourceCategoryId.value_or(0)).value_or(0);
+    if (follows(habit))
+        value = values_.on(habit.source, today(), habit.sourceCategoryId.value_or(0)).value_or(0);
     return linkedText(habit, value);
 }
 
@@ -902,29 +896,28 @@ QString HabitsStore::scheduleText(const QString& schedule)
     return days.join(u' ');
 }
 
-Habit HabitsStore::normalised(Habit habit)
+Habit HabitsStore::normalised(Habit habit) const
 {
-    if (habit.kind == Habit::Kind::Linked && habit.source == Habit::Source::None)
+    if (habit.kind == Habit::Kind::Linked && habit.source.isEmpty())
         habit.kind = Habit::Kind::Check;
     if (habit.kind != Habit::Kind::Linked)
-        habit.source = Habit::Source::None;
-    if (habit.source != Habit::Source::Category)
+        habit.source.clear();
+    if (!takesSubject(habit.source))
         habit.sourceCategoryId.reset();
     if (habit.kind == Habit::Kind::Check)
         habit.target = 1;
     return habit;
 }
 
-QString HabitsStore::problem(const Habit& habit)
+QString HabitsStore::problem(const Habit& habit) const
 {
     if (habit.name.trimmed().isEmpty())
         return QStringLiteral("Name it to save");
     if (habit.schedule.size() != 7 || !habit.schedule.contains(u'1'))
         return QStringLiteral("Pick a day to save");
+    // A linked habit sets a target unless the owning tool keeps the goal.
     const bool usesTarget = habit.kind == Habit::Kind::Count ||
-                            (habit.kind == Habit::Kind::Linked &&
-                             (habit.source == Habit::Source::Breathe || habit.source == Habit::Source::Pomodoro ||
-                              habit.source == Habit::Source::Category));
+                            (habit.kind == Habit::Kind::Linked && !values_.goal(habit.source));
     if (usesTarget && habit.target < 1)
         return QStringLiteral("Set a target to save");
     return {};
@@ -940,29 +933,28 @@ QString HabitsStore::nameProblem(const Habit& habit) const
     return {};
 }
 
-QString HabitsStore::sourceLabel(Habit::Source source)
+QString HabitsStore::sourceLabel(const QString& source) const
 {
-    switch (source) {
-    case Habit::Source::None: return QStringLiteral("Manual");
-    case Habit::Source::Hydration: return QStringLiteral("Hydration goal");
-    case Habit::Source::Breathe: return QStringLiteral("Breathe minutes");
-    case Habit::Source::Pomodoro: return QStringLiteral("Pomodoros");
-    case Habit::Source::Category: return QStringLiteral("Category minutes");
-    case Habit::Source::Calories: return QStringLiteral("Under calorie budget");
-    }
-    return {};
+    if (source.isEmpty())
+        return QStringLiteral("Manual");
+    const DailyValue* value = values_.find(source);
+    // A value no tool offers any more still has a name to show.
+    return value && !value->label.isEmpty() ? value->label : source;
 }
 
 QString HabitsStore::sourceText(const Habit& habit) const
 {
     QString text = sourceLabel(habit.source);
-    if (habit.source != Habit::Source::Category)
+    if (!takesSubject(habit.source))
         return text;
-    const auto project = std::find_if(categories_.begin(), categories_.end(),
+    const QList<DailySubject> subjects = subjectsOf(habit.source);
+    const auto subject = std::find_if(subjects.begin(), subjects.end(),
                                       [&](const DailySubject& s) { return s.id == habit.sourceCategoryId; });
-    if (project == categories_.end())
-        return text + QStringLiteral(" · no project");
-    return text + QStringLiteral(" · ") + project->name + (project->archived ? QStringLiteral(" (archived)") : QString());
+    if (subject == subjects.end()) {
+        const DailyValue* value = values_.find(habit.source);
+        return text + QStringLiteral(" · no ") + value->subject;
+    }
+    return text + QStringLiteral(" · ") + subject->name + (subject->archived ? QStringLiteral(" (archived)") : QString());
 }
 
 // --- for the view -------------------------------------------------------------
@@ -976,7 +968,7 @@ QVariantMap HabitsStore::toMap(const Habit& h)
             {QStringLiteral("schedule"), h.schedule},
             {QStringLiteral("kind"), Habit::rawValue(h.kind)},
             {QStringLiteral("target"), int(h.target)},
-            {QStringLiteral("source"), Habit::rawValue(h.source)},
+            {QStringLiteral("source"), Habit::rawSource(h.source)},
             {QStringLiteral("sourceCategoryId"), h.sourceCategoryId ? double(*h.sourceCategoryId) : 0.0},
             {QStringLiteral("reminderOn"), h.reminderMinutes.has_value()},
             {QStringLiteral("reminderMinutes"), int(h.reminderMinutes.value_or(9 * 60))},
@@ -996,7 +988,7 @@ Habit HabitsStore::fromMap(const QVariantMap& map)
     h.schedule = map.value(QStringLiteral("schedule"), h.schedule).toString();
     h.kind = Habit::kindFromRaw(map.value(QStringLiteral("kind")).toString()).value_or(Habit::Kind::Check);
     h.target = map.value(QStringLiteral("target"), 1).toLongLong();
-    h.source = Habit::sourceFromRaw(map.value(QStringLiteral("source")).toString()).value_or(Habit::Source::None);
+    h.source = Habit::sourceFromRaw(map.value(QStringLiteral("source")).toString()).value_or(QString());
     const qint64 category = qint64(map.value(QStringLiteral("sourceCategoryId")).toDouble());
     if (category > 0)
         h.sourceCategoryId = category;
@@ -1145,35 +1137,56 @@ QVariantList HabitsStore::heatmapList() const
     return list;
 }
 
-QVariantList HabitsStore::categoryList() const
+QVariantList HabitsStore::subjectList(const QString& source) const
 {
     QVariantList list;
-    for (const DailySubject& project : categories_) {
-        // An archived project stays listed only for the habits that follow it.
-        const bool followed = std::any_of(habits_.begin(), habits_.end(),
-                                          [&](const Habit& h) { return h.sourceCategoryId == project.id; });
-        if (project.archived && !followed)
+    for (const DailySubject& subject : subjectsOf(source)) {
+        // An archived one stays listed only for the habits that follow it.
+        const bool followed = std::any_of(habits_.begin(), habits_.end(), [&](const Habit& h) {
+            return h.source == source && h.sourceCategoryId == subject.id;
+        });
+        if (subject.archived && !followed)
             continue;
-        list.append(QVariantMap{{QStringLiteral("value"), double(project.id)},
+        list.append(QVariantMap{{QStringLiteral("value"), double(subject.id)},
                                 {QStringLiteral("label"),
-                                 project.archived ? project.name + QStringLiteral(" (archived)") : project.name}});
+                                 subject.archived ? subject.name + QStringLiteral(" (archived)") : subject.name}});
     }
     return list;
 }
 
 QVariantList HabitsStore::sourceList() const
 {
-    QVariantList list;
-    const bool calories = values_.has(dailyvalue::underCalorieBudget) ||
-                          std::any_of(habits_.begin(), habits_.end(),
-                                      [](const Habit& h) { return h.source == Habit::Source::Calories; });
-    for (Habit::Source source : {Habit::Source::None, Habit::Source::Hydration, Habit::Source::Breathe,
-                                 Habit::Source::Pomodoro, Habit::Source::Category, Habit::Source::Calories}) {
-        if (source == Habit::Source::Calories && !calories)
-            continue;
-        list.append(QVariantMap{{QStringLiteral("value"), Habit::rawValue(source)},
-                                {QStringLiteral("label"), sourceLabel(source)}});
+    // None, then what the tools offer, then what habits still follow that no
+    // tool offers now (so the form can show it).
+    QVariantList list{QVariantMap{{QStringLiteral("value"), Habit::rawSource({})},
+                                  {QStringLiteral("label"), sourceLabel({})},
+                                  {QStringLiteral("unit"), QString()},
+                                  {QStringLiteral("ownGoal"), false},
+                                  {QStringLiteral("goalNote"), QString()},
+                                  {QStringLiteral("takesSubject"), false}}};
+    QStringList listed;
+    for (const DailyValue* value : values_.followable()) {
+        listed << value->id;
+        list.append(QVariantMap{{QStringLiteral("value"), value->id},
+                                {QStringLiteral("label"), value->label},
+                                {QStringLiteral("unit"), value->unit},
+                                {QStringLiteral("ownGoal"), bool(value->goal)},
+                                {QStringLiteral("goalNote"), value->goalSource.isEmpty()
+                                                                 ? QString()
+                                                                 : QStringLiteral("uses ") + value->goalSource},
+                                {QStringLiteral("takesSubject"), bool(value->subjects)},
+                                {QStringLiteral("subjects"), subjectList(value->id)}});
     }
+    for (const Habit& h : habits_)
+        if (!h.source.isEmpty() && !listed.contains(h.source)) {
+            listed << h.source;
+            list.append(QVariantMap{{QStringLiteral("value"), h.source},
+                                    {QStringLiteral("label"), sourceLabel(h.source)},
+                                    {QStringLiteral("unit"), QString()},
+                                    {QStringLiteral("ownGoal"), false},
+                                    {QStringLiteral("goalNote"), QString()},
+                                    {QStringLiteral("takesSubject"), false}});
+        }
     return list;
 }
 

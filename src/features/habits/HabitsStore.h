@@ -43,9 +43,9 @@ class HabitsStore : public QObject {
     // [{day, status, fraction}], 182 cells, Monday-first weeks, oldest first.
     Q_PROPERTY(QVariantList heatmap READ heatmapList NOTIFY changed)
     Q_PROPERTY(double monthRate READ monthRate NOTIFY changed)
-    // Projects a habit can follow: [{value, label}], active ones only.
-    Q_PROPERTY(QVariantList categories READ categoryList NOTIFY changed)
-    // Where a linked habit can take its value from: [{value, label}].
+    // Where a linked habit can take its value from, as the tools offer it:
+    // [{value, label, unit, ownGoal, goalNote, takesSubject, subjects}],
+    // subjects as [{value, label}] (active ones, and those a habit follows).
     Q_PROPERTY(QVariantList sources READ sourceList NOTIFY changed)
     // What the last skip, back-dated check-off, count reset or archive
     // would take back ("Skipped “Read” today"); empty when nothing can be.
@@ -86,8 +86,6 @@ public:
     static constexpr Clock::Duration checkInterval{60'000};
     static constexpr const char* notificationCategory = "HABIT";
     static constexpr const char* doneAction = "HABIT_DONE";
-    // Without a stored water goal.
-    static constexpr qint64 defaultWaterGoal = 2500;
     // How long a change that wiped what was recorded can be taken back.
     static constexpr Clock::Duration undoWindow{15'000};
 
@@ -107,7 +105,8 @@ public:
     void setSelectedHabitId(std::optional<qint64> id);
     const std::vector<DayCell>& heatmap() const { return heatmap_; }
     double monthRate() const { return monthRate_; }
-    const QList<DailySubject>& categories() const { return categories_; }
+    // What a habit following `source` can pick from (projects).
+    QList<DailySubject> subjectsOf(const QString& source) const { return subjects_.value(source); }
     // Loaded habits due today, not-done ones first, each group by sortOrder.
     std::vector<Habit> todaysHabits() const;
     std::optional<Habit> habit(qint64 id) const;
@@ -142,13 +141,14 @@ public:
     Q_INVOKABLE static QString scheduleText(const QString& schedule);
     // The form's rules: only linked habits keep a source, check habits count
     // to 1, and a linked habit without a source is a check habit.
-    static Habit normalised(Habit habit);
+    Habit normalised(Habit habit) const;
     // Why the habit cannot be saved, as the save button says it; empty when it can.
-    static QString problem(const Habit& habit);
+    QString problem(const Habit& habit) const;
     // Why the name cannot be used: another habit already goes by it, as the
     // command line matches names. Empty when it is free.
     QString nameProblem(const Habit& habit) const;
-    static QString sourceLabel(Habit::Source source);
+    // How the form names a source ("Manual" for none).
+    QString sourceLabel(const QString& source) const;
 
     // For the view: the habit with this id, or a new-habit value created now.
     Q_INVOKABLE QVariantMap draft(double id) const;
@@ -174,7 +174,7 @@ public:
     double selectedHabitIdValue() const { return selectedHabitId_ ? double(*selectedHabitId_) : 0.0; }
     QVariantMap selectedHabitMap() const;
     QVariantList heatmapList() const;
-    QVariantList categoryList() const;
+    QVariantList subjectList(const QString& source) const;
     QVariantList sourceList() const;
 
     static QVariantMap toMap(const Habit& habit);
@@ -209,7 +209,11 @@ private:
     // until such a write works again.
     void bookkeepingFailed(const QString& what, const std::exception& error);
     qint64 goalOf(const Habit& habit) const;
-    std::optional<QString> valueIdOf(const Habit& habit) const;
+    // Whether its value takes a subject (a project) to be read.
+    bool takesSubject(const QString& source) const;
+    // Whether the habit follows a value it can read: a source, and the
+    // subject where the value takes one.
+    bool follows(const Habit& habit) const;
     QString linkedText(const Habit& habit, qint64 value) const;
     QString sourceText(const Habit& habit) const;
 
@@ -227,7 +231,7 @@ private:
     std::optional<qint64> selectedHabitId_;
     std::vector<DayCell> heatmap_;
     double monthRate_ = 0;
-    QList<DailySubject> categories_;
+    QHash<QString, QList<DailySubject>> subjects_; // by source
 
     // As stored in habitState, read with the habits: the last day each
     // linked habit's value is settled for (a past day is evaluated once),

@@ -54,23 +54,23 @@ Item {
         const on = schedule[position] === "1"
         edit({ schedule: schedule.substring(0, position) + (on ? "0" : "1") + schedule.substring(position + 1) })
     }
-    // "Pick…" (no project), then the projects the store offers.
+    // "Pick…" (none yet), then what the source can be taken of (projects).
     function categoryOptions(categories) {
         const options = [{ value: 0, label: "Pick…" }]
         for (let i = 0; i < categories.length; ++i)
             options.push(categories[i])
         return options
     }
+    // What the store says of a source: its unit, goal and subjects.
+    function sourceOf(source: string): var {
+        const sources = view.store ? view.store.sources : []
+        for (let i = 0; i < sources.length; ++i)
+            if (sources[i].value === source)
+                return sources[i]
+        return { value: source, label: source, unit: "", ownGoal: false, goalNote: "", takesSubject: false }
+    }
     function pad(n: int): string {
         return n < 10 ? "0" + n : String(n)
-    }
-    function unitFor(source: string): string {
-        switch (source) {
-        case "breathe":
-        case "category": return " min"
-        case "pomodoro": return " sessions"
-        default: return ""
-        }
     }
 
     // Today's rows by habit id: a change of order moves rows (animated)
@@ -605,6 +605,8 @@ Item {
             width: parent.width - left.width - parent.spacing
             spacing: Theme.spacingMedium
             readonly property bool linked: view.draft.kind === "linked"
+            // What the store says of the source the draft follows.
+            readonly property var source: view.sourceOf(String(view.draft.source))
 
             Text {
                 objectName: "formTitle"
@@ -768,26 +770,26 @@ Item {
                 NotchMenuPicker {
                     objectName: "categoryPicker"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: view.draft.source === "category"
+                    visible: form.source.takesSubject
                     width: 120
-                    options: view.categoryOptions(view.store ? view.store.categories : [])
+                    options: view.categoryOptions(form.source.subjects || [])
                     selection: view.draft.sourceCategoryId
                     onPicked: (id) => view.edit({ sourceCategoryId: id })
                 }
                 Caption {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: view.draft.source === "hydration"
+                    visible: form.source.goalNote !== ""
                     color: Theme.textTertiary
-                    text: "uses your Hydration goal"
+                    text: form.source.goalNote
                 }
                 NotchStepper {
                     objectName: "linkedStepper"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: view.draft.source !== "hydration" && view.draft.source !== "calories"
+                    visible: !form.source.ownGoal
                     value: view.draft.target !== undefined ? view.draft.target : 1
                     from: 1
                     to: 600
-                    text: value + view.unitFor(view.draft.source)
+                    text: value + (form.source.unit !== "" ? " " + form.source.unit : "")
                     onPicked: (target) => view.edit({ target: target })
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "features/projects/ProjectsCommands.h"
 #include "features/projects/ProjectsMigration.h"
+#include "shared/DurationText.h"
 
 namespace vantrel {
 
@@ -66,7 +67,26 @@ QList<DailyValue> ProjectsFeature::dailyValues() const
                            return store->minutesPerDay(subject, first, last);
                        }};
     minutes.subjects = [store] { return store->allProjects(); };
+    minutes.subject = QStringLiteral("project");
+    minutes.label = QStringLiteral("Category minutes");
+    minutes.unit = QStringLiteral("min");
     return {minutes};
+}
+
+QList<TodayLine> ProjectsFeature::todayLines(const DailyValues& values, QDate today) const
+{
+    const QString& id = dailyvalue::projectMinutes;
+    if (!values.has(id))
+        return {};
+    // Every project that ever ran, archived ones too: the time was spent.
+    qint64 total = 0;
+    for (const DailySubject& project : values.subjects(id)) {
+        const auto minutes = values.on(id, today, project.id);
+        if (!minutes)
+            return {};
+        total += *minutes;
+    }
+    return {{QStringLiteral("Projects"), minutesText(total), {{QStringLiteral("projectMinutes"), total}}, 20}};
 }
 
 QList<FeatureCommand> ProjectsFeature::commands() const

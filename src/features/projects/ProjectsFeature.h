@@ -18,6 +18,7 @@ public:
     QString statusText() const override;
     QList<DailyValue> dailyValues() const override;
     QList<FeatureCommand> commands() const override;
+    QList<TodayLine> todayLines(const DailyValues& values, QDate today) const override;
 
 protected:
     ProjectsStore* createStore(const FeatureServices& services, QObject* parent) override;

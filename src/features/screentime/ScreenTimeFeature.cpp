@@ -3,6 +3,7 @@
 #include "features/screentime/ScreenTimeIcons.h"
 #include "features/screentime/ScreenTimeMigration.h"
 #include "features/screentime/UsageTracker.h"
+#include "shared/DurationText.h"
 
 namespace vantrel {
 
@@ -63,6 +64,14 @@ QList<DailyValue> ScreenTimeFeature::dailyValues() const
     ScreenTimeStore* store = typedStore();
     return {{dailyvalue::screenTimeMinutes,
              [store](QDate first, QDate last, qint64) { return store->minutesPerDay(first, last); }}};
+}
+
+QList<TodayLine> ScreenTimeFeature::todayLines(const DailyValues& values, QDate today) const
+{
+    const auto minutes = values.on(dailyvalue::screenTimeMinutes, today);
+    if (!minutes)
+        return {};
+    return {{QStringLiteral("Screen time"), minutesText(*minutes), {{QStringLiteral("screenTimeMinutes"), *minutes}}, 30}};
 }
 
 } // namespace vantrel

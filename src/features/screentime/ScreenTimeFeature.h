@@ -17,6 +17,7 @@ public:
     StoreWrites* writes() const override;
     QQmlImageProviderBase* imageProvider() override;
     QList<DailyValue> dailyValues() const override;
+    QList<TodayLine> todayLines(const DailyValues& values, QDate today) const override;
 
 protected:
     ScreenTimeStore* createStore(const FeatureServices& services, QObject* parent) override;

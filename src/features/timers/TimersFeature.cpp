@@ -34,8 +34,19 @@ StoreWrites* TimersFeature::writes() const
 QList<DailyValue> TimersFeature::dailyValues() const
 {
     TimerEngine* engine = typedStore();
-    return {{dailyvalue::pomodoros,
-             [engine](QDate first, QDate last, qint64) { return engine->pomodorosPerDay(first, last); }}};
+    DailyValue pomodoros{dailyvalue::pomodoros,
+                         [engine](QDate first, QDate last, qint64) { return engine->pomodorosPerDay(first, last); }};
+    pomodoros.label = QStringLiteral("Pomodoros");
+    pomodoros.unit = QStringLiteral("sessions");
+    return {pomodoros};
+}
+
+QList<TodayLine> TimersFeature::todayLines(const DailyValues& values, QDate today) const
+{
+    const auto pomodoros = values.on(dailyvalue::pomodoros, today);
+    if (!pomodoros)
+        return {};
+    return {{QStringLiteral("Pomodoros"), QString::number(*pomodoros), {{QStringLiteral("pomodoros"), *pomodoros}}, 60}};
 }
 
 QList<FeatureCommand> TimersFeature::commands() const

@@ -14,6 +14,7 @@ public:
     StoreWrites* writes() const override;
     QList<DailyValue> dailyValues() const override;
     QList<FeatureCommand> commands() const override;
+    QList<TodayLine> todayLines(const DailyValues& values, QDate today) const override;
 
 protected:
     TimerEngine* createStore(const FeatureServices& services, QObject* parent) override;
