@@ -14,13 +14,13 @@
 #include "platform/DayClock.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalShortcut.h"
-#include "platform/LockMonitor.h"
+#include "platform/dbus/LockMonitor.h"
 #include "platform/Notifier.h"
 #include "platform/SessionState.h"
-#include "platform/SleepMonitor.h"
+#include "platform/dbus/SleepMonitor.h"
 #include "platform/SystemLog.h"
-#include "platform/TimeZoneMonitor.h"
-#include "platform/UpdateSystem.h"
+#include "platform/system/TimeZoneMonitor.h"
+#include "platform/system/LinuxUpdateSystem.h"
 #include "shared/ShortText.h"
 
 #include <QAction>

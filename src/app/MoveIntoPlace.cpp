@@ -1,11 +1,11 @@
 #include "app/MoveIntoPlace.h"
 
 #include "app/Alerts.h"
-#include "platform/RegularFile.h"
-#include "platform/RemovableMedia.h"
-#include "platform/SingleInstance.h"
+#include "platform/system/RegularFile.h"
+#include "platform/dbus/RemovableMedia.h"
+#include "platform/dbus/SingleInstance.h"
 #include "platform/SystemLog.h"
-#include "platform/XdgAutostartLoginItem.h"
+#include "platform/xdg/XdgAutostartLoginItem.h"
 
 #include <QCoreApplication>
 #include <QDir>

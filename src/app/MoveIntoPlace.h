@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FolderSwap.h"
-#include "platform/InstalledCopy.h"
+#include "platform/system/FolderSwap.h"
+#include "platform/system/InstalledCopy.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "app/PortableUpdate.h"
 
-#include "platform/FolderSwap.h"
+#include "platform/system/FolderSwap.h"
 #include "platform/SystemLog.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "app/UpdateSignature.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/Defaults.h"
-#include "platform/PrivateFiles.h"
+#include "platform/system/PrivateFiles.h"
 #include "platform/SystemLog.h"
 
 #include <QAction>

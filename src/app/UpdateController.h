@@ -2,7 +2,7 @@
 
 #include "app/UpdatePrompts.h"
 #include "platform/Clock.h"
-#include "platform/InstalledCopy.h"
+#include "platform/system/InstalledCopy.h"
 #include "platform/UpdateSystem.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "app/UpdateFetcher.h"
 
 #include "app/UpdateFeed.h"
-#include "platform/PrivateFiles.h"
+#include "platform/system/PrivateFiles.h"
 
 #include <QDir>
 #include <QLocale>

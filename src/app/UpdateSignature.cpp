@@ -1,6 +1,6 @@
 #include "app/UpdateSignature.h"
 
-#include "platform/RegularFile.h"
+#include "platform/system/RegularFile.h"
 
 #include <QFile>
 #include <QRegularExpression>

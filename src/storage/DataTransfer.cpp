@@ -1,7 +1,7 @@
 #include "storage/DataTransfer.h"
 
-#include "platform/RegularFile.h"
-#include "platform/SystemClock.h"
+#include "platform/system/RegularFile.h"
+#include "platform/system/SystemClock.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"

@@ -1,7 +1,7 @@
 #include "Eventually.h"
 #include "TestNotificationServer.h"
-#include "platform/CanberraSound.h"
-#include "platform/DBusNotifier.h"
+#include "platform/audio/CanberraSound.h"
+#include "platform/dbus/DBusNotifier.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Eventually.h"
 #include "features/breathe/BreatheAudio.h"
-#include "platform/QtAudioOutput.h"
+#include "platform/audio/QtAudioOutput.h"
 
 #include <gtest/gtest.h>
 

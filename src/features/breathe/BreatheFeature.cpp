@@ -3,7 +3,7 @@
 #include "features/breathe/BreatheEngine.h"
 #include "features/breathe/BreatheMigration.h"
 
-#include "platform/InstalledCopy.h"
+#include "platform/system/InstalledCopy.h"
 
 namespace vantrel {
 
