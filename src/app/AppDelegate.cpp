@@ -4,7 +4,7 @@
 #include "app/FeatureWiring.h"
 #include "app/KeyRouter.h"
 #include "app/NotchPanel.h"
-#include "app/UpdateController.h"
+#include "app/update/UpdateController.h"
 #include "panel/DataTransferActions.h"
 #include "storage/BackgroundTransfer.h"
 #include "panel/LoginItemToggle.h"

@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DatabaseAlerts.h"
 #include "app/FeatureList.h"
-#include "app/MoveIntoPlace.h"
+#include "app/update/MoveIntoPlace.h"
 #include "app/QuitSignals.h"
 #include "platform/audio/CanberraSound.h"
 #include "platform/audio/QtAudioOutput.h"

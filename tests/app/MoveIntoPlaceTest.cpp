@@ -1,4 +1,4 @@
-#include "app/MoveIntoPlace.h"
+#include "app/update/MoveIntoPlace.h"
 #include "platform/xdg/DesktopEntries.h"
 
 #include <QDir>

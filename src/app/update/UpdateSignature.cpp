@@ -1,4 +1,4 @@
-#include "app/UpdateSignature.h"
+#include "app/update/UpdateSignature.h"
 
 #include "platform/system/RegularFile.h"
 

@@ -1,6 +1,6 @@
-#include "app/UpdateFetcher.h"
+#include "app/update/UpdateFetcher.h"
 
-#include "app/UpdateFeed.h"
+#include "app/update/UpdateFeed.h"
 #include "platform/system/PrivateFiles.h"
 
 #include <QDir>

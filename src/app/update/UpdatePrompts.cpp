@@ -1,4 +1,4 @@
-#include "app/UpdatePrompts.h"
+#include "app/update/UpdatePrompts.h"
 
 #include <QApplication>
 #include <QIcon>

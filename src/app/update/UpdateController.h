@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UpdatePrompts.h"
+#include "app/update/UpdatePrompts.h"
 #include "platform/Clock.h"
 #include "platform/system/InstalledCopy.h"
 #include "platform/UpdateSystem.h"

@@ -1,4 +1,4 @@
-#include "app/MoveIntoPlace.h"
+#include "app/update/MoveIntoPlace.h"
 
 #include "app/Alerts.h"
 #include "platform/system/RegularFile.h"

@@ -1,4 +1,4 @@
-#include "app/PortableUpdate.h"
+#include "app/update/PortableUpdate.h"
 
 #include "platform/system/FolderSwap.h"
 #include "platform/SystemLog.h"
