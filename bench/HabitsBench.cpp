@@ -1,11 +1,13 @@
 #include "TestDatabase.h"
+#include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
+#include "FeatureOver.h"
 #include "HeavyUse.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "features/habits/HabitsStore.h"
-#include "features/hydration/HydrationStore.h"
-#include "features/timers/TimerEngine.h"
+#include "features/hydration/HydrationFeature.h"
+#include "features/timers/TimersFeature.h"
 #include "platform/DayClock.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
@@ -38,23 +40,14 @@ void BM_RefreshFiftyHabitsFiveYears(benchmark::State& state)
     });
 
     vantrel::DayClock day(clock);
-    vantrel::HydrationStore hydration(*db, defaults, clock, day, notifier);
+    vantrel::test::FakeIdleMonitor idle;
+    vantrel::HydrationStore hydration(*db, defaults, clock, day, notifier, idle);
     vantrel::TimerEngine timers(*db, defaults, clock, notifier, sound);
     vantrel::DailyValues values;
-    values.add({vantrel::dailyvalue::waterMillilitres,
-                [](QObject* s, QDate first, QDate last, qint64) {
-                    return static_cast<vantrel::HydrationStore*>(s)->millilitresPerDay(first, last);
-                },
-                {},
-                [](QObject* s) { return qint64(static_cast<vantrel::HydrationStore*>(s)->goalML()); }},
-               &hydration);
-    values.add({vantrel::dailyvalue::pomodoros,
-                [](QObject* s, QDate first, QDate last, qint64) {
-                    return static_cast<vantrel::TimerEngine*>(s)->pomodorosPerDay(first, last);
-                },
-                {},
-                {}},
-               &timers);
+    for (const auto& value : vantrel::test::featureOver<vantrel::HydrationFeature>(&hydration)->dailyValues())
+        values.add(value);
+    for (const auto& value : vantrel::test::featureOver<vantrel::TimersFeature>(&timers)->dailyValues())
+        values.add(value);
     // Made here, its first refresh brings the linked habits up to date.
     vantrel::HabitsStore store(*db, clock, day, notifier, values);
     if (state.range(0) == 1)

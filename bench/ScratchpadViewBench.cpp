@@ -2,6 +2,7 @@
 // panel (the view is made anew each time) and one key typed at the end of
 // the note, for a note that is one long line and for one of many lines.
 // Run it on a display (xvfb-run).
+#include "FeatureOver.h"
 #include "TestDatabase.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -60,7 +61,7 @@ struct Panel {
         store = std::make_unique<vantrel::ScratchpadStore>(*db, clock);
         store->setText(text);
         store->saveNow();
-        tab.reset(vantrel::makeTab(vantrel::scratchpadFeature(), store.get()));
+        tab = vantrel::test::featureTab<vantrel::ScratchpadFeature>(store.get());
         coordinator = std::make_unique<vantrel::NotchCoordinator>(
             vantrel::NotchGeometry{"s", QRectF(860, 0, 200, 32), false}, QList<vantrel::NotchTab*>{tab.get()},
             defaults, clock);

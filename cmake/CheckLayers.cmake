@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # include only itself and the layers below it, a feature no other feature,
 # and the shell names features only in its feature list and wiring file.
 # Run with -DSOURCE_DIR=<src>.
-set(layers shared platform storage panel features app)
+set(layers shared platform storage panel feature features app)
 set(shell_feature_files app/FeatureList.cpp app/FeatureWiring.cpp)
 
 file(GLOB feature_folders RELATIVE ${SOURCE_DIR}/features LIST_DIRECTORIES true ${SOURCE_DIR}/features/*)
@@ -55,5 +55,5 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 if(failures)
-  message(FATAL_ERROR "Includes against the layers (shared < platform < storage < panel < features < app):${failures}")
+  message(FATAL_ERROR "Includes against the layers (shared < platform < storage < panel < feature < features < app):${failures}")
 endif()

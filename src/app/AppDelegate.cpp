@@ -35,9 +35,10 @@ AppDelegate::AppDelegate(Database& db, Services services, QObject* parent)
 {
 }
 
-AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> features, QObject* parent)
+AppDelegate::AppDelegate(Database& db, Services services, FeatureHost::Features features, QObject* parent)
     : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
-      notifier_(services.notifier), features_(std::move(features)), engine_(std::make_unique<QQmlEngine>())
+      notifier_(services.notifier), features_(std::make_unique<FeatureHost>(std::move(features))),
+      engine_(std::make_unique<QQmlEngine>())
 {
     globalShortcut_ = services.globalShortcut ? services.globalShortcut : new NoGlobalShortcut(this);
     transfers_ = new BackgroundTransfer(db_, this);
@@ -53,32 +54,15 @@ AppDelegate::AppDelegate(Database& db, Services services, std::vector<Feature> f
                                           services.pasteboard,
                                           *dayClock_,
                                           *session_,
-                                          dailyValues_,
+                                          features_->dailyValues(),
                                           std::move(services.unsavedFolders),
                                           services.audio ? *services.audio : noAudio_};
     // Every store now: the panel is built at launch anyway.
-    QList<NotchTab*> tabs;
-    for (const Feature& feature : features_) {
-        if (!feature.makeStore)
-            continue;
-        QObject* store = feature.makeStore(featureServices, this);
-        stores_[feature.id] = store;
-        for (const DailyValue& value : feature.dailyValues)
-            dailyValues_.add(value, store);
-        for (const FeatureCommand& command : feature.commands)
-            commands_.add(command, store);
-        if (feature.hasTab())
-            tabs << makeTab(feature, store, this);
-        if (feature.imageProvider)
-            engine_->addImageProvider(feature.id, feature.imageProvider(store));
-    }
-    coordinator_ = std::make_unique<NotchCoordinator>(currentGeometry(), tabs, defaults_, clock_);
-    for (const Feature& feature : features_)
-        if (QObject* owner = store(feature.id); owner && feature.watchHoldOpen)
-            feature.watchHoldOpen(owner, [coordinator = QPointer<NotchCoordinator>(coordinator_.get())](bool hold) {
-                if (coordinator)
-                    coordinator->setHoldOpen(hold);
-            });
+    features_->makeStores(featureServices);
+    features_->addImageProviders(*engine_);
+    coordinator_ =
+        std::make_unique<NotchCoordinator>(currentGeometry(), features_->makeTabs(this), defaults_, clock_);
+    connect(features_.get(), &FeatureHost::holdPanelOpen, coordinator_.get(), &NotchCoordinator::setHoldOpen);
     updateDialogs_ = new UpdateDialogs(this);
     updater_ = new UpdateController(UpdateController::Settings::compiledIn(), defaults_, clock_, *coordinator_,
                                     *updateDialogs_, *new LinuxUpdateSystem(this), this);
@@ -118,8 +102,7 @@ QSystemTrayIcon* AppDelegate::statusItem() const
 
 QObject* AppDelegate::store(const QString& id) const
 {
-    const auto it = stores_.find(id);
-    return it == stores_.end() ? nullptr : it->second;
+    return features_->store(id);
 }
 
 QStringList AppDelegate::tabIds()
@@ -133,9 +116,7 @@ QStringList AppDelegate::tabIds()
 void AppDelegate::applicationDidFinishLaunching()
 {
     watchers_ = new SessionWatchers(*session_, *dayClock_, QStringLiteral("/etc/localtime"), this);
-    for (const Feature& feature : features_)
-        if (QObject* owner = store(feature.id); owner && feature.start)
-            feature.start(owner);
+    features_->start();
     wireFeatures();
     setUpStatusItem();
     showNotchPanel();
@@ -184,10 +165,8 @@ void AppDelegate::togglePanel(const QString& tabId)
 
 void AppDelegate::wireFeatures()
 {
-    vantrel::wireFeatures([this](const QString& id) { return store(id); });
-    QList<NotificationCategory> categories;
-    for (const Feature& feature : features_)
-        categories += feature.categories;
+    vantrel::wireFeatures(*features_);
+    const QList<NotificationCategory> categories = features_->notificationCategories();
     if (!categories.isEmpty())
         notifier_.addCategories(categories);
     connect(&notifier_, &Notifier::answered, this, &AppDelegate::notificationAnswered);
@@ -195,15 +174,7 @@ void AppDelegate::wireFeatures()
 
 void AppDelegate::notificationAnswered(const NotificationAnswer& answer)
 {
-    for (const Feature& feature : features_) {
-        const bool owns = std::any_of(feature.categories.cbegin(), feature.categories.cend(),
-                                      [&](const NotificationCategory& c) { return c.id == answer.category; });
-        if (owns && feature.answered) {
-            if (QObject* owner = store(feature.id))
-                feature.answered(owner, answer);
-            return;
-        }
-    }
+    features_->answer(answer);
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -211,17 +182,13 @@ void AppDelegate::applicationWillTerminate()
     if (std::exchange(terminated_, true))
         return;
     const QDateTime now = clock_.now();
-    for (const Feature& feature : features_)
-        if (QObject* owner = store(feature.id); owner && feature.stop)
-            feature.stop(owner, now);
+    features_->stop(now);
     flushAll();
 }
 
 void AppDelegate::flushAll()
 {
-    for (const Feature& feature : features_)
-        if (QObject* owner = store(feature.id); owner && feature.flush)
-            feature.flush(owner);
+    features_->flush();
 }
 
 void AppDelegate::importData(const QString& path, DataTransferActions::Done done)
@@ -240,9 +207,7 @@ void AppDelegate::importData(const QString& path, DataTransferActions::Done done
 
 void AppDelegate::reloadAll()
 {
-    for (const Feature& feature : features_)
-        if (QObject* owner = store(feature.id); owner && feature.reload)
-            feature.reload(owner);
+    features_->reload();
 }
 
 void AppDelegate::setUpStatusItem()
@@ -254,21 +219,12 @@ void AppDelegate::setUpStatusItem()
     connect(tray_, &TrayIcon::togglePanelRequested, this, [this] { togglePanel(); });
     connect(tray_, &TrayIcon::settingsRequested, this, &AppDelegate::openSettings);
     updateStatusText();
-    for (const Feature& feature : features_)
-        if (QObject* owner = store(feature.id); owner && feature.watchStatus)
-            feature.watchStatus(owner, [self = QPointer<AppDelegate>(this)] {
-                if (self)
-                    self->updateStatusText();
-            });
+    connect(features_.get(), &FeatureHost::statusTextChanged, this, &AppDelegate::updateStatusText);
 }
 
 void AppDelegate::updateStatusText()
 {
-    QStringList lines;
-    for (const Feature& feature : features_)
-        if (QObject* owner = store(feature.id); owner && feature.statusText)
-            lines << feature.statusText(owner);
-    tray_->setStatusLines(lines);
+    tray_->setStatusLines(features_->statusLines());
 }
 
 void AppDelegate::showNotchPanel()

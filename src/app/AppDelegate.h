@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/NotchPanel.h"
-#include "panel/Feature.h"
+#include "feature/FeatureHost.h"
 #include "panel/NotchGeometry.h"
 #include "platform/AudioOutput.h"
 #include "panel/DataTransferActions.h"
@@ -69,7 +69,7 @@ public:
 
     // With the application's features.
     AppDelegate(Database& db, Services services, QObject* parent = nullptr);
-    AppDelegate(Database& db, Services services, std::vector<Feature> features, QObject* parent = nullptr);
+    AppDelegate(Database& db, Services services, FeatureHost::Features features, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -110,9 +110,11 @@ public:
     ShortcutSetting* shortcutSetting() const { return shortcutSetting_; }
     // A feature's store by id; none for a feature without one.
     QObject* store(const QString& id) const;
+    // The features and their stores.
+    FeatureHost& features() const { return *features_; }
     // What the tools do when asked from outside the panel.
-    const FeatureCommands& commands() const { return commands_; }
-    const DailyValues& dailyValues() const { return dailyValues_; }
+    const FeatureCommands& commands() const { return features_->commands(); }
+    const DailyValues& dailyValues() const { return features_->dailyValues(); }
     Database& database() const { return db_; }
     // The ids of the panel's tabs, in order.
     QStringList tabIds();
@@ -138,13 +140,11 @@ private:
     Clock& clock_;
     LoginItem& loginItem_;
     Notifier& notifier_;
-    std::vector<Feature> features_;
     DayClock* dayClock_ = nullptr;
     SessionState* session_ = nullptr;
-    DailyValues dailyValues_;
-    FeatureCommands commands_;
     NoAudioOutput noAudio_;
-    std::map<QString, QObject*> stores_; // by feature id
+    // Before the engine, so the views go before the stores they show.
+    std::unique_ptr<FeatureHost> features_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<NotchCoordinator> coordinator_;
     QPointer<NotchPanel> notchPanel_;

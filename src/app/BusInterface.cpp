@@ -1,7 +1,7 @@
 #include "app/BusInterface.h"
 
 #include "app/AppDelegate.h"
-#include "panel/DailyValues.h"
+#include "feature/DailyValues.h"
 #include "platform/DayClock.h"
 #include "storage/BackgroundTransfer.h"
 #include "storage/DataTransfer.h"

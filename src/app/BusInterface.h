@@ -2,7 +2,7 @@
 
 #include "app/BusCallGate.h"
 #include "panel/DataTransferActions.h"
-#include "panel/FeatureCommand.h"
+#include "feature/FeatureCommand.h"
 
 #include <QDBusContext>
 #include <QDate>

@@ -12,28 +12,25 @@
 
 namespace vantrel {
 
-const std::vector<Feature>& appFeatures()
+FeatureHost::Features appFeatures()
 {
-    static const std::vector<Feature> features{
-        scratchpadFeature(),
-        clipboardFeature(),
-        timersFeature(),
-        projectsFeature(),
-        screenTimeFeature(),
-        hydrationFeature(),
-        caloriesFeature(),
-        breatheFeature(),
-        habitsFeature(),
-    };
+    FeatureHost::Features features;
+    features.push_back(std::make_unique<ScratchpadFeature>());
+    features.push_back(std::make_unique<ClipboardFeature>());
+    features.push_back(std::make_unique<TimersFeature>());
+    features.push_back(std::make_unique<ProjectsFeature>());
+    features.push_back(std::make_unique<ScreenTimeFeature>());
+    features.push_back(std::make_unique<HydrationFeature>());
+    features.push_back(std::make_unique<CaloriesFeature>());
+    features.push_back(std::make_unique<BreatheFeature>());
+    features.push_back(std::make_unique<HabitsFeature>());
     return features;
 }
 
 DatabaseMigrator appMigrator()
 {
     DatabaseMigrator migrator;
-    for (const Feature& feature : appFeatures())
-        if (feature.migrations)
-            feature.migrations(migrator);
+    FeatureHost::registerMigrations(appFeatures(), migrator);
     return migrator;
 }
 

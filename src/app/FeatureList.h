@@ -1,14 +1,12 @@
 #pragma once
 
-#include "panel/Feature.h"
+#include "feature/FeatureHost.h"
 #include "storage/DatabaseMigrator.h"
-
-#include <vector>
 
 namespace vantrel {
 
-// Every feature of the application, in the order of the tab bar.
-const std::vector<Feature>& appFeatures();
+// Every feature of the application, newly made, in the order of the tab bar.
+FeatureHost::Features appFeatures();
 
 // The migrations of every feature.
 DatabaseMigrator appMigrator();

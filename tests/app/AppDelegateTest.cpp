@@ -56,6 +56,35 @@ public:
     bool enabled = false;
 };
 
+// A tool without a view: a store, one notification button and a line beside
+// the tray icon.
+class Tally final : public vantrel::Feature {
+public:
+    Tally() : Feature({"tally", "Tally", "checkmark"}) {}
+    QObject* makeStore(const vantrel::FeatureServices&, QObject* parent) override
+    {
+        return store_ = new QObject(parent);
+    }
+    QObject* store() const override { return store_; }
+    QList<vantrel::NotificationCategory> notificationCategories() const override
+    {
+        return {{"TALLY", {{"TALLY_ADD", "Add one"}}}};
+    }
+    void answered(const vantrel::NotificationAnswer& answer) override { answers << answer; }
+    QString statusText() const override { return status; }
+    void setStatus(const QString& text)
+    {
+        status = text;
+        Q_EMIT statusTextChanged();
+    }
+
+    QList<vantrel::NotificationAnswer> answers;
+
+private:
+    QObject* store_ = nullptr;
+    QString status;
+};
+
 class AppDelegateTest : public testing::Test {
 protected:
     void SetUp() override
@@ -64,7 +93,7 @@ protected:
         launch(vantrel::appFeatures());
     }
 
-    void launch(std::vector<vantrel::Feature> features)
+    void launch(vantrel::FeatureHost::Features features)
     {
         delegate.reset();
         delegate = std::make_unique<vantrel::AppDelegate>(
@@ -103,9 +132,9 @@ TEST_F(AppDelegateTest, LaunchPlacesTheClosedPanelOnTheFallbackRectangle)
     for (const vantrel::NotchTab* tab : delegate->coordinator().tabs())
         tabs << tab->id();
     QStringList withViews;
-    for (const vantrel::Feature& feature : vantrel::appFeatures())
-        if (feature.hasTab())
-            withViews << feature.id;
+    for (const auto& feature : vantrel::appFeatures())
+        if (feature->hasView())
+            withViews << feature->id();
     EXPECT_EQ(tabs, withViews)
         << "the features with a view, in the order of the list";
     ASSERT_NE(delegate->statusItem(), nullptr);
@@ -384,29 +413,19 @@ TEST_F(AppDelegateTest, ABreathingSessionHoldsThePanelOpen)
 
 TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBesideTheTray)
 {
-    QString status;
-    std::function<void()> statusChanged;
-    QList<vantrel::NotificationAnswer> answers;
-    vantrel::Feature tally;
-    tally.id = "tally";
-    tally.title = "Tally";
-    tally.systemImage = "checkmark";
-    tally.makeStore = [](const vantrel::FeatureServices&, QObject* parent) { return new QObject(parent); };
-    tally.categories = {{"TALLY", {{"TALLY_ADD", "Add one"}}}};
-    tally.answered = [&](QObject*, const vantrel::NotificationAnswer& answer) { answers << answer; };
-    tally.statusText = [&](QObject*) { return status; };
-    tally.watchStatus = [&](QObject*, std::function<void()> changed) { statusChanged = std::move(changed); };
     auto features = vantrel::appFeatures();
-    const auto expectedTabs = std::count_if(features.begin(), features.end(), [](const auto& f) { return f.hasTab(); });
-    features.push_back(tally);
-    launch(features);
+    const auto expectedTabs =
+        std::count_if(features.begin(), features.end(), [](const auto& f) { return f->hasView(); });
+    auto* tally = new Tally;
+    features.emplace_back(tally);
+    launch(std::move(features));
 
     QStringList categories;
     for (const auto& category : notifier.categories)
         categories << category.id;
     QStringList expected;
-    for (const vantrel::Feature& feature : vantrel::appFeatures())
-        for (const auto& category : feature.categories)
+    for (const auto& feature : vantrel::appFeatures())
+        for (const auto& category : feature->notificationCategories())
             expected << category.id;
     EXPECT_EQ(categories, expected + QStringList{"TALLY"}) << "added to one another, none replaced";
     EXPECT_NE(delegate->store("tally"), nullptr);
@@ -414,16 +433,13 @@ TEST_F(AppDelegateTest, AFeatureAddsItsButtonsGetsItsAnswersAndShowsItsStatusBes
 
     Q_EMIT notifier.answered({"t", "TALLY_ADD", {}, "TALLY"});
     Q_EMIT notifier.answered({"h", "HYDRATION_LOG", {}, "HYDRATION"});
-    ASSERT_EQ(answers.size(), 1) << "each answer goes to the feature that owns its category";
-    EXPECT_EQ(answers[0].actionId, "TALLY_ADD");
+    ASSERT_EQ(tally->answers.size(), 1) << "each answer goes to the feature that owns its category";
+    EXPECT_EQ(tally->answers[0].actionId, "TALLY_ADD");
 
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
-    ASSERT_TRUE(statusChanged);
-    status = "Writing: 0:42";
-    statusChanged();
+    tally->setStatus("Writing: 0:42");
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel\nWriting: 0:42");
-    status.clear();
-    statusChanged();
+    tally->setStatus({});
     EXPECT_EQ(delegate->statusItem()->toolTip(), "Vantrel");
 }
 

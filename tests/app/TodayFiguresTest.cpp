@@ -1,6 +1,6 @@
 #include "app/BusInterface.h"
 #include "app/CommandLine.h"
-#include "panel/DailyValues.h"
+#include "feature/DailyValues.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ DailyValue value(const QString& id, qint64 v, std::optional<qint64> goal = std::
 {
     DailyValue d;
     d.id = id;
-    d.perDay = [v, fails](QObject*, QDate first, QDate last, qint64) -> std::optional<QMap<QDate, qint64>> {
+    d.perDay = [v, fails](QDate first, QDate last, qint64) -> std::optional<QMap<QDate, qint64>> {
         if (fails)
             return std::nullopt;
         // Other days hold other numbers.
@@ -30,28 +30,28 @@ DailyValue value(const QString& id, qint64 v, std::optional<qint64> goal = std::
         return days;
     };
     if (goal)
-        d.goal = [g = *goal](QObject*) { return g; };
+        d.goal = [g = *goal]() { return g; };
     return d;
 }
 
 TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
 {
     vantrel::DailyValues values;
-    values.add(value(dv::waterMillilitres, 750, 2500), nullptr);
-    values.add(value(dv::caloriesEaten, 1900, 1600), nullptr);
-    values.add(value(dv::breathingSeconds, 39), nullptr);
-    values.add(value(dv::screenTimeMinutes, 0, std::nullopt, true), nullptr);
-    values.add(value(dv::habitsDone, 2, 5), nullptr);
+    values.add(value(dv::waterMillilitres, 750, 2500));
+    values.add(value(dv::caloriesEaten, 1900, 1600));
+    values.add(value(dv::breathingSeconds, 39));
+    values.add(value(dv::screenTimeMinutes, 0, std::nullopt, true));
+    values.add(value(dv::habitsDone, 2, 5));
     // Two projects, one archived: both count.
     DailyValue projects;
     projects.id = dv::projectMinutes;
-    projects.perDay = [](QObject*, QDate, QDate, qint64 project) {
+    projects.perDay = [](QDate, QDate, qint64 project) {
         return std::optional(QMap<QDate, qint64>{{today, project == 1 ? 25 : 40}});
     };
-    projects.subjects = [](QObject*) {
+    projects.subjects = []() {
         return QList<vantrel::DailySubject>{{1, "Writing", false}, {2, "Old", true}};
     };
-    values.add(projects, nullptr);
+    values.add(projects);
 
     const QVariantMap expected{{"waterMl", 750},       {"waterGoalMl", 2500}, {"caloriesLeft", -300},
                                {"breathingSeconds", 39}, {"breathingMinutes", 0}, {"habitsDone", 2},
@@ -61,7 +61,7 @@ TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
 
     // Without a calorie budget there is nothing left to count down.
     vantrel::DailyValues noBudget;
-    noBudget.add(value(dv::caloriesEaten, 400, 0), nullptr);
+    noBudget.add(value(dv::caloriesEaten, 400, 0));
     EXPECT_EQ(vantrel::BusInterface::todayFigures(noBudget, today), QVariantMap{});
 }
 
@@ -69,7 +69,7 @@ TEST(TodayFiguresTest, EachFigureComesFromItsDailyValue)
 TEST(TodayFiguresTest, BreathingUnderAMinuteShowsItsSeconds)
 {
     vantrel::DailyValues values;
-    values.add(value(dv::breathingSeconds, 39), nullptr);
+    values.add(value(dv::breathingSeconds, 39));
     const auto request = vantrel::CommandLine::parse({"today"});
     ASSERT_TRUE(request.print);
     EXPECT_EQ(request.print(vantrel::BusInterface::todayFigures(values, today)), "Breathing    39 s");

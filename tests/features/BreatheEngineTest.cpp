@@ -37,7 +37,8 @@ protected:
     std::unique_ptr<BreatheEngine> make()
     {
         auto engine = std::make_unique<BreatheEngine>(*db, defaults, clock, *day, audio, QStringList{});
-        engine->onSessionChange = [this](bool active) { sessionChanges.push_back(active); };
+        QObject::connect(engine.get(), &BreatheEngine::sessionActiveChanged,
+                         [this](bool active) { sessionChanges.push_back(active); });
         return engine;
     }
     // Ticks until the session ends by itself; false if it has not within limit.

@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "TestDatabase.h"
 #include "CalorieProfiles.h"
 #include "ManualClock.h"
@@ -532,9 +533,7 @@ TEST_F(CaloriesStoreTest, UnderBudgetDaysForOtherTools)
     EXPECT_EQ(s->underBudgetDays(QDate(2025, 3, 11), QDate(2025, 3, 11)), one);
 
     // Other tools ask through the registry.
-    vantrel::DailyValues values;
-    for (const vantrel::DailyValue& value : vantrel::caloriesFeature().dailyValues)
-        values.add(value, s.get());
+    const auto values = vantrel::test::dailyValuesOf<vantrel::CaloriesFeature>(s.get());
     EXPECT_EQ(values.perDay(vantrel::dailyvalue::underCalorieBudget, QDate(2025, 3, 5), QDate(2025, 3, 12)), expected);
     EXPECT_EQ(values.on(vantrel::dailyvalue::underCalorieBudget, QDate(2025, 3, 10)), 0);
 }

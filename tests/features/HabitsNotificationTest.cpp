@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "Eventually.h"
 #include "ManualClock.h"
 #include "TestDatabase.h"
@@ -41,11 +42,11 @@ TEST(HabitsNotification, DoneOnTheServerCompletesTheDayTheReminderWasFor)
     vantrel::DayClock day(clock);
     vantrel::DailyValues values;
     vantrel::DBusNotifier notifier;
-    const vantrel::Feature feature = vantrel::habitsFeature();
-    notifier.addCategories(feature.categories);
     HabitsStore store(*db, clock, day, notifier, values);
+    const auto feature = vantrel::test::featureOver<vantrel::HabitsFeature>(&store);
+    notifier.addCategories(feature->notificationCategories());
     QObject::connect(&notifier, &vantrel::Notifier::answered, &store,
-                     [&](const vantrel::NotificationAnswer& answer) { feature.answered(&store, answer); });
+                     [&](const vantrel::NotificationAnswer& answer) { feature->answered(answer); });
 
     Habit h;
     h.name = "Stretch";

@@ -38,22 +38,19 @@ protected:
         day = std::make_unique<vantrel::DayClock>(clock);
         // Water and project minutes as the test says they are.
         values.add({vantrel::dailyvalue::waterMillilitres,
-                    [this](QObject*, QDate first, QDate last, qint64) { return range(water, first, last); },
+                    [this](QDate first, QDate last, qint64) { return range(water, first, last); },
                     {},
-                    [this](QObject*) { return waterGoal; }},
-                   nullptr);
+                    [this] { return waterGoal; }});
         values.add({vantrel::dailyvalue::projectMinutes,
-                    [this](QObject*, QDate first, QDate last, qint64 project) {
+                    [this](QDate first, QDate last, qint64 project) {
                         return range(projectMinutes.value(project), first, last);
                     },
-                    [this](QObject*) { return projects; },
-                    {}},
-                   nullptr);
+                    [this] { return projects; },
+                    {}});
         values.add({vantrel::dailyvalue::underCalorieBudget,
-                    [this](QObject*, QDate first, QDate last, qint64) { return range(underBudget, first, last); },
+                    [this](QDate first, QDate last, qint64) { return range(underBudget, first, last); },
                     {},
-                    {}},
-                   nullptr);
+                    {}});
     }
     std::optional<QMap<QDate, qint64>> range(const QMap<QDate, qint64>& days, QDate first, QDate last)
     {
@@ -517,11 +514,11 @@ TEST_F(HabitsStoreTest, AnUpgradeTakesThePastAsSettledAndTodaysPassedRemindersAs
     const QString folder = dir.filePath("upgraded");
     ASSERT_TRUE(QDir().mkpath(folder));
     vantrel::DatabaseMigrator earlier;
-    for (const vantrel::Feature& f : vantrel::appFeatures()) {
-        if (f.id == "habits")
+    for (const auto& f : vantrel::appFeatures()) {
+        if (f->id() == "habits")
             vantrel::HabitsMigration::registerIn(earlier);
-        else if (f.migrations)
-            f.migrations(earlier);
+        else
+            f->migrations(earlier);
     }
     vantrel::Database::open(folder, clock, earlier)->queue().exec(R"SQL(
 INSERT INTO habit (id, name, icon, color, schedule, kind, target, source, reminderMinutes, sortOrder, createdAt) VALUES
@@ -567,10 +564,9 @@ TEST_F(HabitsStoreTest, ABreathingHabitShowsSecondsAndCountsWholeMinutes)
 {
     QMap<QDate, qint64> breathing{{QDate(2025, 3, 11), 300}, {QDate(2025, 3, 12), 39}};
     values.add({vantrel::dailyvalue::breathingSeconds,
-                [&](QObject*, QDate first, QDate last, qint64) { return range(breathing, first, last); },
+                [&](QDate first, QDate last, qint64) { return range(breathing, first, last); },
                 {},
-                {}},
-               nullptr);
+                {}});
     auto s = make();
     const qint64 id = add(*s, linked("Breathe", Habit::Source::Breathe, 5, 3));
     s->refresh();

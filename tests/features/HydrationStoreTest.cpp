@@ -1,4 +1,6 @@
+#include "FeatureOver.h"
 #include "TestDatabase.h"
+#include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -35,7 +37,7 @@ protected:
     }
     std::unique_ptr<HydrationStore> make()
     {
-        return std::make_unique<HydrationStore>(*db, defaults, clock, *day, notifier);
+        return std::make_unique<HydrationStore>(*db, defaults, clock, *day, notifier, idle);
     }
     void drink(const QDateTime& when, int ml)
     {
@@ -56,6 +58,7 @@ protected:
     vantrel::test::ManualClock clock;
     vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeIdleMonitor idle;
     vantrel::SystemLog::Capture log;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::DayClock> day;
@@ -452,11 +455,7 @@ TEST_F(HydrationStoreTest, TheReminderTextFollowsThePace)
 
 TEST_F(HydrationStoreTest, TheGuardsApplyInOrder)
 {
-    double idle = 0;
-    bool focus = false;
     auto s = make();
-    s->idleSeconds = [&] { return idle; };
-    s->focusIsRunning = [&] { return focus; };
     // Moves the clock without running the store's own one-minute check.
     auto later = [&](int seconds) { clock.setNow(clock.now().addSecs(seconds)); };
     auto check = [&] {
@@ -474,12 +473,12 @@ TEST_F(HydrationStoreTest, TheGuardsApplyInOrder)
     s->snooze(15);
     EXPECT_EQ(check(), QStringList{"Hydration: snoozed"});
     later(15 * 60);
-    idle = 412.9;
+    idle.seconds = 412.9;
     EXPECT_EQ(check(), QStringList{"Hydration: idle 412s"});
-    idle = 0;
-    focus = true;
+    idle.seconds = 0;
+    s->setFocusRunning(true);
     EXPECT_EQ(check(), QStringList{"Hydration: focus running"});
-    focus = false;
+    s->setFocusRunning(false);
     s->log(250);
     later(10 * 60);
     EXPECT_EQ(check(), QStringList{"Hydration: waiting, sinceLog=600s sinceReminder=2147483647s"});
@@ -604,9 +603,7 @@ TEST_F(HydrationStoreTest, OffersMillilitresPerLocalDayAndItsGoalToOtherTools)
     drink(local(2025, 3, 10, 0, 30), 700);
     drink(local(2025, 3, 11, 0, 0), 900);
     auto s = make();
-    vantrel::DailyValues values;
-    for (const auto& value : vantrel::hydrationFeature().dailyValues)
-        values.add(value, s.get());
+    const auto values = vantrel::test::dailyValuesOf<vantrel::HydrationFeature>(s.get());
     using Days = QMap<QDate, qint64>;
     EXPECT_EQ(values.perDay(vantrel::dailyvalue::waterMillilitres, QDate(2025, 3, 8), QDate(2025, 3, 10)),
               (Days{{QDate(2025, 3, 8), 100}, {QDate(2025, 3, 9), 2500}, {QDate(2025, 3, 10), 700}}));

@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "TestDatabase.h"
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
@@ -197,8 +198,8 @@ TEST_F(ProjectsStoreTest, RunningTimeCountsLiveInTotalsDaysAndDailyMinutes)
     EXPECT_EQ(bucket(*s, 6), 520);
     // A's minutes moved on 7 times, and the sum's (40 s apart) 7 times.
     EXPECT_EQ(shown.count(), 14) << "past a minute, minutes show: not every second";
-    const auto minutes = vantrel::projectsFeature().dailyValues[0].perDay(s.get(), QDate(2025, 3, 12),
-                                                                         QDate(2025, 3, 12), a);
+    const auto minutes = vantrel::test::featureOver<vantrel::ProjectsFeature>(s.get())->dailyValues()[0].perDay(
+        QDate(2025, 3, 12), QDate(2025, 3, 12), a);
     EXPECT_EQ(minutes, (QMap<QDate, qint64>{{QDate(2025, 3, 12), 8}}));
 
     s->setSelectedProject(*s->projects()[1].id);
@@ -462,23 +463,23 @@ TEST_F(ProjectsStoreTest, DailyMinutesPerProjectFromEndedEntries)
     s->start(s->projects()[0]);
     s->archive(s->projects()[1]);
 
-    const auto feature = vantrel::projectsFeature();
-    ASSERT_EQ(feature.dailyValues.size(), 1);
-    const auto& value = feature.dailyValues[0];
+    const auto values = vantrel::test::featureOver<vantrel::ProjectsFeature>(s.get())->dailyValues();
+    ASSERT_EQ(values.size(), 1);
+    const auto& value = values[0];
     EXPECT_EQ(value.id, vantrel::dailyvalue::projectMinutes);
-    const auto minutes = value.perDay(s.get(), QDate(2025, 3, 9), QDate(2025, 3, 12), a);
+    const auto minutes = value.perDay(QDate(2025, 3, 9), QDate(2025, 3, 12), a);
     ASSERT_TRUE(minutes);
     EXPECT_EQ(*minutes, (QMap<QDate, qint64>{{QDate(2025, 3, 10), 90}}));
-    EXPECT_EQ(value.perDay(s.get(), QDate(2025, 3, 9), QDate(2025, 3, 12), b),
+    EXPECT_EQ(value.perDay(QDate(2025, 3, 9), QDate(2025, 3, 12), b),
               (QMap<QDate, qint64>{{QDate(2025, 3, 11), 60}}));
 
-    const auto subjects = value.subjects(s.get());
+    const auto subjects = value.subjects();
     ASSERT_EQ(subjects.size(), 2);
     EXPECT_EQ(subjects[1].name, "B");
     EXPECT_TRUE(subjects[1].archived) << "a follower can still show it";
 
     db->queue().exec("DROP TABLE timeEntry");
-    EXPECT_FALSE(value.perDay(s.get(), QDate(2025, 3, 9), QDate(2025, 3, 12), a)) << "a failed read";
+    EXPECT_FALSE(value.perDay(QDate(2025, 3, 9), QDate(2025, 3, 12), a)) << "a failed read";
 }
 
 // --- time away ----------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "TestDatabase.h"
 #include "ManualClock.h"
 #include "features/scratchpad/NotePieces.h"
@@ -100,7 +101,7 @@ TEST_F(ScratchpadStoreTest, FlushWritesAtOnceAndTheNoteIsThereNextTime)
 {
     {
         ScratchpadStore store(*db, clock);
-        std::unique_ptr<vantrel::NotchTab> tab(vantrel::makeTab(vantrel::scratchpadFeature(), &store));
+        auto tab = vantrel::test::featureTab<vantrel::ScratchpadFeature>(&store);
         store.setText("remember the milk");
         clock.advance(100ms);
         tab->flush();
@@ -188,7 +189,7 @@ TEST_F(ScratchpadStoreTest, TextUnsavedAtQuitIsKeptInAFileAndBroughtBackAtTheNex
         }
         {
             ScratchpadStore store(*db, clock, folders);
-            std::unique_ptr<vantrel::NotchTab> tab(vantrel::makeTab(vantrel::scratchpadFeature(), &store));
+            auto tab = vantrel::test::featureTab<vantrel::ScratchpadFeature>(&store);
             fillDisk();
             store.setText(typed);
             clock.advance(100ms);

@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "TestDatabase.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
@@ -26,8 +27,8 @@ protected:
     std::unique_ptr<TimerEngine> make()
     {
         auto e = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
-        e->onStateChange = [this](TimerEngine::State s) { hookStates << s; };
-        e->onBreakStart = [this] { ++breaks; };
+        QObject::connect(e.get(), &TimerEngine::stateReported, [this](TimerEngine::State s) { hookStates << s; });
+        QObject::connect(e.get(), &TimerEngine::breakStarted, [this] { ++breaks; });
         return e;
     }
     struct Session {
@@ -648,9 +649,7 @@ TEST_F(TimerEngineTest, OffersFocusBlocksPerLocalDayOfTheirStart)
         vantrel::bindAll(insert, {mode, start, start});
         insert.exec();
     }
-    vantrel::DailyValues values;
-    for (const auto& value : vantrel::timersFeature().dailyValues)
-        values.add(value, e.get());
+    const auto values = vantrel::test::dailyValuesOf<vantrel::TimersFeature>(e.get());
     EXPECT_EQ(values.perDay(vantrel::dailyvalue::pomodoros, QDate(2025, 3, 9), QDate(2025, 3, 10)),
               (QMap<QDate, qint64>{{QDate(2025, 3, 9), 1}, {QDate(2025, 3, 10), 2}}));
     EXPECT_FALSE(values.goal(vantrel::dailyvalue::pomodoros)) << "a habit sets its own";

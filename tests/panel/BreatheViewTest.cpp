@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "Eventually.h"
 #include "FakeTab.h"
 #include "PanelHarness.h"
@@ -27,11 +28,11 @@ protected:
     {
         engine = std::make_unique<BreatheEngine>(*db, defaults, clock, day, audio,
                                                  QStringList{QStringLiteral(VOICE_SOURCE_DIR)});
-        const vantrel::Feature feature = vantrel::breatheFeature();
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(feature, engine.get()));
+        tab = vantrel::test::featureTab<vantrel::BreatheFeature>(engine.get());
         showPanel({tab.get(), &other}, "breathe");
         // As the application does it.
-        feature.watchHoldOpen(engine.get(), [this](bool hold) { coordinator->setHoldOpen(hold); });
+        QObject::connect(tab->findChild<vantrel::Feature*>(), &vantrel::Feature::holdsPanelOpenChanged,
+                         coordinator.get(), &vantrel::NotchCoordinator::setHoldOpen);
         openAndWaitFor("startButton");
     }
     QString text(const QString& name) { return find(name)->property("text").toString(); }

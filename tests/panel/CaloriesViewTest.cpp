@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "CalorieProfiles.h"
 #include "Contrast.h"
 #include "Eventually.h"
@@ -28,7 +29,7 @@ protected:
     }
     void show(const QString& waitFor)
     {
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::caloriesFeature(), store.get()));
+        tab = vantrel::test::featureTab<vantrel::CaloriesFeature>(store.get());
         showPanel({tab.get()}, "calories");
         openAndWaitFor(waitFor);
     }

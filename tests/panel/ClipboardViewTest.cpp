@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock, defaults);
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
+        tab = vantrel::test::featureTab<vantrel::ClipboardFeature>(store.get());
         showPanel({tab.get()}, "clipboard");
     }
 
@@ -177,7 +178,7 @@ TEST_F(ClipboardViewTest, AHistoryThatCannotBeReadIsNotCalledEmpty)
     coordinator.reset();
     tab.reset();
     store = std::make_unique<vantrel::ClipboardStore>(*db, pasteboard, clock, defaults);
-    tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
+    tab = vantrel::test::featureTab<vantrel::ClipboardFeature>(store.get());
     showPanel({tab.get()}, "clipboard");
     open();
     EXPECT_EVENTUALLY_EQ(emptyText(), "The clipboard history could not be read.");

@@ -1,4 +1,4 @@
-#include "panel/DailyValues.h"
+#include "feature/DailyValues.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ DailyValues minutesOfSubjectOne(int* reads)
     DailyValues values;
     DailyValue minutes;
     minutes.id = QStringLiteral("test.minutes");
-    minutes.perDay = [reads](QObject*, QDate first, QDate last,
+    minutes.perDay = [reads](QDate first, QDate last,
                              qint64 subject) -> std::optional<QMap<QDate, qint64>> {
         ++*reads;
         QMap<QDate, qint64> days;
@@ -22,8 +22,8 @@ DailyValues minutesOfSubjectOne(int* reads)
                 days.insert(day, day.day());
         return days;
     };
-    minutes.subjects = [](QObject*) { return QList<vantrel::DailySubject>{{1, QStringLiteral("One"), false}}; };
-    values.add(minutes, nullptr);
+    minutes.subjects = []() { return QList<vantrel::DailySubject>{{1, QStringLiteral("One"), false}}; };
+    values.add(minutes);
     return values;
 }
 

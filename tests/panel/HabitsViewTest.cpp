@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "Contrast.h"
 #include "Eventually.h"
 #include "FakeNotifier.h"
@@ -26,7 +27,7 @@ protected:
         clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(23, 50), Qt::LocalTime));
         day = std::make_unique<vantrel::DayClock>(clock);
         store = std::make_unique<HabitsStore>(*db, clock, *day, notifier, values);
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::habitsFeature(), store.get()));
+        tab = vantrel::test::featureTab<vantrel::HabitsFeature>(store.get());
         showPanel({tab.get()}, "habits");
         openAndWaitFor("todayText");
     }

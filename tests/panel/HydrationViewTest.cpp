@@ -1,3 +1,5 @@
+#include "FeatureOver.h"
+#include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
 #include "Eventually.h"
 #include "PanelHarness.h"
@@ -36,8 +38,8 @@ class HydrationViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier);
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::hydrationFeature(), store.get()));
+        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier, idle);
+        tab = vantrel::test::featureTab<vantrel::HydrationFeature>(store.get());
         showPanel({tab.get()}, "hydration");
         openAndWaitFor("glass");
     }
@@ -62,6 +64,7 @@ protected:
 
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeIdleMonitor idle;
     std::unique_ptr<HydrationStore> store;
     std::unique_ptr<vantrel::NotchTab> tab;
 };
@@ -325,7 +328,7 @@ TEST_F(HydrationViewTest, SettingsControlsChangeTheStore)
 
 TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
 {
-    HydrationStore elsewhere(*db, defaults, clock, day, notifier);
+    HydrationStore elsewhere(*db, defaults, clock, day, notifier, idle);
     elsewhere.log(400);
     coordinator->setOpen(false);
     ASSERT_EVENTUALLY(find("glass") == nullptr);

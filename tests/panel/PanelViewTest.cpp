@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "FakeTab.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         store = std::make_unique<vantrel::ScratchpadStore>(*db, clock);
-        scratchpad = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::scratchpadFeature(), store.get()));
+        scratchpad = vantrel::test::featureTab<vantrel::ScratchpadFeature>(store.get());
         showPanel({scratchpad.get(), &timers, &habits});
         coordinator->openSettings = [this] { ++settingsOpened; };
     }

@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "Eventually.h"
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
@@ -6,7 +7,7 @@
 #include "features/projects/ProjectsStore.h"
 #include "app/BusInterface.h"
 #include "app/KeyRouter.h"
-#include "panel/DailyValues.h"
+#include "feature/DailyValues.h"
 #include "panel/NotchTab.h"
 #include "platform/DayClock.h"
 #include "platform/SessionState.h"
@@ -34,7 +35,7 @@ protected:
     }
     void show()
     {
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::projectsFeature(), store.get()));
+        tab = vantrel::test::featureTab<vantrel::ProjectsFeature>(store.get());
         showPanel({tab.get()}, "projects");
         openAndWaitFor("categoryList");
     }
@@ -186,9 +187,7 @@ TEST_F(ProjectsViewTest, RunningTimeShowsEverywhereAndARestartKeepsTheRangeTotal
     qreal today = 0;
     ASSERT_TRUE(QMetaObject::invokeMethod(bars, "at", Q_RETURN_ARG(qreal, today), Q_ARG(int, 6)));
     EXPECT_EQ(today, 8.0);
-    vantrel::DailyValues values;
-    for (const auto& value : vantrel::projectsFeature().dailyValues)
-        values.add(value, store.get());
+    const auto values = vantrel::test::dailyValuesOf<vantrel::ProjectsFeature>(store.get());
     EXPECT_EQ(vantrel::BusInterface::todayFigures(values, QDate(2025, 3, 12)).value("projectMinutes"), 8);
 
     // Stopped and started again: the row keeps the range's time.

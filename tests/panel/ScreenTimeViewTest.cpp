@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "FakeIdleMonitor.h"
 #include "Eventually.h"
 #include "FakeWorkspace.h"
@@ -29,7 +30,7 @@ protected:
         tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idle, session);
         store = std::make_unique<ScreenTimeStore>(*db, clock, *tracker, workspace);
         qml.addImageProvider("screentime", new vantrel::ScreenTimeIcons(store.get()));
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::screenTimeFeature(), store.get()));
+        tab = vantrel::test::featureTab<vantrel::ScreenTimeFeature>(store.get());
     }
     void show()
     {

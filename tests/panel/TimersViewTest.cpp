@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "FakeNotifier.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         engine = std::make_unique<TimerEngine>(*db, defaults, clock, notifier, sound);
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::timersFeature(), engine.get()));
+        tab = vantrel::test::featureTab<vantrel::TimersFeature>(engine.get());
         showPanel({tab.get()}, "timers");
         openAndWaitFor("controls");
     }

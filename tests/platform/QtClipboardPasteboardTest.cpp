@@ -1,3 +1,4 @@
+#include "FeatureOver.h"
 #include "TestDatabase.h"
 #include "Eventually.h"
 #include "ManualClock.h"
@@ -220,7 +221,7 @@ protected:
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X display";
         store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);
-        tab = std::unique_ptr<vantrel::NotchTab>(vantrel::makeTab(vantrel::clipboardFeature(), store.get()));
+        tab = vantrel::test::featureTab<vantrel::ClipboardFeature>(store.get());
         showPanel({tab.get()}, "clipboard");
     }
     void TearDown() override

@@ -226,8 +226,7 @@ void BreatheEngine::setState(State state)
 
 void BreatheEngine::tellSession(bool active)
 {
-    if (onSessionChange)
-        onSessionChange(active);
+    Q_EMIT sessionActiveChanged(active);
 }
 
 void BreatheEngine::withAudio(const std::function<void()>& action)

@@ -140,10 +140,9 @@ public:
     // when the read fails.
     std::optional<QMap<QDate, qint64>> secondsPerDay(QDate first, QDate last) const;
 
-    // Told true when a session starts and false when it ends.
-    std::function<void(bool)> onSessionChange;
-
 Q_SIGNALS:
+    // True when a session starts, false when it ends.
+    void sessionActiveChanged(bool active);
     void patternIDChanged();
     void minutesChanged();
     void audioModeChanged();

@@ -1,6 +1,5 @@
 #include "features/breathe/BreatheFeature.h"
 
-#include "features/breathe/BreatheEngine.h"
 #include "features/breathe/BreatheMigration.h"
 
 #include "platform/system/InstalledCopy.h"
@@ -12,31 +11,54 @@ QStringList breatheVoiceFolders()
     return InstalledCopy::resourceFolders(QStringLiteral("Voice"));
 }
 
-Feature breatheFeature()
+BreatheFeature::BreatheFeature()
+    : FeatureOf({QStringLiteral("breathe"), QStringLiteral("Breathe"), QStringLiteral("wind"),
+                 QStringLiteral("BreatheView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("breathe");
-    f.title = QStringLiteral("Breathe");
-    f.systemImage = QStringLiteral("wind");
-    f.view = QStringLiteral("BreatheView.qml");
-    f.migrations = &BreatheMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new BreatheEngine(s.database, s.defaults, s.clock, s.dayClock, s.audio, breatheVoiceFolders(),
-                                 s.unsavedFolders, parent);
-    };
-    f.writes = [](QObject* store) { return &static_cast<BreatheEngine*>(store)->writes(); };
-    f.flush = [](QObject* store) { static_cast<BreatheEngine*>(store)->writes().flush(); };
-    f.watchHoldOpen = [](QObject* store, std::function<void(bool)> hold) {
-        static_cast<BreatheEngine*>(store)->onSessionChange = std::move(hold);
-    };
-    f.dailyValues = {{dailyvalue::breathingSeconds,
-                      [](QObject* store, QDate first, QDate last, qint64) {
-                          return static_cast<BreatheEngine*>(store)->secondsPerDay(first, last);
-                      },
-                      {},
-                      {}}};
-    f.reload = [](QObject* store) { static_cast<BreatheEngine*>(store)->refreshStats(); };
-    return f;
+}
+
+void BreatheFeature::migrations(DatabaseMigrator& migrator) const
+{
+    BreatheMigration::registerIn(migrator);
+}
+
+BreatheEngine* BreatheFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new BreatheEngine(s.database, s.defaults, s.clock, s.dayClock, s.audio, breatheVoiceFolders(),
+                             s.unsavedFolders, parent);
+}
+
+void BreatheFeature::connectStore(BreatheEngine& engine)
+{
+    // A running session keeps the panel open when the pointer leaves.
+    connect(&engine, &BreatheEngine::sessionActiveChanged, this, &Feature::holdsPanelOpenChanged);
+}
+
+void BreatheFeature::flush()
+{
+    typedStore()->writes().flush();
+}
+
+void BreatheFeature::reload()
+{
+    typedStore()->refreshStats();
+}
+
+StoreWrites* BreatheFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+bool BreatheFeature::holdsPanelOpen() const
+{
+    return typedStore()->sessionActive();
+}
+
+QList<DailyValue> BreatheFeature::dailyValues() const
+{
+    BreatheEngine* engine = typedStore();
+    return {{dailyvalue::breathingSeconds,
+             [engine](QDate first, QDate last, qint64) { return engine->secondsPerDay(first, last); }}};
 }
 
 } // namespace vantrel

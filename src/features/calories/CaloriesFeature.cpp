@@ -1,40 +1,53 @@
 #include "features/calories/CaloriesFeature.h"
 
 #include "features/calories/CaloriesMigration.h"
-#include "features/calories/CaloriesStore.h"
 
 namespace vantrel {
 
-Feature caloriesFeature()
+CaloriesFeature::CaloriesFeature()
+    : FeatureOf({QStringLiteral("calories"), QStringLiteral("Calories"), QStringLiteral("fork.knife"),
+                 QStringLiteral("CaloriesView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("calories");
-    f.title = QStringLiteral("Calories");
-    f.systemImage = QStringLiteral("fork.knife");
-    f.view = QStringLiteral("CaloriesView.qml");
-    f.migrations = &CaloriesMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new CaloriesStore(s.database, s.clock, s.dayClock, s.unsavedFolders, parent);
-    };
-    f.writes = [](QObject* store) { return &static_cast<CaloriesStore*>(store)->writes(); };
-    f.flush = [](QObject* store) { static_cast<CaloriesStore*>(store)->writes().flush(); };
-    DailyValue underBudget;
-    underBudget.id = dailyvalue::underCalorieBudget;
-    underBudget.perDay = [](QObject* store, QDate first, QDate last, qint64) {
-        return static_cast<CaloriesStore*>(store)->underBudgetDays(first, last);
-    };
-    f.reload = [](QObject* store) { static_cast<CaloriesStore*>(store)->refresh(); };
-    DailyValue eaten;
-    eaten.id = dailyvalue::caloriesEaten;
-    eaten.perDay = [](QObject* store, QDate first, QDate last, qint64) {
-        return static_cast<CaloriesStore*>(store)->kcalPerDay(first, last);
-    };
-    eaten.goal = [](QObject* store) {
-        const auto& profile = static_cast<CaloriesStore*>(store)->profile();
+}
+
+void CaloriesFeature::migrations(DatabaseMigrator& migrator) const
+{
+    CaloriesMigration::registerIn(migrator);
+}
+
+CaloriesStore* CaloriesFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new CaloriesStore(s.database, s.clock, s.dayClock, s.unsavedFolders, parent);
+}
+
+void CaloriesFeature::flush()
+{
+    typedStore()->writes().flush();
+}
+
+void CaloriesFeature::reload()
+{
+    typedStore()->refresh();
+}
+
+StoreWrites* CaloriesFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+QList<DailyValue> CaloriesFeature::dailyValues() const
+{
+    CaloriesStore* store = typedStore();
+    DailyValue underBudget{dailyvalue::underCalorieBudget, [store](QDate first, QDate last, qint64) {
+                               return store->underBudgetDays(first, last);
+                           }};
+    DailyValue eaten{dailyvalue::caloriesEaten,
+                     [store](QDate first, QDate last, qint64) { return store->kcalPerDay(first, last); }};
+    eaten.goal = [store] {
+        const auto& profile = store->profile();
         return profile ? profile->budget() : qint64(0);
     };
-    f.dailyValues = {underBudget, eaten};
-    return f;
+    return {underBudget, eaten};
 }
 
 } // namespace vantrel

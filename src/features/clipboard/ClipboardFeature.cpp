@@ -1,35 +1,47 @@
 #include "features/clipboard/ClipboardFeature.h"
 
 #include "features/clipboard/ClipboardMigration.h"
-#include "features/clipboard/ClipboardStore.h"
 
 namespace vantrel {
 
-Feature clipboardFeature()
+ClipboardFeature::ClipboardFeature()
+    : FeatureOf({QStringLiteral("clipboard"), QStringLiteral("Clipboard"), QStringLiteral("doc.on.clipboard"),
+                 QStringLiteral("ClipboardView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("clipboard");
-    f.title = QStringLiteral("Clipboard");
-    f.systemImage = QStringLiteral("doc.on.clipboard");
-    f.view = QStringLiteral("ClipboardView.qml");
-    f.migrations = [](DatabaseMigrator& migrator) {
-        ClipboardMigration::registerIn(migrator);
-        ClipboardMigration::registerLimitsIn(migrator);
-    };
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new ClipboardStore(s.database, s.pasteboard, s.clock, s.defaults, s.unsavedFolders, parent);
-    };
-    f.writes = [](QObject* store) { return &static_cast<ClipboardStore*>(store)->writes(); };
-    f.flush = [](QObject* store) { static_cast<ClipboardStore*>(store)->writes().flush(); };
-    f.reload = [](QObject* store) { static_cast<ClipboardStore*>(store)->reload(); };
-    f.commands = {{command::listClips,
-                   [](QObject* store, const QVariantList& args) {
-                       return static_cast<ClipboardStore*>(store)->newest(args.value(0).toInt());
-                   }},
-                  {command::copyClip, [](QObject* store, const QVariantList& args) {
-                       return static_cast<ClipboardStore*>(store)->copyNewest(args.value(0).toInt());
-                   }}};
-    return f;
+}
+
+void ClipboardFeature::migrations(DatabaseMigrator& migrator) const
+{
+    ClipboardMigration::registerIn(migrator);
+    ClipboardMigration::registerLimitsIn(migrator);
+}
+
+ClipboardStore* ClipboardFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new ClipboardStore(s.database, s.pasteboard, s.clock, s.defaults, s.unsavedFolders, parent);
+}
+
+void ClipboardFeature::flush()
+{
+    typedStore()->writes().flush();
+}
+
+void ClipboardFeature::reload()
+{
+    typedStore()->reload();
+}
+
+StoreWrites* ClipboardFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+QList<FeatureCommand> ClipboardFeature::commands() const
+{
+    ClipboardStore* store = typedStore();
+    return {{command::listClips, [store](const QVariantList& args) { return store->newest(args.value(0).toInt()); }},
+            {command::copyClip,
+             [store](const QVariantList& args) { return store->copyNewest(args.value(0).toInt()); }}};
 }
 
 } // namespace vantrel

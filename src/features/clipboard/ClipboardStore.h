@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/FeatureCommand.h"
+#include "feature/FeatureCommand.h"
 #include "panel/StoreWrites.h"
 #include "features/clipboard/ClipboardItem.h"
 #include "platform/Clock.h"

@@ -1,43 +1,66 @@
 #include "features/habits/HabitsFeature.h"
 
 #include "features/habits/HabitsMigration.h"
-#include "features/habits/HabitsStore.h"
 
 namespace vantrel {
 
-Feature habitsFeature()
+HabitsFeature::HabitsFeature()
+    : FeatureOf({QStringLiteral("habits"), QStringLiteral("Habits"), QStringLiteral("checkmark.circle"),
+                 QStringLiteral("HabitsView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("habits");
-    f.title = QStringLiteral("Habits");
-    f.systemImage = QStringLiteral("checkmark.circle");
-    f.view = QStringLiteral("HabitsView.qml");
-    f.migrations = [](DatabaseMigrator& migrator) {
-        HabitsMigration::registerIn(migrator);
-        HabitsMigration::registerStateIn(migrator);
-    };
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new HabitsStore(s.database, s.clock, s.dayClock, s.notifier, s.dailyValues, s.unsavedFolders, parent);
-    };
-    f.writes = [](QObject* store) { return &static_cast<HabitsStore*>(store)->writes(); };
-    f.flush = [](QObject* store) { static_cast<HabitsStore*>(store)->writes().flush(); };
-    f.categories = {{QString::fromLatin1(HabitsStore::notificationCategory),
-                     {{QString::fromLatin1(HabitsStore::doneAction), QStringLiteral("Done")}}}};
-    f.answered = [](QObject* store, const NotificationAnswer& answer) {
-        static_cast<HabitsStore*>(store)->answer(answer);
-    };
-    f.reload = [](QObject* store) { static_cast<HabitsStore*>(store)->refresh(); };
-    f.commands = {{command::habitDone, [](QObject* store, const QVariantList& args) {
-                       return static_cast<HabitsStore*>(store)->completeNamed(args.value(0).toString());
-                   }}};
-    DailyValue done;
-    done.id = dailyvalue::habitsDone;
-    done.perDay = [](QObject* store, QDate first, QDate last, qint64) {
-        return static_cast<HabitsStore*>(store)->donePerDay(first, last);
-    };
-    done.goal = [](QObject* store) { return static_cast<HabitsStore*>(store)->dueToday(); };
-    f.dailyValues = {done};
-    return f;
+}
+
+void HabitsFeature::migrations(DatabaseMigrator& migrator) const
+{
+    HabitsMigration::registerIn(migrator);
+    HabitsMigration::registerStateIn(migrator);
+}
+
+HabitsStore* HabitsFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new HabitsStore(s.database, s.clock, s.dayClock, s.notifier, s.dailyValues, s.unsavedFolders, parent);
+}
+
+void HabitsFeature::flush()
+{
+    typedStore()->writes().flush();
+}
+
+void HabitsFeature::reload()
+{
+    typedStore()->refresh();
+}
+
+StoreWrites* HabitsFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+QList<NotificationCategory> HabitsFeature::notificationCategories() const
+{
+    return {{QString::fromLatin1(HabitsStore::notificationCategory),
+             {{QString::fromLatin1(HabitsStore::doneAction), QStringLiteral("Done")}}}};
+}
+
+void HabitsFeature::answered(const NotificationAnswer& answer)
+{
+    typedStore()->answer(answer);
+}
+
+QList<DailyValue> HabitsFeature::dailyValues() const
+{
+    HabitsStore* store = typedStore();
+    DailyValue done{dailyvalue::habitsDone,
+                    [store](QDate first, QDate last, qint64) { return store->donePerDay(first, last); }};
+    done.goal = [store] { return qint64(store->dueToday()); };
+    return {done};
+}
+
+QList<FeatureCommand> HabitsFeature::commands() const
+{
+    HabitsStore* store = typedStore();
+    return {{command::habitDone,
+             [store](const QVariantList& args) { return store->completeNamed(args.value(0).toString()); }}};
 }
 
 } // namespace vantrel

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/habits/HabitRecords.h"
-#include "panel/DailyValues.h"
-#include "panel/FeatureCommand.h"
+#include "feature/DailyValues.h"
+#include "feature/FeatureCommand.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 

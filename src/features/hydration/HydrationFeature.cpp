@@ -1,48 +1,68 @@
 #include "features/hydration/HydrationFeature.h"
 
 #include "features/hydration/HydrationMigration.h"
-#include "features/hydration/HydrationStore.h"
-#include "platform/IdleMonitor.h"
 
 namespace vantrel {
 
-Feature hydrationFeature()
+HydrationFeature::HydrationFeature()
+    : FeatureOf({QStringLiteral("hydration"), QStringLiteral("Hydration"), QStringLiteral("drop"),
+                 QStringLiteral("HydrationView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("hydration");
-    f.title = QStringLiteral("Hydration");
-    f.systemImage = QStringLiteral("drop");
-    f.view = QStringLiteral("HydrationView.qml");
-    f.migrations = &HydrationMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        auto* store =
-            new HydrationStore(s.database, s.defaults, s.clock, s.dayClock, s.notifier, s.unsavedFolders, parent);
-        IdleMonitor* idle = &s.idleMonitor;
-        store->idleSeconds = [idle] { return idle->secondsSinceLastInput(); };
-        return store;
-    };
-    f.categories = {HydrationStore::reminderButtons()};
-    f.answered = [](QObject* store, const NotificationAnswer& answer) {
-        static_cast<HydrationStore*>(store)->answer(answer.actionId);
-    };
-    f.commands = {{command::logWater,
-                   [](QObject* store, const QVariantList& args) {
-                       return static_cast<HydrationStore*>(store)->logForCommand(args.value(0).toInt());
-                   }},
-                  {command::logWaterAmount, [](QObject* store, const QVariantList& args) {
-                       return static_cast<HydrationStore*>(store)->logTypedForCommand(args.value(0).toString());
-                   }}};
-    f.dailyValues = {{dailyvalue::waterMillilitres,
-                      [](QObject* store, QDate first, QDate last, qint64) {
-                          return static_cast<HydrationStore*>(store)->millilitresPerDay(first, last);
-                      },
-                      {},
-                      [](QObject* store) { return qint64(static_cast<HydrationStore*>(store)->goalML()); },
-                      [](QObject* store, qint64 ml) { return static_cast<HydrationStore*>(store)->format(ml); }}};
-    f.reload = [](QObject* store) { static_cast<HydrationStore*>(store)->refresh(); };
-    f.writes = [](QObject* store) { return &static_cast<HydrationStore*>(store)->writes(); };
-    f.flush = [](QObject* store) { static_cast<HydrationStore*>(store)->writes().flush(); };
-    return f;
+}
+
+void HydrationFeature::migrations(DatabaseMigrator& migrator) const
+{
+    HydrationMigration::registerIn(migrator);
+}
+
+HydrationStore* HydrationFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new HydrationStore(s.database, s.defaults, s.clock, s.dayClock, s.notifier, s.idleMonitor,
+                              s.unsavedFolders, parent);
+}
+
+void HydrationFeature::flush()
+{
+    typedStore()->writes().flush();
+}
+
+void HydrationFeature::reload()
+{
+    typedStore()->refresh();
+}
+
+StoreWrites* HydrationFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+QList<NotificationCategory> HydrationFeature::notificationCategories() const
+{
+    return {HydrationStore::reminderButtons()};
+}
+
+void HydrationFeature::answered(const NotificationAnswer& answer)
+{
+    typedStore()->answer(answer.actionId);
+}
+
+QList<DailyValue> HydrationFeature::dailyValues() const
+{
+    HydrationStore* store = typedStore();
+    return {{dailyvalue::waterMillilitres,
+             [store](QDate first, QDate last, qint64) { return store->millilitresPerDay(first, last); },
+             {},
+             [store] { return qint64(store->goalML()); },
+             [store](qint64 ml) { return store->format(ml); }}};
+}
+
+QList<FeatureCommand> HydrationFeature::commands() const
+{
+    HydrationStore* store = typedStore();
+    return {{command::logWater, [store](const QVariantList& args) { return store->logForCommand(args.value(0).toInt()); }},
+            {command::logWaterAmount, [store](const QVariantList& args) {
+                 return store->logTypedForCommand(args.value(0).toString());
+             }}};
 }
 
 } // namespace vantrel

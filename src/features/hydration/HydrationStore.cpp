@@ -2,6 +2,7 @@
 
 #include "features/hydration/HydrationRecords.h"
 #include "platform/Defaults.h"
+#include "platform/IdleMonitor.h"
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
 #include "platform/DayClock.h"
@@ -49,8 +50,8 @@ qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
 } // namespace
 
 HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
-                               QStringList setAsideFolders, QObject* parent)
-    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier),
+                               IdleMonitor& idle, QStringList setAsideFolders, QObject* parent)
+    : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier), idle_(idle),
       writes_(db, clock, QStringLiteral("Hydration"), std::move(setAsideFolders)),
       goalML_(readInt(defaults, kGoal, 250, 20'000, 2500)),
       glassML_(readInt(defaults, kGlass, 1, hydration::maxDrinkML, 250)),
@@ -524,10 +525,10 @@ void HydrationStore::checkReminder()
         return stop(QStringLiteral("reminder already due"));
     if (snoozedUntil_ && now < *snoozedUntil_)
         return stop(QStringLiteral("snoozed"));
-    const double idle = idleSeconds();
+    const double idle = idle_.secondsSinceLastInput();
     if (idle >= 300)
         return stop(QStringLiteral("idle %1s").arg(static_cast<qint64>(idle)));
-    if (focusIsRunning())
+    if (focusRunning_)
         return stop(QStringLiteral("focus running"));
 
     // "The distant past" when nothing was logged or reminded yet.

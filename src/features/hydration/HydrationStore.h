@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/FeatureCommand.h"
+#include "feature/FeatureCommand.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 #include "platform/Notifier.h"
@@ -20,6 +20,7 @@ namespace vantrel {
 class Database;
 class DayClock;
 class Defaults;
+class IdleMonitor;
 
 // Water drunk per day against a goal, streaks of goal-met days, and the
 // water reminder: a one-minute check that posts a notification when a
@@ -77,8 +78,9 @@ public:
 
     // Today's figures move on when `day` says the day has changed.
     // setAsideFolders: where glasses that cannot be saved at quit are kept.
+    // A reminder waits while `idle` says the person is away.
     HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
-                   QStringList setAsideFolders = {}, QObject* parent = nullptr);
+                   IdleMonitor& idle, QStringList setAsideFolders = {}, QObject* parent = nullptr);
 
     StoreWrites& writes() { return writes_; }
 
@@ -166,9 +168,8 @@ public:
     // The reminder's buttons; `glass` names the glass ("8 oz") where known.
     static NotificationCategory reminderButtons(const QString& glass = {});
 
-    // Installed by the application.
-    std::function<bool()> focusIsRunning = [] { return false; };
-    std::function<double()> idleSeconds = [] { return 0.0; };
+    // Whether a focus block runs elsewhere; it holds reminders back.
+    void setFocusRunning(bool running) { focusRunning_ = running; }
 
 Q_SIGNALS:
     void goalMLChanged();
@@ -200,6 +201,8 @@ private:
     Defaults& defaults_;
     Clock& clock_;
     Notifier& notifier_;
+    IdleMonitor& idle_;
+    bool focusRunning_ = false;
     StoreWrites writes_;
 
     int goalML_;

@@ -1,51 +1,79 @@
 #include "features/projects/ProjectsFeature.h"
 
 #include "features/projects/ProjectsMigration.h"
-#include "features/projects/ProjectsStore.h"
 
 namespace vantrel {
 
-Feature projectsFeature()
+ProjectsFeature::ProjectsFeature()
+    : FeatureOf({QStringLiteral("projects"), QStringLiteral("Hours"), QStringLiteral("calendar.day.timeline.left"),
+                 QStringLiteral("ProjectsView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("projects");
-    f.title = QStringLiteral("Hours");
-    f.systemImage = QStringLiteral("calendar.day.timeline.left");
-    f.view = QStringLiteral("ProjectsView.qml");
-    f.migrations = &ProjectsMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new ProjectsStore(s.database, s.clock, s.dayClock, s.defaults, s.notifier, s.idleMonitor, s.session,
-                                 s.unsavedFolders, parent);
-    };
-    f.writes = [](QObject* store) { return &static_cast<ProjectsStore*>(store)->writes(); };
-    f.flush = [](QObject* store) { static_cast<ProjectsStore*>(store)->writes().flush(); };
-    f.categories = {{QString::fromLatin1(ProjectsStore::awayCategory),
-                     {{QString::fromLatin1(ProjectsStore::keepAction), QStringLiteral("Keep")},
-                      {QString::fromLatin1(ProjectsStore::dropAction), QStringLiteral("Drop the away time")}}}};
-    f.answered = [](QObject* store, const NotificationAnswer& answer) {
-        static_cast<ProjectsStore*>(store)->answer(answer.actionId, answer.userInfo);
-    };
-    f.statusText = [](QObject* store) { return static_cast<ProjectsStore*>(store)->statusText(); };
-    f.watchStatus = [](QObject* store, std::function<void()> changed) {
-        QObject::connect(static_cast<ProjectsStore*>(store), &ProjectsStore::statusChanged, store,
-                         [changed = std::move(changed)] { changed(); });
-    };
-    DailyValue minutes;
-    minutes.id = dailyvalue::projectMinutes;
-    minutes.perDay = [](QObject* store, QDate first, QDate last, qint64 subject) {
-        return static_cast<ProjectsStore*>(store)->minutesPerDay(subject, first, last);
-    };
-    minutes.subjects = [](QObject* store) { return static_cast<ProjectsStore*>(store)->allProjects(); };
-    f.dailyValues = {minutes};
-    f.reload = [](QObject* store) { static_cast<ProjectsStore*>(store)->reload(); };
-    f.commands = {{command::projectStart,
-                   [](QObject* store, const QVariantList& args) {
-                       return static_cast<ProjectsStore*>(store)->startNamed(args.value(0).toString());
-                   }},
-                  {command::projectStop, [](QObject* store, const QVariantList&) {
-                       return static_cast<ProjectsStore*>(store)->stopForCommand();
-                   }}};
-    return f;
+}
+
+void ProjectsFeature::migrations(DatabaseMigrator& migrator) const
+{
+    ProjectsMigration::registerIn(migrator);
+}
+
+ProjectsStore* ProjectsFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new ProjectsStore(s.database, s.clock, s.dayClock, s.defaults, s.notifier, s.idleMonitor, s.session,
+                             s.unsavedFolders, parent);
+}
+
+void ProjectsFeature::connectStore(ProjectsStore& store)
+{
+    connect(&store, &ProjectsStore::statusChanged, this, &Feature::statusTextChanged);
+}
+
+void ProjectsFeature::flush()
+{
+    typedStore()->writes().flush();
+}
+
+void ProjectsFeature::reload()
+{
+    typedStore()->reload();
+}
+
+StoreWrites* ProjectsFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+QList<NotificationCategory> ProjectsFeature::notificationCategories() const
+{
+    return {{QString::fromLatin1(ProjectsStore::awayCategory),
+             {{QString::fromLatin1(ProjectsStore::keepAction), QStringLiteral("Keep")},
+              {QString::fromLatin1(ProjectsStore::dropAction), QStringLiteral("Drop the away time")}}}};
+}
+
+void ProjectsFeature::answered(const NotificationAnswer& answer)
+{
+    typedStore()->answer(answer.actionId, answer.userInfo);
+}
+
+QString ProjectsFeature::statusText() const
+{
+    return typedStore()->statusText();
+}
+
+QList<DailyValue> ProjectsFeature::dailyValues() const
+{
+    ProjectsStore* store = typedStore();
+    DailyValue minutes{dailyvalue::projectMinutes, [store](QDate first, QDate last, qint64 subject) {
+                           return store->minutesPerDay(subject, first, last);
+                       }};
+    minutes.subjects = [store] { return store->allProjects(); };
+    return {minutes};
+}
+
+QList<FeatureCommand> ProjectsFeature::commands() const
+{
+    ProjectsStore* store = typedStore();
+    return {{command::projectStart,
+             [store](const QVariantList& args) { return store->startNamed(args.value(0).toString()); }},
+            {command::projectStop, [store](const QVariantList&) { return store->stopForCommand(); }}};
 }
 
 } // namespace vantrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panel/FeatureCommand.h"
-#include "panel/DailyValues.h"
+#include "feature/FeatureCommand.h"
+#include "feature/DailyValues.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 

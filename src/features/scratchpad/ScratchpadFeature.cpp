@@ -1,28 +1,45 @@
 #include "features/scratchpad/ScratchpadFeature.h"
 
 #include "features/scratchpad/ScratchpadMigration.h"
-#include "features/scratchpad/ScratchpadStore.h"
 
 namespace vantrel {
 
-Feature scratchpadFeature()
+ScratchpadFeature::ScratchpadFeature()
+    : FeatureOf({QStringLiteral("scratchpad"), QStringLiteral("Scratchpad"), QStringLiteral("square.and.pencil"),
+                 QStringLiteral("ScratchpadView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("scratchpad");
-    f.title = QStringLiteral("Scratchpad");
-    f.systemImage = QStringLiteral("square.and.pencil");
-    f.view = QStringLiteral("ScratchpadView.qml");
-    f.migrations = &ScratchpadMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new ScratchpadStore(s.database, s.clock, s.unsavedFolders, parent);
-    };
-    f.flush = [](QObject* store) { static_cast<ScratchpadStore*>(store)->flush(); };
-    f.writes = [](QObject* store) { return &static_cast<ScratchpadStore*>(store)->writes(); };
-    f.reload = [](QObject* store) { static_cast<ScratchpadStore*>(store)->load(); };
-    f.commands = {{command::addScratchpadLine, [](QObject* store, const QVariantList& args) {
-                       return static_cast<ScratchpadStore*>(store)->appendLine(args.value(0).toString());
-                   }}};
-    return f;
+}
+
+void ScratchpadFeature::migrations(DatabaseMigrator& migrator) const
+{
+    ScratchpadMigration::registerIn(migrator);
+}
+
+ScratchpadStore* ScratchpadFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new ScratchpadStore(s.database, s.clock, s.unsavedFolders, parent);
+}
+
+void ScratchpadFeature::flush()
+{
+    typedStore()->flush();
+}
+
+void ScratchpadFeature::reload()
+{
+    typedStore()->load();
+}
+
+StoreWrites* ScratchpadFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+QList<FeatureCommand> ScratchpadFeature::commands() const
+{
+    ScratchpadStore* store = typedStore();
+    return {{command::addScratchpadLine,
+             [store](const QVariantList& args) { return store->appendLine(args.value(0).toString()); }}};
 }
 
 } // namespace vantrel

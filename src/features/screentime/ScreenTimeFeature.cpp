@@ -2,52 +2,67 @@
 
 #include "features/screentime/ScreenTimeIcons.h"
 #include "features/screentime/ScreenTimeMigration.h"
-#include "features/screentime/ScreenTimeStore.h"
 #include "features/screentime/UsageTracker.h"
 
 namespace vantrel {
 
-namespace {
-
-UsageTracker& trackerOf(QObject* store)
+ScreenTimeFeature::ScreenTimeFeature()
+    : FeatureOf({QStringLiteral("screentime"), QStringLiteral("Screen Time"), QStringLiteral("display"),
+                 QStringLiteral("ScreenTimeView.qml")})
 {
-    return static_cast<ScreenTimeStore*>(store)->tracker();
 }
 
-} // namespace
-
-Feature screenTimeFeature()
+void ScreenTimeFeature::migrations(DatabaseMigrator& migrator) const
 {
-    Feature f;
-    f.id = QStringLiteral("screentime");
-    f.title = QStringLiteral("Screen Time");
-    f.systemImage = QStringLiteral("display");
-    f.view = QStringLiteral("ScreenTimeView.qml");
-    f.migrations = &ScreenTimeMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) -> QObject* {
-        // The tracker runs whether or not the tab is ever opened; the store
-        // owns it and reads its running stretch.
-        auto* tracker =
-            new UsageTracker(s.database, s.clock, s.workspace, s.idleMonitor, s.session, s.unsavedFolders, nullptr);
-        auto* store = new ScreenTimeStore(s.database, s.clock, *tracker, s.workspace, parent);
-        tracker->setParent(store);
-        return store;
-    };
-    f.start = [](QObject* store) { trackerOf(store).start(); };
-    f.stop = [](QObject* store, const QDateTime& now) { trackerOf(store).end(now); };
-    f.flush = [](QObject* store) { trackerOf(store).writes().flush(); };
-    f.writes = [](QObject* store) { return &trackerOf(store).writes(); };
-    f.dailyValues = {{dailyvalue::screenTimeMinutes,
-                      [](QObject* store, QDate first, QDate last, qint64) {
-                          return static_cast<ScreenTimeStore*>(store)->minutesPerDay(first, last);
-                      },
-                      {},
-                      {}}};
-    f.imageProvider = [](QObject* store) -> QQmlImageProviderBase* {
-        return new ScreenTimeIcons(static_cast<ScreenTimeStore*>(store));
-    };
-    f.reload = [](QObject* store) { static_cast<ScreenTimeStore*>(store)->refresh(); };
-    return f;
+    ScreenTimeMigration::registerIn(migrator);
+}
+
+ScreenTimeStore* ScreenTimeFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    // The tracker runs whether or not the tab is ever opened; the store
+    // owns it and reads its running stretch.
+    auto* tracker =
+        new UsageTracker(s.database, s.clock, s.workspace, s.idleMonitor, s.session, s.unsavedFolders, nullptr);
+    auto* store = new ScreenTimeStore(s.database, s.clock, *tracker, s.workspace, parent);
+    tracker->setParent(store);
+    return store;
+}
+
+void ScreenTimeFeature::start()
+{
+    typedStore()->tracker().start();
+}
+
+void ScreenTimeFeature::stop(const QDateTime& now)
+{
+    typedStore()->tracker().end(now);
+}
+
+void ScreenTimeFeature::flush()
+{
+    typedStore()->tracker().writes().flush();
+}
+
+void ScreenTimeFeature::reload()
+{
+    typedStore()->refresh();
+}
+
+StoreWrites* ScreenTimeFeature::writes() const
+{
+    return &typedStore()->tracker().writes();
+}
+
+QQmlImageProviderBase* ScreenTimeFeature::imageProvider()
+{
+    return new ScreenTimeIcons(typedStore());
+}
+
+QList<DailyValue> ScreenTimeFeature::dailyValues() const
+{
+    ScreenTimeStore* store = typedStore();
+    return {{dailyvalue::screenTimeMinutes,
+             [store](QDate first, QDate last, qint64) { return store->minutesPerDay(first, last); }}};
 }
 
 } // namespace vantrel

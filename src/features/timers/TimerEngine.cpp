@@ -225,8 +225,7 @@ void TimerEngine::startTicker()
 
 void TimerEngine::notifyHook()
 {
-    if (onStateChange)
-        onStateChange(state_);
+    Q_EMIT stateReported(state_);
 }
 
 void TimerEngine::tick()
@@ -310,8 +309,8 @@ void TimerEngine::finish()
 
     if (mode_ == Pomodoro) {
         setPomodoroIsBreak(!pomodoroIsBreak_);
-        if (pomodoroIsBreak_ && onBreakStart)
-            onBreakStart();
+        if (pomodoroIsBreak_)
+            Q_EMIT breakStarted();
         targetSeconds_ = pomodoroIsBreak_ ? breakSeconds : focusSeconds;
         elapsed_ = 0;
         sessionStart_ = runStart_ = clock_.now();

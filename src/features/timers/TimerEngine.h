@@ -119,10 +119,12 @@ public:
     // "25:00", "00:07", "1:30:00"
     Q_INVOKABLE static QString fmt(qint64 seconds);
 
-    std::function<void(State)> onStateChange;
-    std::function<void()> onBreakStart;
-
 Q_SIGNALS:
+    // A start, pause, reset or finish, or the state a restored timer came
+    // back in (told once the restore is over); a phase change is none.
+    void stateReported(vantrel::TimerEngine::State state);
+    // A focus block ended and its break begins.
+    void breakStarted();
     void modeChanged();
     void labelChanged();
     void stateChanged();

@@ -1,41 +1,57 @@
 #include "features/timers/TimersFeature.h"
 
-#include "features/timers/TimerEngine.h"
 #include "features/timers/TimersMigration.h"
 
 namespace vantrel {
 
-Feature timersFeature()
+TimersFeature::TimersFeature()
+    : FeatureOf({QStringLiteral("timers"), QStringLiteral("Timers"), QStringLiteral("timer"),
+                 QStringLiteral("TimersView.qml")})
 {
-    Feature f;
-    f.id = QStringLiteral("timers");
-    f.title = QStringLiteral("Timers");
-    f.systemImage = QStringLiteral("timer");
-    f.view = QStringLiteral("TimersView.qml");
-    f.migrations = &TimersMigration::registerIn;
-    f.makeStore = [](const FeatureServices& s, QObject* parent) {
-        return new TimerEngine(s.database, s.defaults, s.clock, s.notifier, s.sound, s.unsavedFolders, parent);
-    };
-    f.writes = [](QObject* store) { return &static_cast<TimerEngine*>(store)->writes(); };
-    f.flush = [](QObject* store) { static_cast<TimerEngine*>(store)->writes().flush(); };
-    auto control = [](void (TimerEngine::*action)()) {
-        return [action](QObject* store, const QVariantList&) {
-            auto* engine = static_cast<TimerEngine*>(store);
+}
+
+void TimersFeature::migrations(DatabaseMigrator& migrator) const
+{
+    TimersMigration::registerIn(migrator);
+}
+
+TimerEngine* TimersFeature::createStore(const FeatureServices& s, QObject* parent)
+{
+    return new TimerEngine(s.database, s.defaults, s.clock, s.notifier, s.sound, s.unsavedFolders, parent);
+}
+
+void TimersFeature::flush()
+{
+    typedStore()->writes().flush();
+}
+
+StoreWrites* TimersFeature::writes() const
+{
+    return &typedStore()->writes();
+}
+
+QList<DailyValue> TimersFeature::dailyValues() const
+{
+    TimerEngine* engine = typedStore();
+    return {{dailyvalue::pomodoros,
+             [engine](QDate first, QDate last, qint64) { return engine->pomodorosPerDay(first, last); }}};
+}
+
+QList<FeatureCommand> TimersFeature::commands() const
+{
+    TimerEngine* engine = typedStore();
+    // Each answers with the timer's status after the action.
+    auto control = [engine](void (TimerEngine::*action)()) {
+        return [engine, action](const QVariantList&) {
             if (action)
                 (engine->*action)();
             return CommandReply::done(engine->status());
         };
     };
-    f.commands = {{command::timerStart, control(&TimerEngine::start)},
-                  {command::timerPause, control(&TimerEngine::pause)},
-                  {command::timerReset, control(&TimerEngine::reset)},
-                  {command::timerStatus, control(nullptr)}};
-    f.dailyValues = {{dailyvalue::pomodoros, [](QObject* store, QDate first, QDate last, qint64) {
-                          return static_cast<TimerEngine*>(store)->pomodorosPerDay(first, last);
-                      },
-                      {},
-                      {}}};
-    return f;
+    return {{command::timerStart, control(&TimerEngine::start)},
+            {command::timerPause, control(&TimerEngine::pause)},
+            {command::timerReset, control(&TimerEngine::reset)},
+            {command::timerStatus, control(nullptr)}};
 }
 
 } // namespace vantrel

@@ -1,10 +1,10 @@
-#include "panel/DailyValues.h"
+#include "feature/DailyValues.h"
 
 namespace vantrel {
 
-void DailyValues::add(const DailyValue& value, QObject* store)
+void DailyValues::add(const DailyValue& value)
 {
-    values_[value.id] = Bound{value, store};
+    values_[value.id] = value;
 }
 
 bool DailyValues::has(const QString& id) const
@@ -12,21 +12,21 @@ bool DailyValues::has(const QString& id) const
     return find(id) != nullptr;
 }
 
-const DailyValues::Bound* DailyValues::find(const QString& id) const
+const DailyValue* DailyValues::find(const QString& id) const
 {
     const auto it = values_.find(id);
-    return it == values_.end() || !it->second.value.perDay ? nullptr : &it->second;
+    return it == values_.end() || !it->second.perDay ? nullptr : &it->second;
 }
 
 std::optional<QMap<QDate, qint64>> DailyValues::perDay(const QString& id, QDate first, QDate last,
                                                         qint64 subject) const
 {
-    const Bound* bound = find(id);
-    if (!bound || !first.isValid() || !last.isValid())
+    const DailyValue* value = find(id);
+    if (!value || !first.isValid() || !last.isValid())
         return std::nullopt;
     if (last < first)
         return QMap<QDate, qint64>{};
-    return bound->value.perDay(bound->store, first, last, subject);
+    return value->perDay(first, last, subject);
 }
 
 std::optional<qint64> DailyValues::on(const QString& id, QDate day, qint64 subject) const
@@ -39,24 +39,24 @@ std::optional<qint64> DailyValues::on(const QString& id, QDate day, qint64 subje
 
 QList<DailySubject> DailyValues::subjects(const QString& id) const
 {
-    const Bound* bound = find(id);
-    return bound && bound->value.subjects ? bound->value.subjects(bound->store) : QList<DailySubject>{};
+    const DailyValue* value = find(id);
+    return value && value->subjects ? value->subjects() : QList<DailySubject>{};
 }
 
 std::optional<qint64> DailyValues::goal(const QString& id) const
 {
-    const Bound* bound = find(id);
-    if (!bound || !bound->value.goal)
+    const DailyValue* value = find(id);
+    if (!value || !value->goal)
         return std::nullopt;
-    return bound->value.goal(bound->store);
+    return value->goal();
 }
 
 std::optional<QString> DailyValues::shown(const QString& id, qint64 amount) const
 {
-    const Bound* bound = find(id);
-    if (!bound || !bound->value.shown)
+    const DailyValue* value = find(id);
+    if (!value || !value->shown)
         return std::nullopt;
-    return bound->value.shown(bound->store, amount);
+    return value->shown(amount);
 }
 
 } // namespace vantrel

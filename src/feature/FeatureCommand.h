@@ -8,8 +8,6 @@
 #include <functional>
 #include <map>
 
-class QObject;
-
 namespace vantrel {
 
 // What a tool answers to a request made from outside the panel (the command
@@ -33,10 +31,11 @@ struct CommandReply {
 };
 
 // One operation a tool offers outside the panel. It goes through the same
-// store as the panel and changes nothing when it refuses.
+// store as the panel (bound to it when the tool declares the command) and
+// changes nothing when it refuses.
 struct FeatureCommand {
     QString name; // one of the names in `command`
-    std::function<CommandReply(QObject* store, const QVariantList& args)> run;
+    std::function<CommandReply(const QVariantList& args)> run;
 };
 
 // The operations the application asks for by name, so it never names the
@@ -70,20 +69,16 @@ struct NameMatch {
 NameMatch matchName(const QStringList& names, const QString& wanted, const QString& kind,
                     const std::function<QString(qsizetype)>& describe = {});
 
-// The commands of every tool, each bound to the store that carries it out.
+// The commands of every tool.
 class FeatureCommands {
 public:
-    void add(const FeatureCommand& command, QObject* store);
+    void add(const FeatureCommand& command);
     bool has(const QString& name) const;
     // Refused as failed when no tool offers `name`.
     CommandReply run(const QString& name, const QVariantList& args = {}) const;
 
 private:
-    struct Bound {
-        FeatureCommand command;
-        QObject* store = nullptr;
-    };
-    std::map<QString, Bound> commands_;
+    std::map<QString, FeatureCommand> commands_;
 };
 
 } // namespace vantrel

@@ -9,8 +9,6 @@
 #include <map>
 #include <optional>
 
-class QObject;
-
 namespace vantrel {
 
 // What a per-day value can be taken of, where it has more than one (a
@@ -23,21 +21,22 @@ struct DailySubject {
 
 // One number a tool keeps per local day that other tools may follow (a habit
 // ticks itself once it reaches a goal). The owning tool answers from its own
-// tables; followers never read them.
+// tables; followers never read them. Each function is bound to the store
+// that answers it when the tool declares the value.
 struct DailyValue {
     QString id; // one of the names in `dailyvalue`
     // The value of each local day from `first` to `last`, both included; days
     // with nothing are left out. `subject` picks one of `subjects` where the
     // value has them. None: the read failed.
-    std::function<std::optional<QMap<QDate, qint64>>(QObject* store, QDate first, QDate last, qint64 subject)> perDay;
+    std::function<std::optional<QMap<QDate, qint64>>(QDate first, QDate last, qint64 subject)> perDay;
     // What the value can be taken of; unset when it is one number.
-    std::function<QList<DailySubject>(QObject* store)> subjects;
+    std::function<QList<DailySubject>()> subjects = {};
     // A goal the owning tool keeps itself (the water goal); unset when the
     // follower sets its own.
-    std::function<qint64(QObject* store)> goal;
+    std::function<qint64()> goal = {};
     // An amount of it as the person reads it, in the unit they chose
     // ("2.5 L", "85 oz"); unset: the bare number does.
-    std::function<QString(QObject* store, qint64 amount)> shown = {};
+    std::function<QString(qint64 amount)> shown = {};
 };
 
 namespace dailyvalue {
@@ -54,10 +53,10 @@ inline const QString screenTimeMinutes = QStringLiteral("screentime.minutes");
 inline const QString habitsDone = QStringLiteral("habits.done");
 } // namespace dailyvalue
 
-// Every tool's daily values, each bound to the store that answers it.
+// Every tool's daily values.
 class DailyValues {
 public:
-    void add(const DailyValue& value, QObject* store);
+    void add(const DailyValue& value);
     bool has(const QString& id) const;
 
     // None when no tool offers `id` or its read failed.
@@ -69,13 +68,9 @@ public:
     std::optional<QString> shown(const QString& id, qint64 amount) const;
 
 private:
-    struct Bound {
-        DailyValue value;
-        QObject* store = nullptr;
-    };
-    const Bound* find(const QString& id) const;
+    const DailyValue* find(const QString& id) const;
 
-    std::map<QString, Bound> values_;
+    std::map<QString, DailyValue> values_;
 };
 
 } // namespace vantrel

@@ -1,16 +1,16 @@
-#include "panel/FeatureCommand.h"
+#include "feature/FeatureCommand.h"
 
 namespace vantrel {
 
-void FeatureCommands::add(const FeatureCommand& command, QObject* store)
+void FeatureCommands::add(const FeatureCommand& command)
 {
-    commands_[command.name] = Bound{command, store};
+    commands_[command.name] = command;
 }
 
 bool FeatureCommands::has(const QString& name) const
 {
     const auto it = commands_.find(name);
-    return it != commands_.end() && it->second.command.run;
+    return it != commands_.end() && it->second.run;
 }
 
 CommandReply FeatureCommands::run(const QString& name, const QVariantList& args) const
@@ -18,8 +18,7 @@ CommandReply FeatureCommands::run(const QString& name, const QVariantList& args)
     if (!has(name))
         return CommandReply::refused(CommandReply::Error::Failed,
                                      QStringLiteral("This build of Vantrel cannot do “%1”").arg(name));
-    const Bound& bound = commands_.at(name);
-    return bound.command.run(bound.store, args);
+    return commands_.at(name).run(args);
 }
 
 bool sameName(const QString& a, const QString& b)
