@@ -159,7 +159,7 @@ Item {
 
             Row {
                 spacing: 14
-                CalorieRing {
+                CaloriesRing {
                     objectName: "ring"
                     width: 92
                     height: 92
@@ -569,7 +569,7 @@ Item {
                 color: Theme.tint(Theme.orange, 0.9)
                 font.pixelSize: Theme.captionSize
             }
-            WeightLine {
+            CaloriesWeightLine {
                 objectName: "weightLine"
                 visible: day.store !== null && day.store.weights.length >= 2
                 width: parent.width
