@@ -4,7 +4,7 @@
 #include "MemoryDefaults.h"
 #include "ResidentMemory.h"
 #include "features/clipboard/ClipboardStore.h"
-#include "platform/QtClipboardPasteboard.h"
+#include "platform/x11/QtClipboardPasteboard.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 

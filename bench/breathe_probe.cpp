@@ -8,7 +8,7 @@
 #include "TestDatabase.h"
 #include "features/breathe/BreatheEngine.h"
 #include "platform/DayClock.h"
-#include "platform/SystemClock.h"
+#include "platform/system/SystemClock.h"
 #include "platform/SystemLog.h"
 
 #include <QCoreApplication>

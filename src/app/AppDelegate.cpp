@@ -3,38 +3,28 @@
 #include "app/FeatureList.h"
 #include "app/FeatureWiring.h"
 #include "app/KeyRouter.h"
+#include "app/SessionWatchers.h"
+#include "app/SettingsWindow.h"
+#include "app/TrayIcon.h"
 #include "app/NotchPanel.h"
-#include "app/UpdateController.h"
+#include "app/update/UpdateController.h"
 #include "panel/DataTransferActions.h"
 #include "storage/BackgroundTransfer.h"
-#include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
 #include "panel/ShortcutSetting.h"
 #include "platform/DayClock.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalShortcut.h"
-#include "platform/LockMonitor.h"
 #include "platform/Notifier.h"
 #include "platform/SessionState.h"
-#include "platform/SleepMonitor.h"
 #include "platform/SystemLog.h"
-#include "platform/TimeZoneMonitor.h"
-#include "platform/UpdateSystem.h"
-#include "shared/ShortText.h"
+#include "platform/system/LinuxUpdateSystem.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QMenu>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
-#include <QSystemTrayIcon>
 
 #include <algorithm>
 
@@ -81,7 +71,7 @@ AppDelegate::AppDelegate(Database& db, Services services, FeatureHost::Features 
 AppDelegate::~AppDelegate()
 {
     // Windows go before the engine that made their views.
-    delete settingsWindow_;
+    settings_.reset();
     delete notchPanel_;
 }
 
@@ -100,6 +90,16 @@ NotchCoordinator& AppDelegate::coordinator()
     return *coordinator_;
 }
 
+QQuickView* AppDelegate::settingsWindow() const
+{
+    return settings_ ? settings_->window() : nullptr;
+}
+
+QSystemTrayIcon* AppDelegate::statusItem() const
+{
+    return tray_ ? tray_->item() : nullptr;
+}
+
 QObject* AppDelegate::store(const QString& id) const
 {
     return features_->store(id);
@@ -115,16 +115,18 @@ QStringList AppDelegate::tabIds()
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    observeSession();
+    watchers_ = new SessionWatchers(*session_, *dayClock_, QStringLiteral("/etc/localtime"), this);
     features_->start();
     wireFeatures();
     setUpStatusItem();
     showNotchPanel();
     observeScreenChanges();
-    observeDayChanges();
     observeEscapeKey();
     updater_->scheduleLaunchUpdateCheck();
     listenForShortcut();
+    settings_ = std::make_unique<SettingsWindow>(
+        SettingsWindow::Parts{*engine_, coordinator(), loginItem_, *shortcutSetting_, *transfers_, clock_},
+        [this](const QString& path, DataTransferActions::Done done) { importData(path, std::move(done)); });
     coordinator().openSettings = [self = QPointer<AppDelegate>(this)] {
         if (self)
             self->openSettings();
@@ -210,42 +212,19 @@ void AppDelegate::reloadAll()
 
 void AppDelegate::setUpStatusItem()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        SystemLog::write(QStringLiteral("Tray icon unavailable: no system tray on this desktop"));
-
-    statusMenu_ = std::make_unique<QMenu>();
-    // Not every tray reports a left click, so the menu opens the panel too.
-    statusMenu_->addAction(QStringLiteral("Open Vantrel"), this, [this] { openPanelOnRequest(); });
-    statusMenu_->addSeparator();
-    QAction* title = statusMenu_->addAction(QStringLiteral("Vantrel ") + QCoreApplication::applicationVersion());
-    title->setEnabled(false);
-    statusMenu_->addSeparator();
-    updater_->setMenuItem(statusMenu_->addAction(QString::fromUtf8(UpdateController::checkTitle), updater_,
-                                                 &UpdateController::checkForUpdates));
-    QAction* settings = statusMenu_->addAction(QStringLiteral("Settings…"), this, &AppDelegate::openSettings);
-    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    QAction* quit = statusMenu_->addAction(QStringLiteral("Quit Vantrel"), qApp, &QCoreApplication::quit);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    statusItem_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/vantrel/tray.svg")), this);
+    tray_ = new TrayIcon(this);
+    updater_->setMenuItem(tray_->updateItem());
+    connect(tray_, &TrayIcon::checkForUpdatesRequested, updater_, &UpdateController::checkForUpdates);
+    connect(tray_, &TrayIcon::openPanelRequested, this, &AppDelegate::openPanelOnRequest);
+    connect(tray_, &TrayIcon::togglePanelRequested, this, [this] { togglePanel(); });
+    connect(tray_, &TrayIcon::settingsRequested, this, &AppDelegate::openSettings);
     updateStatusText();
     connect(features_.get(), &FeatureHost::statusTextChanged, this, &AppDelegate::updateStatusText);
-    statusItem_->setContextMenu(statusMenu_.get());
-    // Trays that report a left click: it opens and closes the panel.
-    connect(statusItem_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            togglePanel();
-    });
-    statusItem_->show();
 }
 
 void AppDelegate::updateStatusText()
 {
-    // "Vantrel", then a line for each feature with something to say.
-    QStringList lines{QStringLiteral("Vantrel")};
-    for (const QString& text : features_->statusLines())
-        lines << shortLine(text);
-    statusItem_->setToolTip(lines.join(QLatin1Char('\n')));
+    tray_->setStatusLines(features_->statusLines());
 }
 
 void AppDelegate::showNotchPanel()
@@ -280,25 +259,7 @@ void AppDelegate::observeScreenChanges()
     connect(qApp, &QGuiApplication::screenRemoved, this, &AppDelegate::repositionPanel, Qt::QueuedConnection);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &AppDelegate::repositionPanel);
 
-    connect(sleepMonitor_, &SleepMonitor::woke, this, &AppDelegate::repositionPanel);
-}
-
-void AppDelegate::observeSession()
-{
-    sleepMonitor_ = new SleepMonitor(this);
-    connect(sleepMonitor_, &SleepMonitor::goingToSleep, session_, [this] { session_->setAsleep(true); });
-    connect(sleepMonitor_, &SleepMonitor::woke, session_, [this] { session_->setAsleep(false); });
-    lockMonitor_ = new LockMonitor(this);
-    connect(lockMonitor_, &LockMonitor::lockedChanged, session_, &SessionState::setLocked);
-}
-
-void AppDelegate::observeDayChanges()
-{
-    // Midnight is on the clock; a wake or a new zone can move the wall clock
-    // past it without a timer noticing.
-    connect(sleepMonitor_, &SleepMonitor::woke, dayClock_, &DayClock::recheck);
-    timeZoneMonitor_ = new TimeZoneMonitor(QStringLiteral("/etc/localtime"), this);
-    connect(timeZoneMonitor_, &TimeZoneMonitor::changed, dayClock_, &DayClock::recheck);
+    connect(watchers_, &SessionWatchers::woke, this, &AppDelegate::repositionPanel);
 }
 
 void AppDelegate::repositionPanel()
@@ -320,36 +281,6 @@ void AppDelegate::observeEscapeKey()
     qApp->installEventFilter(keyMonitor_);
 }
 
-DataTransferActions::Questions AppDelegate::transferQuestions()
-{
-    DataTransferActions::Questions ask;
-    ask.exportFile = [this] {
-        const QString suggested = QDir::home().filePath(
-            QStringLiteral("Vantrel %1.json").arg(clock_.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))));
-        QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export Data"), suggested,
-                                                    QStringLiteral("Vantrel data (*.json)"));
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".json");
-        return path;
-    };
-    ask.csvFolder = [] {
-        return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose a Folder for the CSV Files"),
-                                                 QDir::homePath());
-    };
-    ask.importFile = [] {
-        return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Import Data"), QDir::homePath(),
-                                            QStringLiteral("Vantrel data (*.json);;All files (*)"));
-    };
-    ask.confirm = [](const QString& question) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Import Data"), question);
-        QPushButton* import = box.addButton(QStringLiteral("Import"), QMessageBox::AcceptRole);
-        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
-        box.exec();
-        return box.clickedButton() == import;
-    };
-    return ask;
-}
-
 void AppDelegate::listenForShortcut()
 {
     shortcutSetting_ = new ShortcutSetting(defaults_, *globalShortcut_, this);
@@ -358,38 +289,7 @@ void AppDelegate::listenForShortcut()
 
 void AppDelegate::openSettings()
 {
-    if (!settingsWindow_) {
-        loginToggle_ = new LoginItemToggle(loginItem_, this);
-        transfer_ = new DataTransferActions(
-            *transfers_,
-            [this](const QString& path, DataTransferActions::Done done) { importData(path, std::move(done)); },
-            transferQuestions(), this);
-        auto* window = new QQuickView(engine_.get(), nullptr);
-        window->setTitle(QStringLiteral("Vantrel Settings"));
-        window->setResizeMode(QQuickView::SizeRootObjectToView);
-        window->setMinimumSize(QSize(440, 460));
-        window->resize(440, 460);
-        window->setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&coordinator())},
-                                      {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)},
-                                      {QStringLiteral("transfer"), QVariant::fromValue(transfer_)},
-                                      {QStringLiteral("shortcut"), QVariant::fromValue(shortcutSetting_)}});
-        window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
-        if (QScreen* screen = window->screen()) {
-            const QRect area = screen->availableGeometry();
-            QPoint at = area.center() - QPoint(220, 230);
-            // Clear of the open panel, which stays above every window.
-            const int belowPanel = int(coordinator().notchRect().top()) + NotchCoordinator::expandedHeight + 16;
-            if (at.y() < belowPanel && belowPanel + window->height() <= area.bottom())
-                at.setY(belowPanel);
-            window->setPosition(at);
-        }
-        settingsWindow_ = window;
-    } else {
-        loginToggle_->refresh();
-    }
-    settingsWindow_->show();
-    settingsWindow_->raise();
-    settingsWindow_->requestActivate();
+    settings_->open();
 }
 
 } // namespace vantrel

@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class QMenu;
 class QQmlEngine;
 class QSystemTrayIcon;
 
@@ -26,20 +25,19 @@ class Database;
 class Defaults;
 class KeyRouter;
 class LoginItem;
-class LoginItemToggle;
 class Pasteboard;
 class Notifier;
 class Sound;
 class IdleMonitor;
 class GlobalShortcut;
 class ShortcutSetting;
-class LockMonitor;
 class Workspace;
 class NotchCoordinator;
 class SessionState;
-class SleepMonitor;
+class SessionWatchers;
+class SettingsWindow;
+class TrayIcon;
 class DayClock;
-class TimeZoneMonitor;
 class UpdateController;
 class UpdateDialogs;
 
@@ -102,8 +100,9 @@ public:
 
     NotchCoordinator& coordinator();
     NotchPanel* panel() const { return notchPanel_; }
-    QQuickView* settingsWindow() const { return settingsWindow_; }
-    QSystemTrayIcon* statusItem() const { return statusItem_; }
+    // None before the settings are first opened.
+    QQuickView* settingsWindow() const;
+    QSystemTrayIcon* statusItem() const;
     DayClock& dayClock() const { return *dayClock_; }
     SessionState& session() const { return *session_; }
     UpdateController& updater() const { return *updater_; }
@@ -128,13 +127,10 @@ public:
 
 private:
     void wireFeatures();
-    DataTransferActions::Questions transferQuestions();
     void setUpStatusItem();
     void updateStatusText();
     void showNotchPanel();
     void observeScreenChanges();
-    void observeSession();
-    void observeDayChanges();
     void observeEscapeKey();
     void listenForShortcut();
     void watchScreen(QScreen* screen);
@@ -152,18 +148,13 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<NotchCoordinator> coordinator_;
     QPointer<NotchPanel> notchPanel_;
-    QPointer<QQuickView> settingsWindow_;
-    LoginItemToggle* loginToggle_ = nullptr;
+    std::unique_ptr<SettingsWindow> settings_;
     BackgroundTransfer* transfers_ = nullptr;
-    DataTransferActions* transfer_ = nullptr;
     GlobalShortcut* globalShortcut_ = nullptr;
     ShortcutSetting* shortcutSetting_ = nullptr;
-    QSystemTrayIcon* statusItem_ = nullptr;
-    std::unique_ptr<QMenu> statusMenu_;
+    TrayIcon* tray_ = nullptr;
     KeyRouter* keyMonitor_ = nullptr;
-    SleepMonitor* sleepMonitor_ = nullptr;
-    LockMonitor* lockMonitor_ = nullptr;
-    TimeZoneMonitor* timeZoneMonitor_ = nullptr;
+    SessionWatchers* watchers_ = nullptr;
     UpdateDialogs* updateDialogs_ = nullptr;
     UpdateController* updater_ = nullptr;
     bool terminated_ = false;

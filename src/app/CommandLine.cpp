@@ -2,9 +2,9 @@
 
 #include "app/AppCommands.h"
 #include "app/FeatureList.h"
-#include "platform/PrivateFiles.h"
-#include "platform/SingleInstance.h"
-#include "platform/SystemClock.h"
+#include "platform/system/PrivateFiles.h"
+#include "platform/dbus/SingleInstance.h"
+#include "platform/system/SystemClock.h"
 #include "platform/SystemLog.h"
 #include "shared/NumberText.h"
 #include "storage/DataTransfer.h"

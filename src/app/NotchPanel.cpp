@@ -1,7 +1,7 @@
 #include "app/NotchPanel.h"
 
 #include "panel/NotchCoordinator.h"
-#include "platform/X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
 #include <QQuickView>
 

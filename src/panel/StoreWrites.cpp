@@ -1,6 +1,6 @@
 #include "panel/StoreWrites.h"
 
-#include "platform/PrivateFiles.h"
+#include "platform/system/PrivateFiles.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"

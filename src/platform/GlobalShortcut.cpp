@@ -1,9 +1,9 @@
 #include "platform/GlobalShortcut.h"
 
-#include "platform/KdeGlobalShortcut.h"
-#include "platform/PortalGlobalShortcut.h"
+#include "platform/kde/KdeGlobalShortcut.h"
+#include "platform/portal/PortalGlobalShortcut.h"
 #include "platform/SystemLog.h"
-#include "platform/X11GlobalShortcut.h"
+#include "platform/x11/X11GlobalShortcut.h"
 
 #include <utility>
 

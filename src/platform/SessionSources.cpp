@@ -1,14 +1,14 @@
 #include "platform/SessionSources.h"
 
-#include "platform/BusIdleMonitor.h"
-#include "platform/GnomeShellWorkspace.h"
-#include "platform/KWinWorkspace.h"
+#include "platform/dbus/BusIdleMonitor.h"
+#include "platform/gnome/GnomeShellWorkspace.h"
+#include "platform/kde/KWinWorkspace.h"
 #include "platform/SystemLog.h"
-#include "platform/WaylandConnection.h"
-#include "platform/WaylandIdleMonitor.h"
-#include "platform/WlrToplevelWorkspace.h"
-#include "platform/X11IdleMonitor.h"
-#include "platform/X11Workspace.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/WaylandIdleMonitor.h"
+#include "platform/wayland/WlrToplevelWorkspace.h"
+#include "platform/x11/X11IdleMonitor.h"
+#include "platform/x11/X11Workspace.h"
 
 namespace vantrel {
 

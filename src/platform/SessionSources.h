@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DesktopEntries.h"
+#include "platform/xdg/DesktopEntries.h"
 #include "platform/DesktopSession.h"
 
 #include <memory>

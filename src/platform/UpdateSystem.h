@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -25,18 +24,6 @@ public:
     // Starts `binary` once this process has ended, then ends this process.
     // False (and the process keeps running) when it cannot.
     virtual bool relaunch(const QString& binary) = 0;
-};
-
-// pkexec apt-get for packages, or the desktop's installer where there is no
-// pkexec; a waiting helper that starts the new program once this one is gone
-// (a second copy started earlier would only ask this one to open its panel).
-class LinuxUpdateSystem final : public QObject, public UpdateSystem {
-    Q_OBJECT
-
-public:
-    explicit LinuxUpdateSystem(QObject* parent = nullptr) : QObject(parent) {}
-    void installPackage(const QString& path, std::function<void(Outcome, const QString&)> done) override;
-    bool relaunch(const QString& binary) override;
 };
 
 } // namespace vantrel

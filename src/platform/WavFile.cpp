@@ -1,5 +1,5 @@
 #include "platform/AudioOutput.h"
-#include "platform/RegularFile.h"
+#include "platform/system/RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>

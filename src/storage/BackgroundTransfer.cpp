@@ -1,6 +1,6 @@
 #include "storage/BackgroundTransfer.h"
 
-#include "platform/SystemClock.h"
+#include "platform/system/SystemClock.h"
 #include "storage/Database.h"
 
 #include <QThread>

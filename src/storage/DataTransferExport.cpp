@@ -1,6 +1,6 @@
 #include "storage/DataTransfer.h"
 
-#include "platform/SystemClock.h"
+#include "platform/system/SystemClock.h"
 #include "shared/DateTimeText.h"
 #include "storage/DataTransferSchema.h"
 #include "storage/Database.h"

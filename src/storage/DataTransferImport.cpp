@@ -1,6 +1,6 @@
 #include "storage/DataTransfer.h"
 
-#include "platform/RegularFile.h"
+#include "platform/system/RegularFile.h"
 #include "platform/SystemLog.h"
 #include "shared/DateTimeText.h"
 #include "storage/DataTransferSchema.h"

@@ -1,7 +1,7 @@
 #include "storage/Database.h"
 
-#include "platform/PrivateFiles.h"
-#include "platform/SystemClock.h"
+#include "platform/system/PrivateFiles.h"
+#include "platform/system/SystemClock.h"
 #include "platform/SystemLog.h"
 
 #include <QDir>

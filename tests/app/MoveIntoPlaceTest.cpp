@@ -1,5 +1,5 @@
-#include "app/MoveIntoPlace.h"
-#include "platform/DesktopEntries.h"
+#include "app/update/MoveIntoPlace.h"
+#include "platform/xdg/DesktopEntries.h"
 
 #include <QDir>
 #include <QFile>

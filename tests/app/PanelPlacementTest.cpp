@@ -15,7 +15,7 @@
 #include "panel/ShortcutSetting.h"
 #include "platform/LoginItem.h"
 #include "platform/SystemLog.h"
-#include "platform/X11GlobalShortcut.h"
+#include "platform/x11/X11GlobalShortcut.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>

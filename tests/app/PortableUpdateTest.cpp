@@ -1,5 +1,5 @@
 #include "UpdateFixtures.h"
-#include "app/PortableUpdate.h"
+#include "app/update/PortableUpdate.h"
 
 #include <gtest/gtest.h>
 

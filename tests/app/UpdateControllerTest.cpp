@@ -3,7 +3,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "UpdateFixtures.h"
-#include "app/UpdateController.h"
+#include "app/update/UpdateController.h"
 #include "panel/NotchCoordinator.h"
 #include "platform/SystemLog.h"
 

@@ -1,5 +1,5 @@
 #include "Eventually.h"
-#include "app/UpdatePrompts.h"
+#include "app/update/UpdatePrompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/UpdateFeed.h"
+#include "app/update/UpdateFeed.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

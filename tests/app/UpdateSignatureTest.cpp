@@ -1,5 +1,5 @@
 #include "UpdateFixtures.h"
-#include "app/UpdateSignature.h"
+#include "app/update/UpdateSignature.h"
 
 #include <gtest/gtest.h>
 

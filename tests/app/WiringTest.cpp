@@ -12,7 +12,7 @@
 #include "features/hydration/HydrationStore.h"
 #include "features/projects/ProjectsStore.h"
 #include "features/timers/TimerEngine.h"
-#include "platform/DBusNotifier.h"
+#include "platform/dbus/DBusNotifier.h"
 #include "platform/IdleMonitor.h"
 #include "platform/LoginItem.h"
 #include "platform/SessionState.h"

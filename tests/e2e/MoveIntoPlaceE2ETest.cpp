@@ -2,7 +2,7 @@
 #include "Desktop.h"
 #include "Eventually.h"
 #include "IsolatedHome.h"
-#include "platform/InstalledCopy.h"
+#include "platform/system/InstalledCopy.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "RecordingAudio.h"
 #include "features/breathe/BreatheAudio.h"
 #include "features/breathe/BreathePattern.h"
-#include "platform/QtAudioOutput.h"
+#include "platform/audio/QtAudioOutput.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

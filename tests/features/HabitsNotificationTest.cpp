@@ -6,7 +6,7 @@
 #include "TestNotificationServer.h"
 #include "features/habits/HabitsFeature.h"
 #include "features/habits/HabitsStore.h"
-#include "platform/DBusNotifier.h"
+#include "platform/dbus/DBusNotifier.h"
 #include "platform/DayClock.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"

@@ -290,7 +290,7 @@ TEST_F(CaloriesViewTest, EveryTextIsReadableOnThePanel)
     renderFrames(2);
     // The day: the week chart's own labels are the chart's to get right.
     QQuickItem* day = find("mealName");
-    while (day->parentItem() && !QString(day->metaObject()->className()).startsWith("DayView"))
+    while (day->parentItem() && !QString(day->metaObject()->className()).startsWith("CaloriesDayView"))
         day = day->parentItem();
     auto chart = [](QQuickItem* i) { return i->objectName() == "weekChart"; };
     EXPECT_EQ(vantrel::test::hardToRead(day, chart), QStringList());

@@ -1,5 +1,5 @@
 #include "PrivateBus.h"
-#include "platform/BusIdleMonitor.h"
+#include "platform/dbus/BusIdleMonitor.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

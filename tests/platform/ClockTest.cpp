@@ -1,6 +1,6 @@
 #include "Eventually.h"
 #include "ManualClock.h"
-#include "platform/SystemClock.h"
+#include "platform/system/SystemClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Availability.h"
 #include "Eventually.h"
 #include "TestNotificationServer.h"
-#include "platform/CanberraSound.h"
-#include "platform/DBusNotifier.h"
+#include "platform/audio/CanberraSound.h"
+#include "platform/dbus/DBusNotifier.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

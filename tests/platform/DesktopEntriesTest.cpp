@@ -1,5 +1,5 @@
-#include "platform/ApplicationNames.h"
-#include "platform/DesktopEntries.h"
+#include "platform/xdg/ApplicationNames.h"
+#include "platform/xdg/DesktopEntries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Eventually.h"
 #include "PrivateBus.h"
-#include "platform/GnomeShellWorkspace.h"
-#include "platform/KWinWorkspace.h"
+#include "platform/gnome/GnomeShellWorkspace.h"
+#include "platform/kde/KWinWorkspace.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/FolderSwap.h"
+#include "platform/system/FolderSwap.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Eventually.h"
-#include "platform/KdeGlobalShortcut.h"
-#include "platform/PortalGlobalShortcut.h"
+#include "platform/kde/KdeGlobalShortcut.h"
+#include "platform/portal/PortalGlobalShortcut.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/InstalledCopy.h"
+#include "platform/system/InstalledCopy.h"
 
 #include <QDir>
 #include <QFile>

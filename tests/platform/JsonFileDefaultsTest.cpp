@@ -1,5 +1,5 @@
 #include "ManualClock.h"
-#include "platform/JsonFileDefaults.h"
+#include "platform/system/JsonFileDefaults.h"
 #include "platform/SystemLog.h"
 
 #include <gtest/gtest.h>

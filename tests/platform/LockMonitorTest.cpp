@@ -1,8 +1,8 @@
 #include "Availability.h"
 #include "Eventually.h"
-#include "platform/LockMonitor.h"
+#include "platform/dbus/LockMonitor.h"
 #include "platform/SystemLog.h"
-#include "platform/X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "panel/LoginItemToggle.h"
 #include "platform/SystemLog.h"
-#include "platform/XdgAutostartLoginItem.h"
+#include "platform/xdg/XdgAutostartLoginItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Availability.h"
 #include "Eventually.h"
 #include "features/breathe/BreatheAudio.h"
-#include "platform/QtAudioOutput.h"
+#include "platform/audio/QtAudioOutput.h"
 
 #include <gtest/gtest.h>
 

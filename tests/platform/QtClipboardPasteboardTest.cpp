@@ -9,7 +9,7 @@
 #include "ResidentMemory.h"
 #include "features/clipboard/ClipboardStore.h"
 #include "features/clipboard/ClipboardFeature.h"
-#include "platform/QtClipboardPasteboard.h"
+#include "platform/x11/QtClipboardPasteboard.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 #include "panel/NotchTab.h"

@@ -1,4 +1,4 @@
-#include "platform/TimeZoneMonitor.h"
+#include "platform/system/TimeZoneMonitor.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "platform/SessionSources.h"
 #include "platform/SessionState.h"
 #include "platform/SystemLog.h"
-#include "platform/WaylandConnection.h"
-#include "platform/WaylandIdleMonitor.h"
-#include "platform/WlrToplevelWorkspace.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/WaylandIdleMonitor.h"
+#include "platform/wayland/WlrToplevelWorkspace.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>

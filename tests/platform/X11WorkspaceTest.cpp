@@ -9,7 +9,7 @@
 #include "features/screentime/UsageTracker.h"
 #include "platform/IdleMonitor.h"
 #include "platform/SessionState.h"
-#include "platform/X11Workspace.h"
+#include "platform/x11/X11Workspace.h"
 #include "storage/Database.h"
 
 #include <gtest/gtest.h>

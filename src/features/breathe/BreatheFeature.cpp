@@ -2,7 +2,7 @@
 
 #include "features/breathe/BreatheMigration.h"
 
-#include "platform/InstalledCopy.h"
+#include "platform/system/InstalledCopy.h"
 #include "shared/DurationText.h"
 
 namespace vantrel {

@@ -110,7 +110,7 @@ Item {
             width: parent.width - 330 - parent.spacing
             spacing: Theme.spacingWide
 
-            BreathingCircle {
+            BreatheCircle {
                 objectName: "previewCircle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 110
@@ -213,7 +213,7 @@ Item {
         visible: view.inSession
         anchors.fill: parent
 
-        BreathingCircle {
+        BreatheCircle {
             objectName: "sessionCircle"
             anchors.horizontalCenter: parent.horizontalCenter
             // 250 where there is room; the full halo (1.18 of it) always fits

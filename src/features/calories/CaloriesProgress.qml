@@ -174,7 +174,7 @@ Column {
         color: Theme.tint(Theme.orange, 0.9)
         font.pixelSize: Theme.captionSize
     }
-    WeightLine {
+    CaloriesWeightLine {
         objectName: "weightLine"
         visible: progress.store !== null && progress.store.weightTimes.length >= 2
         width: parent.width

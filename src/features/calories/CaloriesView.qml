@@ -25,7 +25,7 @@ Item {
     // which the linter cannot follow.
     Component {
         id: dayComponent
-        DayView {
+        CaloriesDayView {
             store: view.store // qmllint disable unqualified
             coordinator: view.coordinator // qmllint disable unqualified
             onEdit: view.editing = true // qmllint disable unqualified
@@ -34,7 +34,7 @@ Item {
     }
     Component {
         id: setupComponent
-        SetupView {
+        CaloriesSetupView {
             store: view.store // qmllint disable unqualified
             onDone: view.editing = false // qmllint disable unqualified
             Component.onCompleted: view.formShown = true // qmllint disable unqualified

@@ -531,7 +531,7 @@ Item {
                 }
             }
 
-            Heatmap {
+            HabitsHeatmap {
                 objectName: "heatmap"
                 width: parent.width
                 // Seven rows of 11-point cells under a line of month names.

@@ -56,7 +56,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacingSection
 
-                GlassView {
+                HydrationGlassView {
                     id: glass
                     objectName: "glass"
                     // 0.62 wide for 1 high, at most 200 high, fitted to what is left.

@@ -1,6 +1,6 @@
 #include "features/scratchpad/ScratchpadStore.h"
 
-#include "platform/PrivateFiles.h"
+#include "platform/system/PrivateFiles.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 #include "storage/SqlValue.h"

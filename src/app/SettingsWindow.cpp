@@ -1,0 +1,104 @@
+#include "app/SettingsWindow.h"
+
+#include "panel/LoginItemToggle.h"
+#include "panel/NotchCoordinator.h"
+#include "panel/ShortcutSetting.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQuickView>
+#include <QScreen>
+
+namespace vantrel {
+
+namespace {
+
+constexpr QSize windowSize{440, 460};
+
+// The desktop's file dialogs, and the question before an import replaces data.
+DataTransferActions::Questions fileDialogs(Clock& clock)
+{
+    DataTransferActions::Questions ask;
+    ask.exportFile = [&clock] {
+        const QString suggested = QDir::home().filePath(
+            QStringLiteral("Vantrel %1.json").arg(clock.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))));
+        QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export Data"), suggested,
+                                                    QStringLiteral("Vantrel data (*.json)"));
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".json");
+        return path;
+    };
+    ask.csvFolder = [] {
+        return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose a Folder for the CSV Files"),
+                                                 QDir::homePath());
+    };
+    ask.importFile = [] {
+        return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Import Data"), QDir::homePath(),
+                                            QStringLiteral("Vantrel data (*.json);;All files (*)"));
+    };
+    ask.confirm = [](const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Import Data"), question);
+        QPushButton* import = box.addButton(QStringLiteral("Import"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+        box.exec();
+        return box.clickedButton() == import;
+    };
+    return ask;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(Parts parts, Importer importer, QObject* parent)
+    : QObject(parent), parts_(parts), importer_(std::move(importer))
+{
+}
+
+SettingsWindow::~SettingsWindow()
+{
+    // The window goes before the engine that made its view.
+    delete window_;
+}
+
+void SettingsWindow::open()
+{
+    if (!window_)
+        make();
+    else
+        loginToggle_->refresh();
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void SettingsWindow::make()
+{
+    loginToggle_ = new LoginItemToggle(parts_.loginItem, this);
+    transfer_ = new DataTransferActions(parts_.transfers, importer_, fileDialogs(parts_.clock), this);
+    auto* window = new QQuickView(&parts_.engine, nullptr);
+    window->setTitle(QStringLiteral("Vantrel Settings"));
+    window->setResizeMode(QQuickView::SizeRootObjectToView);
+    window->setMinimumSize(windowSize);
+    window->resize(windowSize);
+    window->setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&parts_.coordinator)},
+                                  {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)},
+                                  {QStringLiteral("transfer"), QVariant::fromValue(transfer_)},
+                                  {QStringLiteral("shortcut"), QVariant::fromValue(&parts_.shortcut)}});
+    window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
+    if (QScreen* screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        QPoint at = area.center() - QPoint(windowSize.width() / 2, windowSize.height() / 2);
+        // Clear of the open panel, which stays above every window.
+        const int belowPanel =
+            int(parts_.coordinator.notchRect().top()) + NotchCoordinator::expandedHeight + 16;
+        if (at.y() < belowPanel && belowPanel + window->height() <= area.bottom())
+            at.setY(belowPanel);
+        window->setPosition(at);
+    }
+    window_ = window;
+}
+
+} // namespace vantrel

@@ -1,0 +1,60 @@
+#include "app/TrayIcon.h"
+
+#include "app/update/UpdateController.h"
+#include "platform/SystemLog.h"
+#include "shared/ShortText.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace vantrel {
+
+TrayIcon::TrayIcon(QObject* parent)
+    : QObject(parent), menu_(std::make_unique<QMenu>())
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        SystemLog::write(QStringLiteral("Tray icon unavailable: no system tray on this desktop"));
+
+    // Not every tray reports a left click, so the menu opens the panel too.
+    menu_->addAction(QStringLiteral("Open Vantrel"), this, &TrayIcon::openPanelRequested);
+    menu_->addSeparator();
+    QAction* title = menu_->addAction(QStringLiteral("Vantrel ") + QCoreApplication::applicationVersion());
+    title->setEnabled(false);
+    menu_->addSeparator();
+    updateItem_ = menu_->addAction(QString::fromUtf8(UpdateController::checkTitle), this,
+                                   &TrayIcon::checkForUpdatesRequested);
+    QAction* settings = menu_->addAction(QStringLiteral("Settings…"), this, &TrayIcon::settingsRequested);
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QAction* quit = menu_->addAction(QStringLiteral("Quit Vantrel"), qApp, &QCoreApplication::quit);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    item_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/vantrel/tray.svg")), this);
+    setStatusLines({});
+    item_->setContextMenu(menu_.get());
+    // Trays that report a left click: it opens and closes the panel.
+    connect(item_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            Q_EMIT togglePanelRequested();
+    });
+    item_->show();
+}
+
+TrayIcon::~TrayIcon()
+{
+    // The icon lets go of its menu before the menu goes.
+    delete item_;
+}
+
+void TrayIcon::setStatusLines(const QStringList& lines)
+{
+    QStringList tooltip{QStringLiteral("Vantrel")};
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            tooltip << shortLine(line);
+    item_->setToolTip(tooltip.join(QLatin1Char('\n')));
+}
+
+} // namespace vantrel

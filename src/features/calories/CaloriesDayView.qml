@@ -1,0 +1,318 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vantrel
+import Vantrel.Features
+
+// Left: the day's ring, day navigation, meal entry, quick-add chips and the
+// meals. Right: the week, the deficits with the projection, and weigh-ins.
+Item {
+    id: day
+    property CaloriesStore store
+    property NotchCoordinator coordinator
+    signal edit()
+
+    readonly property var profile: store ? store.profile : ({})
+    readonly property int budget: profile.budget || 0
+
+    // What is being typed; kept while the day changes.
+    property string mealName: ""
+    property string mealKcal: ""
+    property real editID: -1
+    property string editName: ""
+    property string editKcal: ""
+
+    readonly property int maxMealKcal: 20000
+    function wholeKcal(text: string): int {
+        const n = store ? store.parseWhole(text) : undefined
+        return n !== undefined && n !== null && n >= 1 && n <= maxMealKcal ? n : 0
+    }
+    readonly property int parsedKcal: wholeKcal(mealKcal)
+    readonly property bool kcalValid: parsedKcal > 0
+
+    // Set when the day takes the place of the profile form just saved: it
+    // opens ready for the first meal.
+    property bool startTyping: false
+    Component.onCompleted: if (startTyping) nameField.forceActiveFocus()
+
+    function addMeal() {
+        if (!kcalValid)
+            return
+        store.logMeal(mealName, parsedKcal)
+        mealName = ""
+        mealKcal = ""
+        nameField.forceActiveFocus()
+    }
+    function startEditing(id: real, name: string, kcal: real) {
+        editID = id
+        editName = name
+        editKcal = String(kcal)
+    }
+    function saveEdit() {
+        const kcal = wholeKcal(editKcal)
+        if (kcal <= 0)
+            return
+        // Left open with what was typed when it could not be saved.
+        if (store.updateMeal(editID, editName, kcal))
+            editID = -1
+    }
+
+    component Arrow: AbstractButton {
+        id: arrow
+        property string symbol
+        implicitWidth: 20
+        implicitHeight: 20
+        opacity: enabled ? 1 : 0.3
+        background: Rectangle { radius: 10; color: Theme.fillField }
+        contentItem: SymbolIcon {
+            name: arrow.symbol
+            size: 10
+            color: Theme.text
+        }
+    }
+    component Plain: TextField {
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        placeholderTextColor: Theme.textTertiary
+        selectByMouse: true
+        leftPadding: 8
+        rightPadding: 8
+        topPadding: 5
+        bottomPadding: 5
+        background: Rectangle { radius: Theme.radiusRow; color: Theme.fillField }
+    }
+    // A chip's name, which gives way, and its energy, which is always shown.
+    component ChipLabel: Item {
+        id: label
+        property string name
+        property int kcal
+        property font font
+        implicitWidth: chipName.implicitWidth + 4 + chipKcal.implicitWidth
+        implicitHeight: chipKcal.implicitHeight
+        Text {
+            id: chipName
+            objectName: "chipName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 4 - chipKcal.implicitWidth
+            text: label.name
+            elide: Text.ElideRight
+            color: Theme.text
+            font: label.font
+        }
+        Text {
+            id: chipKcal
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: label.kcal
+            color: Theme.textSoft
+            font: label.font
+        }
+    }
+    Row {
+        anchors.fill: parent
+        spacing: Theme.spacingColumns
+
+        // --- the day -------------------------------------------------------
+        Column {
+            id: left
+            width: 320
+            height: parent.height
+            spacing: Theme.spacingWide
+
+            Row {
+                spacing: 14
+                CaloriesRing {
+                    objectName: "ring"
+                    width: 92
+                    height: 92
+                    kcal: day.store ? day.store.dayKcal : 0
+                    budget: day.budget
+                    animated: !(day.coordinator && day.coordinator.reduceMotion)
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.spacingSmall
+                    Row {
+                        spacing: Theme.spacing
+                        Arrow {
+                            objectName: "previousDay"
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "chevron.left"
+                            onClicked: day.store.shiftDay(-1)
+                        }
+                        AbstractButton {
+                            objectName: "dayLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            implicitWidth: Math.max(84, implicitContentWidth)
+                            implicitHeight: implicitContentHeight
+                            onClicked: day.store.showToday()
+                            contentItem: Text {
+                                text: day.store ? day.store.dayLabel : ""
+                                horizontalAlignment: Text.AlignHCenter
+                                color: Theme.text
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                        Arrow {
+                            objectName: "nextDay"
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "chevron.right"
+                            enabled: day.store !== null && !day.store.selectedIsToday
+                            onClicked: day.store.shiftDay(1)
+                        }
+                    }
+                    Text {
+                        objectName: "dayTotal"
+                        text: (day.store ? day.store.dayKcal : 0) + " of " + day.budget + " kcal"
+                        color: Theme.text
+                        font.pixelSize: Theme.bodySize
+                        font.weight: Font.Medium
+                    }
+                    Text {
+                        objectName: "maintenance"
+                        text: "maintenance " + (day.profile.maintenance || 0)
+                        color: Theme.textTertiary
+                        font.pixelSize: Theme.captionSize
+                    }
+                    NotchButton {
+                        objectName: "editProfile"
+                        role: "secondary"
+                        text: "Edit profile"
+                        onClicked: day.edit()
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: Theme.spacingSmall
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.spacing
+                    Plain {
+                        id: nameField
+                        objectName: "mealName"
+                        Layout.fillWidth: true
+                        placeholderText: "Meal"
+                        text: day.mealName
+                        onTextEdited: day.mealName = text
+                        onAccepted: day.kcalValid ? day.addMeal() : kcalField.forceActiveFocus()
+                    }
+                    Plain {
+                        id: kcalField
+                        objectName: "mealKcal"
+                        Layout.preferredWidth: 52
+                        leftPadding: 4
+                        rightPadding: 4
+                        horizontalAlignment: TextInput.AlignHCenter
+                        placeholderText: "kcal"
+                        text: day.mealKcal
+                        onTextEdited: day.mealKcal = text
+                        onAccepted: day.addMeal()
+                    }
+                    NotchButton {
+                        objectName: "addMeal"
+                        role: "primary"
+                        text: "Add"
+                        enabled: day.kcalValid
+                        onClicked: day.addMeal()
+                    }
+                }
+                Text {
+                    objectName: "kcalHint"
+                    visible: day.mealKcal.trim() !== "" && !day.kcalValid
+                    text: "Enter the energy as a whole number from 1 to 20000 kcal."
+                    color: Theme.tint(Theme.orange, 0.9)
+                    font.pixelSize: Theme.captionSize
+                }
+            }
+
+            Flickable {
+                id: chips
+                objectName: "chips"
+                visible: day.store !== null && day.store.chips.count > 0
+                width: parent.width
+                height: chipRow.height
+                contentWidth: chipRow.width
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                Row {
+                    id: chipRow
+                    spacing: 6
+                    Repeater {
+                        model: day.store ? day.store.chips : null
+                        NotchButton {
+                            id: chip
+                            required property string name
+                            required property string label
+                            required property real kcal
+                            objectName: "chip-" + name
+                            role: "secondary"
+                            leftPadding: 10
+                            rightPadding: 10
+                            // Three always fit, so one long name never hides the rest.
+                            width: Math.min(implicitWidth, (chips.width - 2 * chipRow.spacing) / 3)
+                            hoverEnabled: true
+                            text: label + " " + kcal
+                            ToolTip.visible: hovered && implicitWidth > width
+                            ToolTip.text: text
+                            ToolTip.delay: 500
+                            Accessible.name: "Log " + label + ", " + kcal + " kcal"
+                            onClicked: day.store.logMeal(chip.name, chip.kcal)
+                            contentItem: ChipLabel {
+                                name: chip.label
+                                kcal: chip.kcal
+                                font: chip.font
+                            }
+                        }
+                    }
+                }
+            }
+
+            ScrollView {
+                width: parent.width
+                height: Math.max(0, left.height - y)
+                clip: true
+                contentWidth: availableWidth
+                Column {
+                    width: parent.width
+                    spacing: 3
+                    Text {
+                        objectName: "emptyDay"
+                        visible: day.store !== null && day.store.dayMeals.count === 0
+                        width: parent.width
+                        text: day.store && day.store.selectedIsToday ? "Nothing logged yet." : "Nothing logged on this day."
+                        color: Theme.textTertiary
+                        font.pixelSize: Theme.bodySize
+                    }
+                    Repeater {
+                        model: day.store ? day.store.dayMeals : null
+                        delegate: CaloriesMealRow {
+                            id: row
+                            width: parent.width
+                            editing: day.editID === row.mealId
+                            editName: day.editName
+                            editKcal: day.editKcal
+                            editValid: day.wholeKcal(day.editKcal) > 0
+                            onEditRequested: day.startEditing(row.mealId, row.name, row.kcal)
+                            onEditNameEdited: (text) => day.editName = text
+                            onEditKcalEdited: (text) => day.editKcal = text
+                            onSaveRequested: day.saveEdit()
+                            onCancelRequested: day.editID = -1
+                            onDeleteRequested: day.store.deleteMeal(row.mealId)
+                        }
+                    }
+                }
+            }
+        }
+
+        CaloriesProgress {
+            width: parent.width - left.width - parent.spacing
+            height: parent.height
+            store: day.store
+        }
+    }
+}
