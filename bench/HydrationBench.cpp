@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
 #include "HeavyUse.h"
 #include "ManualClock.h"
@@ -20,10 +21,11 @@ static void BM_RefreshTenYears(benchmark::State& state)
     vantrel::test::ManualClock clock;
     vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
+    vantrel::test::FakeIdleMonitor idle;
     auto db = vantrel::test::openDatabase(dir.path(), clock);
     db->write([&](SQLite::Database& c) { vantrel::bench::fillHydration(c, clock.now().addDays(-3650), 3650); });
     vantrel::DayClock day(clock);
-    vantrel::HydrationStore store(*db, defaults, clock, day, notifier);
+    vantrel::HydrationStore store(*db, defaults, clock, day, notifier, idle);
     for (auto _ : state)
         store.refresh();
     state.counters["rows"] = 3650 * 8;
