@@ -16,6 +16,7 @@
 #include "app/FeatureList.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
+#include "panel/RowListModel.h"
 #include "platform/IdleMonitor.h"
 #include "FakeWorkspace.h"
 #include "platform/LoginItem.h"
@@ -197,10 +198,9 @@ TEST_F(AppDelegateTest, ImportedRowsShowInTheRunningStores)
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(importButton->isEnabled());
     EXPECT_EQ(delegate->store("hydration")->property("todayML").toInt(), 750);
-    QStringList projects;
-    for (const QVariant& p : delegate->store("projects")->property("projects").toList())
-        projects << p.toMap().value("name").toString();
-    EXPECT_TRUE(projects.contains("Work")) << projects.join(", ").toStdString();
+    const auto* projects = delegate->store("projects")->property("projects").value<vantrel::RowListModel*>();
+    ASSERT_TRUE(projects);
+    EXPECT_GE(projects->indexOf("name", "Work"), 0) << projects->rowCount() << " projects";
     EXPECT_EQ(delegate->store("scratchpad")->property("text").toString(), "typed just now");
     EXPECT_TRUE(log.contains("Import of " + file + ": Imported ")) << log.lines().join('\n').toStdString();
 }

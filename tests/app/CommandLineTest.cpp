@@ -213,8 +213,9 @@ TEST_F(CommandLineTest, EachCommandGoesThroughTheRunningVantrel)
         EXPECT_EQ(result.code, 0) << result.err.toStdString();
         EXPECT_TRUE(QRegularExpression(QString("^(%1)$").arg(c.output)).match(result.out).hasMatch())
             << result.out.toStdString();
-        if (*c.state)
+        if (*c.state) {
             EXPECT_TRUE(QRegularExpression(c.state).match(state()).hasMatch()) << state().toStdString();
+        }
     }
     EXPECT_TRUE(run({"--help"}).out.contains("habit done NAME"));
 }
@@ -659,8 +660,9 @@ TEST_F(UnwritableFolderTest, AGlassIsRefusedWithTheReasonLoggedAndKeptForTheNext
         EXPECT_FALSE(QFile::exists(kept));
         ::kill(pid_t(app.processId()), SIGTERM);
         ASSERT_TRUE(app.waitForFinished(10000));
-        if (QString(c.name) == "full")
+        if (QString(c.name) == "full") {
             ASSERT_TRUE(sh("umount \"$1\" && rm -r \"$1.copy\""));
+        }
         mounted = false;
         ASSERT_TRUE(QDir(folder()).removeRecursively());
     }

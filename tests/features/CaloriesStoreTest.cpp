@@ -621,8 +621,9 @@ TEST_F(ProfileFormTest, EachFieldSaysWhatIsWrongWithIt)
         form.setStore(store.get());
         form.setProperty(field, QString(text));
         EXPECT_EQ(form.firstProblem(), problemOf);
-        if (*problemOf)
+        if (*problemOf) {
             EXPECT_EQ(form.property((std::string(problemOf) + "Problem").c_str()).toString(), problem);
+        }
         EXPECT_EQ(form.hint(), hint);
         EXPECT_EQ(form.canSave(), !*problemOf);
         if (*problemOf) {

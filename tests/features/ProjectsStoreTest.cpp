@@ -659,8 +659,8 @@ TEST(ProjectsReportTest, TheRunningEntryCountsWhereItWillOnceEnded)
     const QDateTime from = local(2025, 3, 6, 0);
     const QList<Total> ended{{1, "A", "#1", 600}, {2, "B", "#2", 300}};
     const QList<DayBucket> days = dayBuckets(from.date(), 7, false, {{"2025-03-12", 900}});
-    const Project b{2, "B", "#2"}, c{3, "C", "#3"};
-    const auto entry = [](qint64 project, const QDateTime& at) { return TimeEntry{9, project, at}; };
+    const Project b{2, "B", "#2", {}}, c{3, "C", "#3", {}};
+    const auto entry = [](qint64 project, const QDateTime& at) { return TimeEntry{9, project, at, {}, 0, {}}; };
 
     Report r = withRunning(ended, days, from, entry(2, local(2025, 3, 12, 9)), b, 400, std::nullopt);
     EXPECT_EQ(r.totals[0], (Total{2, "B", "#2", 700})) << "moved up past A";

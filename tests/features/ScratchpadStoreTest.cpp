@@ -289,8 +289,9 @@ protected:
             EXPECT_LE(piece.text.size(), 2 * vantrel::NotePieces::pieceLength);
             for (const QString& line : piece.text.split(u'\n'))
                 EXPECT_LE(line.size(), 2 * vantrel::NotePieces::lineLength);
-            if (!piece.text.isEmpty())
+            if (!piece.text.isEmpty()) {
                 EXPECT_FALSE(piece.text.front().isLowSurrogate());
+            }
         }
     }
 };

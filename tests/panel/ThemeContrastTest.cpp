@@ -99,8 +99,9 @@ TEST_F(ThemeContrastTest, TheTableCoversEveryTextColour)
         // What is switched off is exempt (WCAG 1.4.3: inactive components).
         const bool text = (name.startsWith("text") && name != "textDisabled") || name == "placeholder"
                           || name.startsWith("chartLabel");
-        if (text)
+        if (text) {
             EXPECT_TRUE(checked.count(name)) << name.toStdString() << " is not in the table";
+        }
     }
 }
 

@@ -70,9 +70,10 @@ protected:
         for (const auto& [first, a] : states)
             for (const auto& [second, b] : states)
                 for (auto it = a.begin(); it != a.end(); ++it)
-                    if (b.contains(it.key()))
+                    if (b.contains(it.key())) {
                         EXPECT_EQ(b[it.key()], it.value())
                             << it.key().toStdString() << " moved between " << first << " and " << second;
+                    }
     }
     void clickAt(QPointF scene) { QTest::mouseClick(panel.get(), Qt::LeftButton, {}, scene.toPoint()); }
     QPointF centreOf(const QString& name)
