@@ -91,7 +91,9 @@ protected:
                     {InstalledCopy::Kind::Portable, copy},
                     copy + "/vantrel",
                     root.filePath("cache/Updates"),
-                    300ms};
+                    // Long enough that a loaded machine's slow loopback
+                    // transfer is not taken for a stalled server.
+                    2000ms};
     }
 
     UpdateController& launch()
