@@ -24,16 +24,18 @@ struct DailySubject {
 // tables; followers never read them. Each function is bound to the store
 // that answers it when the tool declares the value.
 struct DailyValue {
-    QString id; // one of the names in `dailyvalue`
+    // "<tool id>.<what>" ("hydration.millilitres"), never changed once
+    // released: habits store it.
+    QString id;
     // The value of each local day from `first` to `last`, both included; days
     // with nothing are left out. `subject` picks one of `subjects` where the
     // value has them. None: the read failed.
     std::function<std::optional<QMap<QDate, qint64>>(QDate first, QDate last, qint64 subject)> perDay;
     // What the value can be taken of; unset when it is one number.
     std::function<QList<DailySubject>()> subjects = {};
-    // A goal the owning tool keeps itself (the water goal); unset when the
-    // follower sets its own.
-    std::function<qint64()> goal = {};
+    // A goal the owning tool keeps itself (the water goal), read each time;
+    // unset, or none at the moment, when the follower sets its own.
+    std::function<std::optional<qint64>()> goal = {};
     // An amount of it as the person reads it, in the unit they chose
     // ("2.5 L", "85 oz"); unset: the bare number does.
     std::function<QString(qint64 amount)> shown = {};

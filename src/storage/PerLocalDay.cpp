@@ -1,5 +1,6 @@
 #include "storage/PerLocalDay.h"
 
+#include "platform/SystemLog.h"
 #include "storage/Database.h"
 
 #include <QDateTime>
@@ -27,7 +28,9 @@ std::optional<QMap<QDate, qint64>> readRows(Database& db, const char* sql, const
             }
             return days;
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The caller says what it could not show; the reason is only here.
+        SystemLog::write(QStringLiteral("Couldn't read the daily totals: %1").arg(QString::fromUtf8(e.what())));
         return std::nullopt;
     }
 }
