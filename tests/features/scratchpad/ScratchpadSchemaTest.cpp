@@ -6,8 +6,9 @@ namespace {
 
 using namespace vantrel::test::schema;
 
-const Claim scratchpad{"scratchpad",
-                       {{"scratchpad", {{id, nullable("body", "TEXT", "''"), nullable("updatedAt", "DATETIME")}, false, {}, {}}}}};
+const Claim scratchpad{
+    "scratchpad",
+    {{"scratchpad", {{id, nullable("body", "TEXT", "''"), nullable("updatedAt", "DATETIME")}, false, {}, {}}}}};
 
 using ScratchpadSchemaTest = SchemaFixture;
 

@@ -6,13 +6,14 @@ namespace {
 
 using namespace vantrel::test::schema;
 
-const Claim screenTime{"screentime",
-                       {{"appUsage",
-                         {{id, notNull("bundleID", "TEXT"), notNull("appName", "TEXT"), notNull("startedAt", "DATETIME"),
-                           notNull("endedAt", "DATETIME"), notNull("seconds", "INTEGER")},
-                          true,
-                          {{"appUsage_startedAt", false, {"startedAt"}}},
-                          {}}}}};
+const Claim screenTime{
+    "screentime",
+    {{"appUsage",
+      {{id, notNull("bundleID", "TEXT"), notNull("appName", "TEXT"), notNull("startedAt", "DATETIME"),
+        notNull("endedAt", "DATETIME"), notNull("seconds", "INTEGER")},
+       true,
+       {{"appUsage_startedAt", false, {"startedAt"}}},
+       {}}}}};
 
 using ScreenTimeSchemaTest = SchemaFixture;
 
