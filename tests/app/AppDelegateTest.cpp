@@ -1,3 +1,4 @@
+#include "DatabaseFixture.h"
 #include "EveryTable.h"
 #include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
@@ -86,13 +87,9 @@ private:
     QString status;
 };
 
-class AppDelegateTest : public testing::Test {
+class AppDelegateTest : public vantrel::test::DatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        db = vantrel::test::openDatabase(dir.path(), clock);
-        launch(vantrel::appFeatures());
-    }
+    void SetUp() override { launch(vantrel::appFeatures()); }
 
     void launch(vantrel::FeatureHost::Features features)
     {
@@ -103,17 +100,12 @@ protected:
         delegate->applicationDidFinishLaunching();
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     MemoryLoginItem loginItem;
     vantrel::test::FakePasteboard pasteboard;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
     vantrel::test::FakeIdleMonitor idle;
     vantrel::test::FakeWorkspace workspace;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::AppDelegate> delegate;
 };
 

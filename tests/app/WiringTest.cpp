@@ -4,6 +4,7 @@
 #include "FakeNotifier.h"
 #include "FakePasteboard.h"
 #include "FakeWorkspace.h"
+#include "LocalTime.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "TestNotificationServer.h"
@@ -65,7 +66,7 @@ public:
 
 class WiringTest : public testing::Test {
 protected:
-    void SetUp() override { clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(10, 0), Qt::LocalTime)); }
+    void SetUp() override { clock.setNow(vantrel::test::local(2025, 3, 12, 10)); }
 
     QTemporaryDir dir;
     vantrel::test::ManualClock clock;

@@ -2,6 +2,7 @@
 #include "Eventually.h"
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
+#include "LocalTime.h"
 #include "PanelHarness.h"
 #include "features/projects/ProjectsFeature.h"
 #include "features/projects/ProjectsStore.h"
@@ -29,7 +30,7 @@ class ProjectsViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(15, 0), Qt::LocalTime));
+        clock.setNow(vantrel::test::local(2025, 3, 12, 15));
         day = std::make_unique<vantrel::DayClock>(clock);
         store = std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
     }

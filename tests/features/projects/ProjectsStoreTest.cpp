@@ -1,9 +1,8 @@
+#include "DatabaseFixture.h"
 #include "FeatureOver.h"
-#include "TestDatabase.h"
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
-#include "ManualClock.h"
-#include "MemoryDefaults.h"
+#include "LocalTime.h"
 #include "features/projects/ProjectsFeature.h"
 #include "features/projects/ProjectsRepository.h"
 #include "features/projects/ProjectsStore.h"
@@ -27,23 +26,15 @@
 using namespace std::chrono_literals;
 using vantrel::ProjectsRepository;
 using vantrel::ProjectsStore;
+using vantrel::test::local;
 
 namespace {
 
-QDateTime local(int y, int mo, int d, int h, int mi = 0, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
-}
-
 // The suite runs in New York: the clocks went forward on 9 March 2025 and
 // back on 2 November 2025.
-class ProjectsStoreTest : public testing::Test {
+class ProjectsStoreTest : public vantrel::test::DatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        db = vantrel::test::openDatabase(dir.path(), clock);
-        setNow(local(2025, 3, 12, 15)); // a Wednesday
-    }
+    void SetUp() override { setNow(local(2025, 3, 12, 15)); } // a Wednesday
     // Before any store is made.
     void setNow(const QDateTime& now)
     {
@@ -108,14 +99,9 @@ protected:
     }
     QStringList storeLog() const { return log.lines().filter(QRegularExpression("^Projects")); }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
     vantrel::SessionState session;
-    vantrel::SystemLog::Capture log;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::DayClock> day;
 };
 

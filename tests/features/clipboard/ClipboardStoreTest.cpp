@@ -1,3 +1,4 @@
+#include "DatabaseFixture.h"
 #include "TestDatabase.h"
 #include "FakePasteboard.h"
 #include "ManualClock.h"
@@ -21,9 +22,8 @@ using Kind = vantrel::ClipboardItem::Kind;
 
 namespace {
 
-class ClipboardStoreTest : public testing::Test {
+class ClipboardStoreTest : public vantrel::test::DatabaseFixture {
 protected:
-    void SetUp() override { db = vantrel::test::openDatabase(dir.path(), clock); }
 
     std::unique_ptr<ClipboardStore> make()
     {
@@ -46,12 +46,7 @@ protected:
     static QStringList contents(ClipboardStore& store) { return contents(store, store.items()); }
     int rows() { return db->queue().execAndGet("SELECT COUNT(*) FROM clipboardItem").getInt(); }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    vantrel::test::MemoryDefaults defaults;
-    vantrel::SystemLog::Capture log;
     vantrel::test::FakePasteboard pasteboard;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
