@@ -7,6 +7,7 @@
 #include "features/habits/HabitsFeature.h"
 #include "features/habits/HabitsStore.h"
 #include "panel/NotchTab.h"
+#include "panel/RowListModel.h"
 #include "platform/DayClock.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,11 @@ protected:
                                })->id);
     }
     QQuickItem* row(const QString& name) { return find("habitRow-" + name); }
+    static int cellCount(QQuickItem* map)
+    {
+        const auto* cells = map->property("cells").value<vantrel::RowListModel*>();
+        return cells ? cells->count() : -1;
+    }
     // Where a row's check button is, in the window.
     QPoint checkOf(const QString& name)
     {
@@ -132,7 +138,7 @@ TEST_F(HabitsViewTest, MidnightPassesWithTheViewOpen)
     ASSERT_TRUE(store->save(h));
     store->toggle(store->habits().front());
     EXPECT_EVENTUALLY_EQ(text("todayText"), "Today · 1 of 1");
-    EXPECT_EQ(find("heatmap")->property("cells").toList().size(), 182);
+    EXPECT_EQ(cellCount(find("heatmap")), 182);
 
     clock.advance(15min);
     EXPECT_EVENTUALLY_EQ(text("todayText"), "Today · 0 of 1");
@@ -154,7 +160,7 @@ TEST_F(HabitsViewTest, TheHeatMapTellsTheDayUnderThePointer)
     ASSERT_TRUE(store->save(h));
     store->toggle(store->habits().front());
     QQuickItem* map = find("heatmap");
-    ASSERT_EVENTUALLY_EQ(map->property("cells").toList().size(), 182);
+    ASSERT_EVENTUALLY_EQ(cellCount(map), 182);
     const double step = map->property("size").toDouble() + 3;
     QQuickItem* grid = find("heatmapGrid", map);
     ASSERT_TRUE(grid);
@@ -292,7 +298,7 @@ TEST_F(HabitsViewTest, TheHeatMapNamesItsMonthsAndWeekdays)
 {
     add("Floss");
     QQuickItem* map = find("heatmap");
-    ASSERT_EVENTUALLY_EQ(map->property("cells").toList().size(), 182);
+    ASSERT_EVENTUALLY_EQ(cellCount(map), 182);
     renderFrames(2);
     // The 26 weeks run from Monday 16 September; each month is named over
     // its first Monday, September's too late to have a name.
