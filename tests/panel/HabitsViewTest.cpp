@@ -3,6 +3,7 @@
 #include "Eventually.h"
 #include "FakeNotifier.h"
 #include "Items.h"
+#include "LocalTime.h"
 #include "PanelHarness.h"
 #include "features/habits/HabitsFeature.h"
 #include "features/habits/HabitsStore.h"
@@ -25,7 +26,7 @@ class HabitsViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(23, 50), Qt::LocalTime));
+        clock.setNow(vantrel::test::local(2025, 3, 12, 23, 50));
         day = std::make_unique<vantrel::DayClock>(clock);
         store = std::make_unique<HabitsStore>(*db, clock, *day, notifier, values);
         tab = vantrel::test::featureTab<vantrel::HabitsFeature>(store.get());
