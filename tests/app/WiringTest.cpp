@@ -234,8 +234,9 @@ TEST_F(WiringTest, LinkedHabitsTakeTheirSourcesAndUnitsFromTheTools)
 {
     Wired<vantrel::test::FakeNotifier> app(dir.path(), clock);
     QStringList labels;
-    for (const QVariant& source : app.habits().sourceList())
-        labels << source.toMap().value("label").toString();
+    const vantrel::RowListModel* sources = app.habits().sourcesModel();
+    for (int row = 0; row < sources->count(); ++row)
+        labels << sources->get(row, "label").toString();
     EXPECT_EQ(labels, (QStringList{"Manual", "Pomodoros", "Category minutes", "Hydration goal", "Under calorie budget",
                                    "Breathe minutes"}));
 

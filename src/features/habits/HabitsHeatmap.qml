@@ -8,8 +8,20 @@ import Vantrel
 // under the pointer tells its day and status.
 Item {
     id: map
-    // [{day, status, fraction}] as the habits store builds them.
-    property var cells: []
+    // Rows {day, status, fraction} as the habits store builds them.
+    property RowListModel cells: null
+    // The first cell's day, read again whenever the cells change (they
+    // move on together).
+    property string firstDay: ""
+    function readFirstDay() {
+        firstDay = cells !== null && cells.count > 0 ? String(cells.get(0, "day")) : ""
+    }
+    onCellsChanged: readFirstDay()
+    Connections {
+        target: map.cells
+        function onDataChanged() { map.readFirstDay() }
+        function onCountChanged() { map.readFirstDay() }
+    }
     // Done and partial days.
     property color color: "white"
     // The cell under the pointer; none: null.
@@ -19,7 +31,8 @@ Item {
     // Room for the weekday names on the left and the months on top.
     readonly property int dayLabelWidth: 26
     readonly property int monthLabelHeight: 14
-    readonly property int columns: cells.length > 13 ? Math.floor(cells.length / 7) : 1
+    readonly property int count: cells !== null ? cells.count : 0
+    readonly property int columns: count > 13 ? Math.floor(count / 7) : 1
     readonly property real size: Math.max(0, Math.min((width - dayLabelWidth - (columns - 1) * gap) / columns,
                                                       (height - monthLabelHeight - 6 * gap) / 7, 11))
     readonly property string helpText: hover ? hover.day + " · " + hover.status : ""
@@ -37,8 +50,8 @@ Item {
     // so two names never run together.
     readonly property var months: {
         const placed = []
-        for (let column = 0; columns > 1 && column < columns; ++column) {
-            const day = String(cells[column * 7] ? cells[column * 7].day : "")
+        for (let column = 0; firstDay !== "" && columns > 1 && column < columns; ++column) {
+            const day = String(cells.get(column * 7, "day"))
             const month = Number(day.substring(5, 7)), date = Number(day.substring(8, 10))
             if (month >= 1 && month <= 12 && date <= (column === 0 ? 14 : 7))
                 placed.push({ column: column, name: Qt.locale().standaloneMonthName(month - 1, Locale.ShortFormat) })
@@ -46,10 +59,10 @@ Item {
         return placed
     }
 
-    function fill(cell) {
-        switch (cell.status) {
+    function fill(status: string, fraction: real): color {
+        switch (status) {
         case "done": return Theme.tint(map.color, 0.95)
-        case "partial": return Theme.tint(map.color, cell.fraction * 0.5 + 0.25)
+        case "partial": return Theme.tint(map.color, fraction * 0.5 + 0.25)
         case "missed": return Theme.fillHover
         case "skipped": return Qt.rgba(1, 1, 1, 0.14)
         case "future": return Qt.rgba(1, 1, 1, 0.03)
@@ -62,7 +75,7 @@ Item {
         if (x < 0 || y < 0 || y >= step * 7 || step <= 0)
             return null
         const index = Math.floor(x / step) * 7 + Math.floor(y / step)
-        return index < cells.length ? cells[index] : null
+        return index < count ? { day: cells.get(index, "day"), status: cells.get(index, "status") } : null
     }
 
     Repeater {
@@ -104,7 +117,8 @@ Item {
         Repeater {
             model: map.cells
             delegate: Rectangle {
-                required property var modelData
+                required property string status
+                required property real fraction
                 required property int index
                 objectName: "cell-" + index
                 x: (map.size + map.gap) * Math.floor(index / 7)
@@ -112,7 +126,7 @@ Item {
                 width: map.size
                 height: map.size
                 radius: 2
-                color: map.fill(modelData)
+                color: map.fill(status, fraction)
             }
         }
 

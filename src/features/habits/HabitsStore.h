@@ -1,8 +1,15 @@
 #pragma once
 
 #include "features/habits/HabitRecords.h"
+#include "features/habits/HabitsLinked.h"
+#include "features/habits/HabitsProgress.h"
+#include "features/habits/HabitsReminders.h"
+#include "features/habits/HabitsRepository.h"
+#include "features/habits/HabitsRows.h"
+#include "features/habits/HabitsSources.h"
 #include "feature/DailyValues.h"
 #include "feature/FeatureCommand.h"
+#include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
@@ -27,65 +34,49 @@ struct NotificationAnswer;
 
 // Habits due per weekday, checked off by hand or ticked by another tool's
 // daily value; streaks, a 26-week heat map, the month's completion rate and
-// a reminder at each habit's minute.
+// a reminder at each habit's minute. What the tab talks to: the rows come
+// from HabitsRepository, the figures from the calculations in
+// HabitsProgress, the reminders from HabitsReminders.
 class HabitsStore : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the habits tab")
-    // Habits as maps (see toMap); ids are doubles, 0 meaning none.
-    Q_PROPERTY(QVariantList habits READ habitList NOTIFY changed)
-    // Today's habits with their progress: not done first.
-    Q_PROPERTY(QVariantList todaysHabits READ todaysHabitList NOTIFY changed)
+    // Habits with the roles of toMap, by sortOrder; ids are doubles.
+    Q_PROPERTY(vantrel::RowListModel* habits READ habitsModel CONSTANT)
+    // Today's habits, with roles count, done, skipped, streak and detail
+    // besides those of a habit: not done first (see holdTodayOrder).
+    Q_PROPERTY(vantrel::RowListModel* todaysHabits READ todaysHabitsModel CONSTANT)
+    // While true (the pointer is over the list), today's rows keep their
+    // places and new ones go last; set false, they take their order again.
+    Q_PROPERTY(bool holdTodayOrder READ holdTodayOrder WRITE setHoldTodayOrder NOTIFY holdTodayOrderChanged)
     Q_PROPERTY(int doneToday READ doneToday NOTIFY changed)
     Q_PROPERTY(double selectedHabitId READ selectedHabitIdValue NOTIFY changed)
     // The selected habit with its streaks and facts; empty with none.
     Q_PROPERTY(QVariantMap selectedHabit READ selectedHabitMap NOTIFY changed)
-    // [{day, status, fraction}], 182 cells, Monday-first weeks, oldest first.
-    Q_PROPERTY(QVariantList heatmap READ heatmapList NOTIFY changed)
+    // Rows {day, status, fraction}, 182 cells, Monday-first weeks, oldest first.
+    Q_PROPERTY(vantrel::RowListModel* heatmap READ heatmapModel CONSTANT)
     Q_PROPERTY(double monthRate READ monthRate NOTIFY changed)
     // Where a linked habit can take its value from, as the tools offer it:
-    // [{value, label, unit, ownGoal, goalNote, takesSubject, subjects}],
+    // rows {value, label, unit, ownGoal, goalNote, takesSubject, subjects},
     // subjects as [{value, label}] (active ones, and those a habit follows).
-    Q_PROPERTY(QVariantList sources READ sourceList NOTIFY changed)
+    Q_PROPERTY(vantrel::RowListModel* sources READ sourcesModel CONSTANT)
     // What the last skip, back-dated check-off, count reset or archive
     // would take back ("Skipped “Read” today"); empty when nothing can be.
     Q_PROPERTY(QString undoText READ undoText NOTIFY changed)
 
 public:
-    struct Progress {
-        qint64 count = 0;
-        bool done = false;
-        bool skipped = false;
-        bool operator==(const Progress&) const = default;
-    };
-    struct Streak {
-        int current = 0;
-        int best = 0;
-        bool operator==(const Streak&) const = default;
-    };
-    struct DayCell {
-        enum class Status { Unscheduled, Done, Partial, Missed, Skipped, Future };
-        int id = 0;
-        QString day;
-        Status status = Status::Unscheduled;
-        double fraction = 0;
-    };
-    // What one day's log says; none where there is no row.
-    struct DayLog {
-        qint64 count = 0;
-        bool skipped = false;
-    };
-    // A habit's logs over a run of days, oldest first.
-    struct Window {
-        QDate first;
-        std::vector<std::optional<DayLog>> days;
-        const DayLog* at(const QDate& day) const;
-    };
+    using Progress = habits::Progress;
+    using Streak = habits::Streak;
+    using DayCell = habits::DayCell;
+    using DayLog = habits::DayLog;
+    using Window = habits::Window;
 
-    static constexpr int weeks = 26;
-    static constexpr Clock::Duration checkInterval{60'000};
-    static constexpr const char* notificationCategory = "HABIT";
-    static constexpr const char* doneAction = "HABIT_DONE";
+    using TodayRow = habits::TodayRow;
+
+    static constexpr int weeks = habits::weeks;
+    static constexpr Clock::Duration checkInterval = HabitsReminders::checkInterval;
+    static constexpr const char* notificationCategory = HabitsReminders::category;
+    static constexpr const char* doneAction = HabitsReminders::doneAction;
     // How long a change that wiped what was recorded can be taken back.
     static constexpr Clock::Duration undoWindow{15'000};
 
@@ -106,7 +97,7 @@ public:
     const std::vector<DayCell>& heatmap() const { return heatmap_; }
     double monthRate() const { return monthRate_; }
     // What a habit following `source` can pick from (projects).
-    QList<DailySubject> subjectsOf(const QString& source) const { return subjects_.value(source); }
+    QList<DailySubject> subjectsOf(const QString& source) const { return sources_.subjectsOf(source); }
     // Loaded habits due today, not-done ones first, each group by sortOrder.
     std::vector<Habit> todaysHabits() const;
     std::optional<Habit> habit(qint64 id) const;
@@ -135,20 +126,16 @@ public:
     void answer(const NotificationAnswer& answer);
 
     static QString key(const QDate& day);
-    static DayCell::Status dayStatus(const Habit& habit, const QDate& day, const DayLog* log);
-    static QString statusName(DayCell::Status status);
     // "every day", "weekdays", "weekends" or the weekday names.
-    Q_INVOKABLE static QString scheduleText(const QString& schedule);
-    // The form's rules: only linked habits keep a source, check habits count
-    // to 1, and a linked habit without a source is a check habit.
-    Habit normalised(Habit habit) const;
-    // Why the habit cannot be saved, as the save button says it; empty when it can.
-    QString problem(const Habit& habit) const;
+    Q_INVOKABLE static QString scheduleText(const QString& schedule) { return habits::scheduleText(schedule); }
+    // The form's rules (see HabitsSources).
+    Habit normalised(Habit habit) const { return sources_.normalised(std::move(habit)); }
+    QString problem(const Habit& habit) const { return sources_.problem(habit); }
     // Why the name cannot be used: another habit already goes by it, as the
     // command line matches names. Empty when it is free.
     QString nameProblem(const Habit& habit) const;
     // How the form names a source ("Manual" for none).
-    QString sourceLabel(const QString& source) const;
+    QString sourceLabel(const QString& source) const { return sources_.label(source); }
 
     // For the view: the habit with this id, or a new-habit value created now.
     Q_INVOKABLE QVariantMap draft(double id) const;
@@ -168,20 +155,23 @@ public:
     Q_INVOKABLE void dropUndo();
     QString undoText() const { return undo_ ? undo_->text : QString(); }
 
-    QVariantList habitList() const;
-    QVariantList todaysHabitList() const;
+    RowListModel* habitsModel() { return &habitRows_; }
+    RowListModel* todaysHabitsModel() { return &todayRows_; }
+    RowListModel* heatmapModel() { return &heatmapRows_; }
+    RowListModel* sourcesModel() { return &sourceRows_; }
+    bool holdTodayOrder() const { return holdTodayOrder_; }
+    void setHoldTodayOrder(bool hold);
     int doneToday() const;
     double selectedHabitIdValue() const { return selectedHabitId_ ? double(*selectedHabitId_) : 0.0; }
     QVariantMap selectedHabitMap() const;
-    QVariantList heatmapList() const;
-    QVariantList subjectList(const QString& source) const;
-    QVariantList sourceList() const;
+    QVariantList subjectList(const QString& source) const { return sources_.subjectList(source, habits_); }
 
-    static QVariantMap toMap(const Habit& habit);
-    static Habit fromMap(const QVariantMap& map);
+    static QVariantMap toMap(const Habit& habit) { return habits::toMap(habit); }
+    static Habit fromMap(const QVariantMap& map) { return habits::fromMap(map); }
 
 Q_SIGNALS:
     void changed();
+    void holdTodayOrderChanged();
 
 private:
     // A day's log as it was before a change, or a habit before it was archived.
@@ -193,58 +183,47 @@ private:
         bool unarchive = false;
     };
     void offerUndo(Undo undo);
-    DayLog logOn(qint64 habitId, const QDate& day) const;
+    DayLog logOn(qint64 habitId, const QDate& day);
+    std::optional<Window> readLogs(qint64 habitId, const QDate& first, const QDate& last);
     QDate today() const;
     void loadHabits();
-    void armReminders();
-    void evaluateLinked(const QDate& today);
-    std::optional<Window> readLogs(qint64 habitId, QDate first, QDate last) const;
-    QHash<qint64, Window> readRecentLogs(const QDate& first, const QDate& last) const;
-    Streak computeStreaks(const Habit& habit, const Window& recent, const QDate& today) const;
+    Streak streakOf(const Habit& habit, const Window& recent, const QDate& today);
     void buildHeatmap(const QDate& today);
+    void showRows();
+    void showToday();
+    TodayRow todayRow(const Habit& habit) const;
     // Upserts the day's log; false when it could not be written now (it is
     // kept and tried again).
     bool setLog(qint64 habitId, const QDate& day, qint64 count, bool skipped);
-    // Logs a failed write of the store's own bookkeeping, each reason once
-    // until such a write works again.
-    void bookkeepingFailed(const QString& what, const std::exception& error);
-    qint64 goalOf(const Habit& habit) const;
-    // Whether its value takes a subject (a project) to be read.
-    bool takesSubject(const QString& source) const;
-    // Whether the habit follows a value it can read: a source, and the
-    // subject where the value takes one.
-    bool follows(const Habit& habit) const;
-    QString linkedText(const Habit& habit, qint64 value) const;
-    QString sourceText(const Habit& habit) const;
+    // Logs a failed read or write of the store's own bookkeeping, each
+    // reason once until such a write works again (no error).
+    void bookkept(const QString& what, const std::exception* error);
+    HabitsBookkept bookkeeping();
 
-    Database& db_;
     Clock& clock_;
-    Notifier& notifier_;
-    const DailyValues& values_;
+    HabitsSources sources_;
+    HabitsRepository repository_;
     StoreWrites writes_;
+    HabitsLinked linked_;
+    HabitsReminders reminders_;
 
     std::vector<Habit> habits_;
     QHash<qint64, Progress> todayProgress_;
     QHash<qint64, Streak> streaks_;
     QHash<qint64, Window> windows_;
-    QHash<qint64, qint64> linkedToday_;
     std::optional<qint64> selectedHabitId_;
     std::vector<DayCell> heatmap_;
     double monthRate_ = 0;
-    QHash<QString, QList<DailySubject>> subjects_; // by source
 
-    // As stored in habitState, read with the habits: the last day each
-    // linked habit's value is settled for (a past day is evaluated once),
-    // and the last day each reminder was posted or passed over.
-    QHash<qint64, QDate> evaluatedThrough_;
-    QHash<qint64, QDate> remindedOn_;
-    // "<id>-<day key>" of every reminder handled by this process, so one
-    // whose record could not be written is still not posted again.
-    QSet<QString> firedReminders_;
+    RowList<Habit> habitRows_;
+    RowList<TodayRow> todayRows_;
+    RowList<DayCell, int> heatmapRows_;
+    RowList<HabitSource, QString> sourceRows_;
+    bool holdTodayOrder_ = false;
+
     // Bookkeeping failures logged since the last write that worked.
     QSet<QString> failuresLogged_;
     QList<qint64> unreadable_;
-    TimerHandle reminderTimer_;
     std::optional<Undo> undo_;
     TimerHandle undoTimer_;
 };

@@ -1,8 +1,8 @@
 #include "FeatureOver.h"
 #include "Availability.h"
 #include "Eventually.h"
-#include "ManualClock.h"
-#include "TestDatabase.h"
+#include "DatabaseFixture.h"
+#include "LocalTime.h"
 #include "TestNotificationServer.h"
 #include "features/habits/HabitsFeature.h"
 #include "features/habits/HabitsStore.h"
@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -24,20 +23,18 @@ using vantrel::test::NotificationServer;
 
 namespace {
 
+using HabitsNotification = vantrel::test::DatabaseFixture;
+
 // A habit reminder posted to a notification server of the test's own and
 // answered there with "Done", routed as the application routes answers.
-TEST(HabitsNotification, DoneOnTheServerCompletesTheDayTheReminderWasFor)
+TEST_F(HabitsNotification, DoneOnTheServerCompletesTheDayTheReminderWasFor)
 {
     VANTREL_SKIP_UNLESS(QDBusConnection::sessionBus().isConnected()) << "needs a session bus";
     VANTREL_SKIP_UNLESS(!vantrel::test::serverOnBus()) << "another notification server runs on this bus";
-    vantrel::SystemLog::Capture log;
     NotificationServer server({"actions", "body", "sound"});
     ASSERT_TRUE(server.owns);
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
-    clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(21, 59), Qt::LocalTime));
-    auto db = vantrel::test::openDatabase(dir.path(), clock);
+    clock.setNow(vantrel::test::local(2025, 3, 12, 21, 59));
     vantrel::DayClock day(clock);
     vantrel::DailyValues values;
     vantrel::DBusNotifier notifier;

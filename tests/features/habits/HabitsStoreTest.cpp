@@ -1,6 +1,6 @@
-#include "TestDatabase.h"
+#include "DatabaseFixture.h"
 #include "FakeNotifier.h"
-#include "ManualClock.h"
+#include "LocalTime.h"
 #include "features/habits/HabitsMigration.h"
 #include "features/habits/HabitsStore.h"
 #include "platform/DayClock.h"
@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -19,22 +21,17 @@
 using namespace std::chrono_literals;
 using vantrel::Habit;
 using vantrel::HabitsStore;
+using vantrel::test::local;
 using Status = HabitsStore::DayCell::Status;
 
 namespace {
 
-QDateTime local(int y, int mo, int d, int h = 12, int mi = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
-}
-
 // The suite runs in New York; the clock starts on Wednesday 12 March 2025,
 // three days after the clocks went forward.
-class HabitsStoreTest : public testing::Test {
+class HabitsStoreTest : public vantrel::test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        db = vantrel::test::openDatabase(dir.path(), clock);
         clock.setNow(local(2025, 3, 12, 15));
         day = std::make_unique<vantrel::DayClock>(clock);
         // Water, project minutes and the calorie budget as the test says
@@ -110,7 +107,7 @@ protected:
         ADD_FAILURE() << "not saved: " << h.name.toStdString();
         return 0;
     }
-    void log(qint64 habitId, const QDate& on, qint64 count, bool skipped = false)
+    void logDay(qint64 habitId, const QDate& on, qint64 count, bool skipped = false)
     {
         SQLite::Statement insert(db->queue(), "INSERT INTO habitLog (habitId, day, count, skipped) VALUES (?, ?, ?, ?)\n"
                                               "ON CONFLICT (habitId, day) DO UPDATE SET count = excluded.count,\n"
@@ -140,10 +137,7 @@ protected:
         day->recheck();
     }
 
-    QTemporaryDir dir;
-    vantrel::test::ManualClock clock;
     vantrel::test::FakeNotifier notifier;
-    vantrel::SystemLog::Capture systemLog;
     vantrel::DailyValues values;
     QMap<QDate, qint64> water;
     qint64 waterGoal = 2500;
@@ -152,7 +146,6 @@ protected:
     QMap<QDate, qint64> underBudget;
     bool sourceFails = false;
     int reads = 0;
-    std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::DayClock> day;
 };
 
@@ -231,9 +224,9 @@ TEST_F(HabitsStoreTest, StreaksWalkBackToTheCreationDay)
         const qint64 id = add(*s, h);
         SQLite::Transaction batch(db->queue());
         for (int d : c.doneDaysAgo)
-            log(id, today().addDays(-d), 1);
+            logDay(id, today().addDays(-d), 1);
         for (int d : c.skippedDaysAgo)
-            log(id, today().addDays(-d), 0, true);
+            logDay(id, today().addDays(-d), 0, true);
         batch.commit();
         s->refresh();
         EXPECT_EQ(s->streaks().value(id), (HabitsStore::Streak{c.current, c.best}));
@@ -245,7 +238,7 @@ TEST_F(HabitsStoreTest, SkippingTodayShowsInTheProgressAndBothMaps)
     auto s = make();
     const qint64 run = add(*s, habit("Run"));
     const qint64 walk = add(*s, habit("Walk"));
-    log(run, today().addDays(-1), 1);
+    logDay(run, today().addDays(-1), 1);
     s->toggle(*s->habit(walk));
     s->skip(*s->habit(run));
     EXPECT_EQ(s->todayProgress().value(run), (HabitsStore::Progress{0, false, true}));
@@ -319,7 +312,7 @@ TEST_F(HabitsStoreTest, DaysAcrossTheClockChangesCountOnce)
     const qint64 id = add(*s, habit("Meditate", 300));
     SQLite::Transaction batch(db->queue());
     for (int i = 0; i <= 240; ++i)
-        log(id, today().addDays(-i), 1);
+        logDay(id, today().addDays(-i), 1);
     batch.commit();
     s->refresh();
     EXPECT_EQ(s->streaks().value(id), (HabitsStore::Streak{241, 241}));
@@ -335,8 +328,8 @@ TEST_F(HabitsStoreTest, TheMonthRateCountsFromTheCreationDay)
     // Created on the 10th, done on the 10th and 11th, today (12th) open.
     auto s = make();
     const qint64 id = add(*s, habit("Plank", 2));
-    log(id, today().addDays(-2), 1);
-    log(id, today().addDays(-1), 1);
+    logDay(id, today().addDays(-2), 1);
+    logDay(id, today().addDays(-1), 1);
     s->setSelectedHabitId(id);
     EXPECT_NEAR(s->monthRate(), 2.0 / 3, 1e-9);
 }
@@ -462,8 +455,8 @@ TEST_F(HabitsStoreTest, AHabitWithoutARecordOfItsSettledDaysKeepsItsRows)
     auto s = make();
     const qint64 id = add(*s, linked("Drink", vantrel::dailyvalue::waterMillilitres));
     db->queue().exec("DELETE FROM habitState");
-    log(id, QDate(2025, 3, 9), 1);
-    log(id, QDate(2025, 3, 10), 0);
+    logDay(id, QDate(2025, 3, 9), 1);
+    logDay(id, QDate(2025, 3, 10), 0);
     water = {{QDate(2025, 3, 10), 2600}, {QDate(2025, 3, 11), 2600}};
     restart(s, local(2025, 3, 12, 9));
     EXPECT_EQ(storedCount(id, QDate(2025, 3, 9)), 1);
@@ -479,7 +472,7 @@ TEST_F(HabitsStoreTest, AHabitThatStartsFollowingAToolKeepsItsHandTickedDays)
 {
     auto s = make();
     const qint64 id = add(*s, habit("Drink", 5));
-    log(id, QDate(2025, 3, 10), 1);
+    logDay(id, QDate(2025, 3, 10), 1);
     water = {{QDate(2025, 3, 11), 3000}, {QDate(2025, 3, 12), 2600}};
 
     Habit h = *s->habit(id);
@@ -505,7 +498,7 @@ TEST_F(HabitsStoreTest, AFailedWriteOfTheSettledDaysIsLoggedOnceAndTriedAgain)
     s->refresh();
     clock.advance(5min);
     EXPECT_EQ(notifier.posted.size(), 1) << "posted once though it could not be recorded";
-    const QStringList failures = systemLog.lines().filter("Habits: ");
+    const QStringList failures = log.lines().filter("Habits: ");
     EXPECT_EQ(failures, (QStringList{
                             "Habits: “Drink” could not follow its source: attempt to write a readonly database",
                             "Habits: today's reminders could not be recorded as posted: "
@@ -641,7 +634,7 @@ TEST_F(HabitsStoreTest, ArchivingTheSelectedHabitClearsTheSelection)
     auto s = make();
     const qint64 id = add(*s, habit("Run"));
     const qint64 other = add(*s, habit("Walk"));
-    log(id, today(), 1);
+    logDay(id, today(), 1);
     s->setSelectedHabitId(id);
     EXPECT_EQ(cellOn(*s, today()).status, Status::Done);
     s->archive(*s->habit(id));
@@ -881,7 +874,7 @@ TEST_F(HabitsStoreTest, RowsOfAnUnknownKindOrSourceAreSkippedWithOneLine)
     s->refresh();
     ASSERT_EQ(s->habits().size(), 1u);
     EXPECT_EQ(s->habits().front().name, "Good");
-    EXPECT_EQ(systemLog.lines().filter("Habits skipped").size(), 1);
+    EXPECT_EQ(log.lines().filter("Habits skipped").size(), 1);
 }
 
 // A day that cannot be written is not shown as done, and is written once
@@ -927,9 +920,9 @@ TEST_F(HabitsStoreTest, DoneByNameAndTheDoneCountPerDay)
 
     // A count habit is done once it reaches its target; the others at one.
     const QDate yesterday = today().addDays(-1);
-    log(pages, yesterday, 2);
-    log(floss, yesterday, 1);
-    log(floss, yesterday.addDays(-1), 1, true);
+    logDay(pages, yesterday, 2);
+    logDay(floss, yesterday, 1);
+    logDay(floss, yesterday.addDays(-1), 1, true);
     EXPECT_EQ(s->donePerDay(yesterday.addDays(-1), today()), (QMap<QDate, qint64>{{yesterday, 1}}));
 
     EXPECT_TRUE(s->completeNamed("  read PAGES ").ok());
@@ -966,7 +959,7 @@ TEST_F(HabitsStoreTest, NamesDifferAsTheCommandLineTellsThemApart)
         EXPECT_EQ(s->draftProblem(HabitsStore::toMap(habit(name))), "Rename it to save");
     }
     EXPECT_EQ(s->habits().size(), 2u) << "none of them saved";
-    EXPECT_TRUE(systemLog.lines().contains("Habits: not saved: " + taken));
+    EXPECT_TRUE(log.lines().contains("Habits: not saved: " + taken));
 
     // A habit keeps its own name through an edit; another cannot take it.
     Habit edited = *s->habit(read);
@@ -984,3 +977,65 @@ TEST_F(HabitsStoreTest, NamesDifferAsTheCommandLineTellsThemApart)
     EXPECT_EQ(s->completeNamed("READ").value.toString(), "Read");
     EXPECT_TRUE(s->todayProgress().value(read).done);
 }
+
+namespace {
+
+QStringList names(const vantrel::RowListModel* model)
+{
+    QStringList all;
+    for (int row = 0; row < model->count(); ++row)
+        all << model->get(row, "name").toString();
+    return all;
+}
+
+// The view's lists change row by row: a habit whose place changes moves,
+// and today's rows hold still while the view asks (the pointer is over it).
+TEST_F(HabitsStoreTest, TheListsMoveTheirRowsInPlace)
+{
+    auto s = make();
+    using Tester = QAbstractItemModelTester;
+    const Tester::FailureReportingMode warn = Tester::FailureReportingMode::Warning;
+    Tester habitsTester(s->habitsModel(), warn), todayTester(s->todaysHabitsModel(), warn),
+        cellsTester(s->heatmapModel(), warn), sourcesTester(s->sourcesModel(), warn);
+    vantrel::RowListModel* habits = s->habitsModel();
+    vantrel::RowListModel* today = s->todaysHabitsModel();
+    QSignalSpy resets(today, &QAbstractItemModel::modelReset);
+    QSignalSpy cellResets(s->heatmapModel(), &QAbstractItemModel::modelReset);
+
+    const qint64 read = add(*s, habit("Read"));
+    const qint64 walk = add(*s, habit("Walk"));
+    ASSERT_EQ(names(habits), (QStringList{"Read", "Walk"}));
+    const QPersistentModelIndex readRow(today->index(0));
+    QSignalSpy moves(today, &QAbstractItemModel::rowsMoved);
+    s->toggle(*s->habit(read));
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_EQ(readRow.row(), 1) << "the same row, moved below the one not done";
+    EXPECT_TRUE(readRow.data(today->roleNames().key("done")).toBool());
+
+    // Placed last in the list of all habits, it moves there.
+    QSignalSpy habitMoves(habits, &QAbstractItemModel::rowsMoved);
+    Habit last = *s->habit(read);
+    last.sortOrder = 9;
+    ASSERT_TRUE(s->save(last));
+    EXPECT_EQ(habitMoves.count(), 1);
+    EXPECT_EQ(names(habits), (QStringList{"Walk", "Read"}));
+
+    // Held, rows keep their places and a new one goes last; let go, they sort.
+    s->setHoldTodayOrder(true);
+    s->toggle(*s->habit(walk));
+    add(*s, habit("Stretch"));
+    EXPECT_EQ(names(today), (QStringList{"Walk", "Read", "Stretch"}));
+    EXPECT_TRUE(today->get(0, "done").toBool());
+    s->setHoldTodayOrder(false);
+    EXPECT_EQ(names(today), (QStringList{"Stretch", "Walk", "Read"}));
+
+    // The heat map's cells stay the same rows as the selection changes.
+    s->setSelectedHabitId(read);
+    EXPECT_EQ(s->heatmapModel()->count(), 182);
+    EXPECT_EQ(s->heatmapModel()->get(177, "status").toString(), "done") << "today, the Wednesday of the last week";
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(cellResets.count(), 0);
+    EXPECT_EQ(s->sourcesModel()->get(0, "label").toString(), "Manual");
+}
+
+} // namespace

@@ -3,10 +3,12 @@
 #include "Eventually.h"
 #include "FakeNotifier.h"
 #include "Items.h"
+#include "LocalTime.h"
 #include "PanelHarness.h"
 #include "features/habits/HabitsFeature.h"
 #include "features/habits/HabitsStore.h"
 #include "panel/NotchTab.h"
+#include "panel/RowListModel.h"
 #include "platform/DayClock.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ class HabitsViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(23, 50), Qt::LocalTime));
+        clock.setNow(vantrel::test::local(2025, 3, 12, 23, 50));
         day = std::make_unique<vantrel::DayClock>(clock);
         store = std::make_unique<HabitsStore>(*db, clock, *day, notifier, values);
         tab = vantrel::test::featureTab<vantrel::HabitsFeature>(store.get());
@@ -49,6 +51,11 @@ protected:
                                })->id);
     }
     QQuickItem* row(const QString& name) { return find("habitRow-" + name); }
+    static int cellCount(QQuickItem* map)
+    {
+        const auto* cells = map->property("cells").value<vantrel::RowListModel*>();
+        return cells ? cells->count() : -1;
+    }
     // Where a row's check button is, in the window.
     QPoint checkOf(const QString& name)
     {
@@ -132,7 +139,7 @@ TEST_F(HabitsViewTest, MidnightPassesWithTheViewOpen)
     ASSERT_TRUE(store->save(h));
     store->toggle(store->habits().front());
     EXPECT_EVENTUALLY_EQ(text("todayText"), "Today · 1 of 1");
-    EXPECT_EQ(find("heatmap")->property("cells").toList().size(), 182);
+    EXPECT_EQ(cellCount(find("heatmap")), 182);
 
     clock.advance(15min);
     EXPECT_EVENTUALLY_EQ(text("todayText"), "Today · 0 of 1");
@@ -154,7 +161,7 @@ TEST_F(HabitsViewTest, TheHeatMapTellsTheDayUnderThePointer)
     ASSERT_TRUE(store->save(h));
     store->toggle(store->habits().front());
     QQuickItem* map = find("heatmap");
-    ASSERT_EVENTUALLY_EQ(map->property("cells").toList().size(), 182);
+    ASSERT_EVENTUALLY_EQ(cellCount(map), 182);
     const double step = map->property("size").toDouble() + 3;
     QQuickItem* grid = find("heatmapGrid", map);
     ASSERT_TRUE(grid);
@@ -292,7 +299,7 @@ TEST_F(HabitsViewTest, TheHeatMapNamesItsMonthsAndWeekdays)
 {
     add("Floss");
     QQuickItem* map = find("heatmap");
-    ASSERT_EVENTUALLY_EQ(map->property("cells").toList().size(), 182);
+    ASSERT_EVENTUALLY_EQ(cellCount(map), 182);
     renderFrames(2);
     // The 26 weeks run from Monday 16 September; each month is named over
     // its first Monday, September's too late to have a name.

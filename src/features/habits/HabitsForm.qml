@@ -1,0 +1,315 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Vantrel
+import Vantrel.Features
+
+// The form for one habit: name, icon, colour, days, kind (with its target
+// or source) and reminder; saves through the store's rules.
+Column {
+    id: form
+    objectName: "form"
+    property HabitsStore store
+    // The working copy, as the store hands habits out.
+    property var draft: ({})
+    readonly property string draftProblem: store && visible ? store.draftProblem(draft) : ""
+    // Another habit already goes by the draft's name; said at the field.
+    readonly property string nameProblem: store && visible ? store.draftNameProblem(draft) : ""
+    // Cancelled, or saved.
+    signal closed()
+
+    readonly property var icons: ["checkmark", "figure.walk", "figure.run", "dumbbell", "book", "pencil",
+        "brain.head.profile", "leaf", "moon", "sunrise", "bed.double", "heart", "pills", "fork.knife",
+        "cup.and.saucer", "drop", "wind", "music.note", "paintbrush", "camera", "phone", "bicycle",
+        "sparkles", "star"]
+    readonly property var colors: ["#5B8DEF", "#F2994A", "#27AE60", "#EB5757", "#9B51E0", "#F2C94C",
+        "#2D9CDB", "#BB6BD9"]
+    readonly property var kinds: [{ value: "check", label: "Check" }, { value: "count", label: "Count" },
+        { value: "linked", label: "Auto" }]
+    readonly property var dayLetters: ["M", "T", "W", "T", "F", "S", "S"]
+
+    // Starts on the habit with this id; 0: a new one.
+    function begin(id: real) {
+        draft = store.draft(id)
+    }
+    function edit(changes) {
+        draft = Object.assign({}, draft, changes)
+    }
+    function commit() {
+        if (draftProblem !== "")
+            return
+        if (store.saveDraft(draft))
+            closed()
+    }
+    function toggleDay(position: int) {
+        const schedule = String(draft.schedule)
+        if (position >= schedule.length)
+            return
+        const on = schedule[position] === "1"
+        edit({ schedule: schedule.substring(0, position) + (on ? "0" : "1") + schedule.substring(position + 1) })
+    }
+    // "Pick…" (none yet), then what the source can be taken of (projects).
+    function categoryOptions(categories) {
+        const options = [{ value: 0, label: "Pick…" }]
+        for (let i = 0; i < categories.length; ++i)
+            options.push(categories[i])
+        return options
+    }
+    // What the store says of a source: its unit, goal and subjects.
+    function sourceOf(source: string): var {
+        const sources = store ? store.sources : null
+        const row = sources && sources.count > 0 ? sources.indexOf("value", source) : -1
+        if (row < 0)
+            return { value: source, label: source, unit: "", ownGoal: false, goalNote: "", takesSubject: false, subjects: [] }
+        return { value: source, label: sources.get(row, "label"), unit: sources.get(row, "unit"),
+            ownGoal: sources.get(row, "ownGoal"), goalNote: sources.get(row, "goalNote"),
+            takesSubject: sources.get(row, "takesSubject"), subjects: sources.get(row, "subjects") }
+    }
+    function pad(n: int): string {
+        return n < 10 ? "0" + n : String(n)
+    }
+
+    spacing: Theme.spacingMedium
+    readonly property bool linked: draft.kind === "linked"
+    // What the store says of the source the draft follows.
+    readonly property var source: sourceOf(String(draft.source))
+
+    Text {
+        objectName: "formTitle"
+        text: form.draft.id ? "Edit habit" : "New habit"
+        color: Theme.text
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+    }
+    TextField {
+        objectName: "nameField"
+        width: parent.width
+        leftPadding: 8
+        rightPadding: 8
+        topPadding: 5
+        bottomPadding: 5
+        placeholderText: "Habit name"
+        placeholderTextColor: Theme.textTertiary
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        selectByMouse: true
+        background: Rectangle { radius: Theme.radiusControl; color: Theme.fillField }
+        text: form.draft.name !== undefined ? form.draft.name : ""
+        onTextEdited: form.edit({ name: text })
+        // The form opens ready to type the name.
+        onVisibleChanged: if (visible) forceActiveFocus()
+    }
+    Text {
+        objectName: "nameProblem"
+        visible: text !== ""
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: form.nameProblem
+        color: Theme.tint(Theme.orange, 0.9)
+        font.pixelSize: Theme.captionSize
+    }
+    Flow {
+        width: parent.width
+        spacing: 4
+        Repeater {
+            model: form.icons
+            delegate: AbstractButton {
+                id: iconButton
+                required property string modelData
+                objectName: "icon-" + modelData
+                width: 26
+                height: 22
+                onClicked: form.edit({ icon: modelData })
+                background: Rectangle {
+                    radius: 5
+                    color: form.draft.icon === iconButton.modelData ? Qt.rgba(1, 1, 1, 0.25) : Theme.fillSurface
+                }
+                contentItem: SymbolIcon {
+                    name: iconButton.modelData
+                    size: 11
+                    color: Theme.text
+                }
+            }
+        }
+    }
+    Row {
+        spacing: Theme.spacingMedium
+        Repeater {
+            model: form.colors
+            delegate: AbstractButton {
+                id: colorButton
+                required property string modelData
+                objectName: "color-" + modelData
+                width: 14
+                height: 14
+                onClicked: form.edit({ color: modelData })
+                background: Rectangle {
+                    radius: 7
+                    color: HexColor.parse(colorButton.modelData)
+                    border.width: form.draft.color === colorButton.modelData ? 2 : 0
+                    border.color: Theme.text
+                }
+            }
+        }
+    }
+    Row {
+        spacing: 4
+        Caption {
+            width: 40
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Days"
+        }
+        Repeater {
+            model: 7
+            delegate: AbstractButton {
+                id: dayButton
+                required property int index
+                readonly property bool on: String(form.draft.schedule).charAt(index) === "1"
+                objectName: "day-" + index
+                width: 24
+                height: 22
+                onClicked: form.toggleDay(index)
+                background: Rectangle {
+                    radius: 5
+                    color: dayButton.on ? Theme.fillSolid : Theme.fillField
+                }
+                contentItem: Text {
+                    text: form.dayLetters[dayButton.index]
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.captionSize
+                    font.weight: Font.Medium
+                    color: dayButton.on ? Theme.textOnLight : Theme.textSecondary
+                }
+            }
+        }
+        NotchButton {
+            objectName: "allDays"
+            role: "secondary"
+            topPadding: 3
+            bottomPadding: 3
+            text: "All"
+            onClicked: form.edit({ schedule: "1111111" })
+        }
+    }
+    Row {
+        spacing: Theme.spacingMedium
+        Caption {
+            width: 40
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Type"
+        }
+        NotchSegmentedPicker {
+            objectName: "kindPicker"
+            anchors.verticalCenter: parent.verticalCenter
+            options: form.kinds
+            selection: form.draft.kind
+            onActivated: (kind) => form.edit({ kind: kind })
+        }
+        NotchStepper {
+            objectName: "countStepper"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: form.draft.kind === "count"
+            value: form.draft.target !== undefined ? form.draft.target : 1
+            from: 1
+            to: 50
+            text: value + " per day"
+            onPicked: (target) => form.edit({ target: target })
+        }
+    }
+    Row {
+        visible: form.linked
+        spacing: Theme.spacingMedium
+        Caption {
+            width: 40
+            anchors.verticalCenter: parent.verticalCenter
+            text: "From"
+        }
+        NotchMenuPicker {
+            objectName: "sourcePicker"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150
+            options: form.store ? form.store.sources : []
+            selection: form.draft.source
+            onPicked: (source) => form.edit({ source: source })
+        }
+        NotchMenuPicker {
+            objectName: "categoryPicker"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: form.source.takesSubject
+            width: 120
+            options: form.categoryOptions(form.source.subjects || [])
+            selection: form.draft.sourceCategoryId
+            onPicked: (id) => form.edit({ sourceCategoryId: id })
+        }
+        Caption {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: form.source.goalNote !== ""
+            color: Theme.textTertiary
+            text: form.source.goalNote
+        }
+        NotchStepper {
+            objectName: "linkedStepper"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !form.source.ownGoal
+            value: form.draft.target !== undefined ? form.draft.target : 1
+            from: 1
+            to: 600
+            text: value + (form.source.unit !== "" ? " " + form.source.unit : "")
+            onPicked: (target) => form.edit({ target: target })
+        }
+    }
+    Row {
+        spacing: Theme.spacingMedium
+        NotchSwitch {
+            objectName: "remindSwitch"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Remind at"
+            checked: form.draft.reminderOn === true
+            onToggled: {
+                form.edit({ reminderOn: checked })
+                checked = Qt.binding(() => form.draft.reminderOn === true)
+            }
+        }
+        NotchMenuPicker {
+            objectName: "hourPicker"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 46
+            enabled: form.draft.reminderOn === true
+            readonly property int minutes: form.draft.reminderMinutes !== undefined ? form.draft.reminderMinutes : 540
+            options: Array.from({ length: 24 }, (_, hour) => ({ value: hour, label: form.pad(hour) }))
+            selection: Math.floor(minutes / 60)
+            onPicked: (hour) => form.edit({ reminderMinutes: hour * 60 + minutes % 60 })
+        }
+        NotchMenuPicker {
+            objectName: "minutePicker"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 46
+            enabled: form.draft.reminderOn === true
+            readonly property int minutes: form.draft.reminderMinutes !== undefined ? form.draft.reminderMinutes : 540
+            // Every five minutes, and the minute already set.
+            options: Array.from({ length: 60 }, (_, minute) => minute)
+                .filter(minute => minute % 5 === 0 || minute === minutes % 60)
+                .map(minute => ({ value: minute, label: form.pad(minute) }))
+            selection: minutes % 60
+            onPicked: (minute) => form.edit({ reminderMinutes: Math.floor(minutes / 60) * 60 + minute })
+        }
+    }
+    Row {
+        spacing: Theme.spacingMedium
+        NotchButton {
+            objectName: "cancelForm"
+            role: "secondary"
+            text: "Cancel"
+            onClicked: form.closed()
+        }
+        NotchButton {
+            objectName: "saveForm"
+            role: "primary"
+            // Says what is missing while the habit cannot be saved.
+            text: form.draftProblem !== "" ? form.draftProblem : "Save"
+            enabled: form.draftProblem === ""
+            onClicked: form.commit()
+        }
+    }
+}

@@ -1,0 +1,196 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vantrel
+import Vantrel.Features
+
+// One of today's habits: its check button (a ring for a count under way),
+// icon, name, progress and streak; a click selects it, a right-click offers
+// the rest.
+Rectangle {
+    id: row
+    required property var model
+    required property HabitsStore store
+    readonly property var habit: model
+    readonly property bool linked: habit.kind === "linked"
+    readonly property color tint: HexColor.parse(habit.color)
+    readonly property bool selected: row.store !== null && row.store.selectedHabitId === habit.id
+    objectName: "habitRow-" + habit.name
+    height: content.implicitHeight
+    radius: 8
+    color: selected ? Theme.tint(tint, 0.18) : Theme.fillRow
+    // Done rows are dimmed by their marks and name; their
+    // text stays readable.
+    readonly property real markOpacity: habit.done ? 0.55 : 1
+    signal editRequested(real id)
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton)
+                menu.popup()
+            else
+                row.store.select(row.habit.id)
+        }
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: Theme.spacingWide
+
+        AbstractButton {
+            id: check
+            objectName: "check"
+            // A hit area larger than the 15-point face.
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            Layout.leftMargin: -4
+            Layout.rightMargin: -4
+            enabled: !row.linked
+            opacity: row.markOpacity
+            hoverEnabled: true
+            ToolTip.visible: hovered
+            ToolTip.text: row.linked ? "Completes automatically" : "Mark done"
+            ToolTip.delay: 500
+            onClicked: row.store.toggleHabit(row.habit.id)
+            HoverHandler {
+                cursorShape: check.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+            background: null
+            contentItem: Item {
+                Rectangle {
+                    objectName: "doneFace"
+                    anchors.centerIn: parent
+                    width: 15
+                    height: 15
+                    radius: 7.5
+                    visible: row.habit.done
+                    color: row.tint
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        name: "checkmark"
+                        size: 8
+                        color: Theme.textOnLight
+                    }
+                }
+                HabitsArc {
+                    objectName: "partialFace"
+                    anchors.centerIn: parent
+                    width: 15
+                    height: 15
+                    visible: !row.habit.done && row.habit.kind === "count" && row.habit.count >= 1
+                    trackColor: Theme.tint(row.tint, 0.3)
+                    arcColor: row.tint
+                    fraction: row.habit.count / Math.max(row.habit.target, 1)
+                    Text {
+                        anchors.centerIn: parent
+                        text: row.habit.count
+                        color: Theme.text
+                        font.pixelSize: 7
+                        font.weight: Font.DemiBold
+                    }
+                }
+                Rectangle {
+                    objectName: "emptyFace"
+                    anchors.centerIn: parent
+                    width: 15
+                    height: 15
+                    radius: 7.5
+                    visible: !row.habit.done && !(row.habit.kind === "count" && row.habit.count >= 1)
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: Qt.rgba(1, 1, 1, row.linked ? 0.15 : 0.35)
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        visible: row.linked
+                        name: "bolt.fill"
+                        size: 7
+                        color: Qt.rgba(1, 1, 1, 0.35)
+                    }
+                }
+            }
+        }
+        SymbolIcon {
+            Layout.preferredWidth: 16
+            opacity: row.markOpacity
+            name: row.habit.icon
+            size: 11
+            color: row.tint
+        }
+        Column {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            spacing: 1
+            Text {
+                objectName: "name"
+                width: parent.width
+                text: ShortText.line(row.habit.name)
+                elide: Text.ElideRight
+                color: row.habit.done ? Theme.textIdle : Theme.text
+                font.pixelSize: Theme.bodySize
+                font.weight: Font.Medium
+            }
+            Text {
+                objectName: "detail"
+                visible: text !== ""
+                text: row.habit.detail
+                color: Theme.textTertiary
+                font.pixelSize: 10
+            }
+        }
+        Text {
+            objectName: "skipped"
+            visible: row.habit.skipped
+            text: "skipped"
+            color: Theme.textTertiary
+            font.pixelSize: 10
+        }
+        Row {
+            objectName: "streak"
+            visible: !row.habit.skipped && row.habit.streak >= 1
+            spacing: 2
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "flame.fill"
+                size: 10
+                color: Theme.tint(Theme.orange, 0.8)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.habit.streak
+                color: Theme.tint(Theme.orange, 0.8)
+                font.pixelSize: Theme.captionSize
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "habitMenu"
+        MenuItem {
+            text: "Mark for yesterday"
+            visible: !row.linked
+            height: visible ? implicitHeight : 0
+            onTriggered: row.store.markHabitYesterday(row.habit.id)
+        }
+        MenuItem {
+            text: "Skip today"
+            onTriggered: row.store.skipHabit(row.habit.id)
+        }
+        MenuItem {
+            text: "Edit…"
+            onTriggered: row.editRequested(row.habit.id)
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: "Archive"
+            onTriggered: row.store.archiveHabit(row.habit.id)
+        }
+    }
+}
