@@ -6,6 +6,7 @@
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/NotchPanel.h"
+#include "feature/IdleService.h"
 #include "features/hydration/HydrationStore.h"
 #include "features/hydration/HydrationFeature.h"
 #include "panel/NotchCoordinator.h"
@@ -38,7 +39,7 @@ class HydrationViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier, idle);
+        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier, idleService);
         tab = vantrel::test::featureTab<vantrel::HydrationFeature>(store.get());
         showPanel({tab.get()}, "hydration");
         openAndWaitFor("glass");
@@ -65,6 +66,7 @@ protected:
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     std::unique_ptr<HydrationStore> store;
     std::unique_ptr<vantrel::NotchTab> tab;
 };
@@ -328,7 +330,7 @@ TEST_F(HydrationViewTest, SettingsControlsChangeTheStore)
 
 TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
 {
-    HydrationStore elsewhere(*db, defaults, clock, day, notifier, idle);
+    HydrationStore elsewhere(*db, defaults, clock, day, notifier, idleService);
     elsewhere.log(400);
     coordinator->setOpen(false);
     ASSERT_EVENTUALLY(find("glass") == nullptr);
