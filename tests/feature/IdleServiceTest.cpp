@@ -45,8 +45,9 @@ TEST_F(IdleServiceTest, ListenersShareOneSampleAtTheFinestIntervalAndAskersShare
     EXPECT_EQ(service.secondsSinceLastInput(), 0) << "asked at the moment of a tick: that tick's sample";
     EXPECT_EQ(idle.reads, 2);
     clock.advance(5s);
-    EXPECT_EQ(service.secondsSinceLastInput(), 42);
-    EXPECT_EQ(service.now().lastInput(), clock.now().addSecs(-42));
+    const IdleService::Sample asked = service.now();
+    EXPECT_EQ(asked.seconds, 42);
+    EXPECT_EQ(asked.lastInput(), clock.now().addSecs(-42));
     EXPECT_EQ(idle.reads, 3);
 
     idle.seconds = -3; // a monitor that misreads the clock is never "negative idle"

@@ -2,6 +2,7 @@
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
 #include "Eventually.h"
+#include "Items.h"
 #include "PanelHarness.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
@@ -176,7 +177,7 @@ TEST_F(HydrationViewTest, EveryAmountFollowsTheOuncesSwitch)
     // Today's drinks are listed in ounces too.
     click(find("segment-Today (3)"));
     QStringList amounts;
-    for (QQuickItem* drink : findVisible("drinkAmount"))
+    for (QQuickItem* drink : vantrel::test::inReadingOrder(findVisible("drinkAmount")))
         amounts << drink->property("text").toString();
     EXPECT_EQ(amounts, (QStringList{"8 oz", "8 oz", "16 oz"}));
 
@@ -202,7 +203,7 @@ TEST_F(HydrationViewTest, AnyOfTodaysDrinksCanBeRemovedFromTheList)
     click(find("segment-Today (2)"));
     EXPECT_FALSE(find("weekChart")->isVisible());
     ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
-    QQuickItem* older = findVisible("drink").value(1);
+    QQuickItem* older = vantrel::test::inReadingOrder(findVisible("drink")).value(1);
     EXPECT_EQ(text("drinkAmount", older), "250 ml");
     click(find("removeDrink", older));
     EXPECT_EQ(store->todayML(), 500);
@@ -216,7 +217,7 @@ TEST_F(HydrationViewTest, AnyOfTodaysDrinksCanBeRemovedFromTheList)
     EXPECT_FALSE(find("removed")->isVisible());
     ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
 
-    click(find("removeDrink", findVisible("drink").value(0)));
+    click(find("removeDrink", vantrel::test::inReadingOrder(findVisible("drink")).value(0)));
     clock.advance(10s);
     EXPECT_FALSE(find("removed")->isVisible()) << "the way back closes after ten seconds";
     EXPECT_EQ(store->todayML(), 250);

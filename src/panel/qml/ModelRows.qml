@@ -10,7 +10,9 @@ Instantiator {
     readonly property var rows: {
         const out = []
         for (let i = 0; i < source.count; ++i) {
-            const row = source.objectAt(i) as ModelRow
+            // Read untyped: cast to a type declared in this file, the rows
+            // come out null (Qt 6.4).
+            const row = source.objectAt(i)
             if (!row)
                 continue
             const values = {}
@@ -21,8 +23,7 @@ Instantiator {
         return out
     }
 
-    component ModelRow: QtObject {
+    delegate: QtObject {
         required property var model
     }
-    delegate: ModelRow {}
 }
