@@ -5,8 +5,6 @@
 #include "storage/Database.h"
 #include "storage/SqlValue.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace vantrel {
