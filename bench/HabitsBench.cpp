@@ -5,6 +5,7 @@
 #include "HeavyUse.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
+#include "feature/IdleService.h"
 #include "features/habits/HabitsStore.h"
 #include "features/hydration/HydrationFeature.h"
 #include "features/timers/TimersFeature.h"
@@ -41,7 +42,8 @@ void BM_RefreshFiftyHabitsFiveYears(benchmark::State& state)
 
     vantrel::DayClock day(clock);
     vantrel::test::FakeIdleMonitor idle;
-    vantrel::HydrationStore hydration(*db, defaults, clock, day, notifier, idle);
+    vantrel::IdleService idleService{clock, idle};
+    vantrel::HydrationStore hydration(*db, defaults, clock, day, notifier, idleService);
     vantrel::TimerEngine timers(*db, defaults, clock, notifier, sound);
     vantrel::DailyValues values;
     for (const auto& value : vantrel::test::featureOver<vantrel::HydrationFeature>(&hydration)->dailyValues())

@@ -4,6 +4,7 @@
 #include "HeavyUse.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
+#include "feature/IdleService.h"
 #include "features/projects/ProjectsStore.h"
 #include "platform/DayClock.h"
 #include "platform/SessionState.h"
@@ -23,7 +24,7 @@ struct TenYears {
         db = vantrel::test::openDatabase(dir.path(), clock);
         db->write([&](SQLite::Database& c) { vantrel::bench::fillProjects(c, clock.now().addDays(-3650), 3650); });
         day = std::make_unique<vantrel::DayClock>(clock);
-        store = std::make_unique<vantrel::ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
+        store = std::make_unique<vantrel::ProjectsStore>(*db, clock, *day, defaults, notifier, idleService, session);
     }
 
     vantrel::SystemLog::Capture quiet;
@@ -32,6 +33,7 @@ struct TenYears {
     vantrel::test::MemoryDefaults defaults;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::DayClock> day;

@@ -3,6 +3,7 @@
 #include "FakeWorkspace.h"
 #include "HeavyUse.h"
 #include "ManualClock.h"
+#include "feature/IdleService.h"
 #include "features/screentime/ScreenTimeStore.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/IdleMonitor.h"
@@ -28,7 +29,7 @@ struct Year {
             vantrel::bench::fillScreenTime(c, clock.now().addDays(-days + 1).addSecs(-6 * 3600), days);
         });
         workspace.frontmost = vantrel::RunningApplication{"org.example.App3", "App 3", false};
-        tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idle, session);
+        tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idleService, session);
         tracker->start();
         clock.advance(std::chrono::seconds(20));
     }
@@ -38,6 +39,7 @@ struct Year {
     vantrel::test::ManualClock clock{QDateTime(QDate(2025, 3, 12), QTime(18, 0), Qt::UTC)};
     vantrel::test::FakeWorkspace workspace;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
     std::unique_ptr<vantrel::UsageTracker> tracker;

@@ -37,7 +37,7 @@ AppDelegate::AppDelegate(Database& db, Services services, QObject* parent)
 
 AppDelegate::AppDelegate(Database& db, Services services, FeatureHost::Features features, QObject* parent)
     : QObject(parent), db_(db), defaults_(services.defaults), clock_(services.clock), loginItem_(services.loginItem),
-      notifier_(services.notifier), features_(std::make_unique<FeatureHost>(std::move(features))),
+      notifier_(services.notifier), idle_(services.clock, services.idleMonitor), features_(std::make_unique<FeatureHost>(std::move(features))),
       engine_(std::make_unique<QQmlEngine>())
 {
     globalShortcut_ = services.globalShortcut ? services.globalShortcut : new NoGlobalShortcut(this);
@@ -49,7 +49,7 @@ AppDelegate::AppDelegate(Database& db, Services services, FeatureHost::Features 
                                           defaults_,
                                           notifier_,
                                           services.sound,
-                                          services.idleMonitor,
+                                          idle_,
                                           services.workspace,
                                           services.pasteboard,
                                           *dayClock_,

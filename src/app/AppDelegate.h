@@ -2,6 +2,7 @@
 
 #include "app/NotchPanel.h"
 #include "feature/FeatureHost.h"
+#include "feature/IdleService.h"
 #include "panel/NotchGeometry.h"
 #include "platform/AudioOutput.h"
 #include "panel/DataTransferActions.h"
@@ -143,6 +144,8 @@ private:
     DayClock* dayClock_ = nullptr;
     SessionState* session_ = nullptr;
     NoAudioOutput noAudio_;
+    // One sampling of idle time for every tool; outlives their stores.
+    IdleService idle_;
     // Before the engine, so the views go before the stores they show.
     std::unique_ptr<FeatureHost> features_;
     std::unique_ptr<QQmlEngine> engine_;

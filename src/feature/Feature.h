@@ -23,7 +23,7 @@ class Database;
 class DatabaseMigrator;
 class DayClock;
 class Defaults;
-class IdleMonitor;
+class IdleService;
 class NotchTab;
 class Pasteboard;
 class SessionState;
@@ -38,7 +38,8 @@ struct FeatureServices {
     Defaults& defaults;
     Notifier& notifier;
     Sound& sound;
-    IdleMonitor& idleMonitor;
+    // How long the person has been away from the input; one sampling for all.
+    IdleService& idle;
     // The frontmost application and application icons.
     Workspace& workspace;
     Pasteboard& pasteboard;

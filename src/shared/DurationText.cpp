@@ -19,4 +19,27 @@ QString durationText(qint64 seconds)
     return minutesText(std::max<qint64>(seconds, 0) / 60);
 }
 
+QString compactDurationText(qint64 seconds, MinuteDigits minutes)
+{
+    if (seconds < 60)
+        return QString::number(seconds) + u's';
+    if (seconds < 3600)
+        return QString::number(seconds / 60) + u'm';
+    const qint64 past = seconds % 3600 / 60;
+    return QStringLiteral("%1h %2m").arg(seconds / 3600).arg(past, minutes == MinuteDigits::Two ? 2 : 0, 10, QLatin1Char('0'));
+}
+
+QString clockText(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    if (seconds < 3600)
+        return QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60);
+    return QString::asprintf("%lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+QString minutesAndSecondsText(qint64 seconds)
+{
+    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "MemoryDefaults.h"
 #include "TestDatabase.h"
 #include "feature/FeatureHost.h"
+#include "feature/IdleService.h"
 #include "panel/NotchTab.h"
 #include "platform/AudioOutput.h"
 #include "platform/DayClock.h"
@@ -79,6 +80,7 @@ struct Services {
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::test::FakeWorkspace workspace;
     vantrel::test::FakePasteboard pasteboard;
     vantrel::DayClock day{clock};
@@ -98,7 +100,7 @@ struct Hosted {
     void makeStores()
     {
         host->makeStores({*services.db, services.clock, services.defaults, services.notifier, services.sound,
-                          services.idle, services.workspace, services.pasteboard, services.day, services.session,
+                          services.idleService, services.workspace, services.pasteboard, services.day, services.session,
                           host->dailyValues(), {}, services.audio});
     }
     Recording& feature(const QString& id) { return static_cast<Recording&>(*host->feature(id)); }

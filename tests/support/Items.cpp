@@ -1,5 +1,7 @@
 #include "Items.h"
 
+#include <algorithm>
+
 namespace vantrel::test {
 
 QQuickItem* findItem(QQuickItem* from, const std::function<bool(QQuickItem*)>& match)
@@ -22,6 +24,15 @@ QList<QQuickItem*> findItems(QQuickItem* from, const std::function<bool(QQuickIt
         found << findItems(child, match);
     }
     return found;
+}
+
+QList<QQuickItem*> inReadingOrder(QList<QQuickItem*> items)
+{
+    std::stable_sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+        const QPointF pa = a->mapToScene({0, 0}), pb = b->mapToScene({0, 0});
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return items;
 }
 
 } // namespace vantrel::test

@@ -13,6 +13,11 @@ namespace vantrel::test {
 QQuickItem* findItem(QQuickItem* from, const std::function<bool(QQuickItem*)>& match);
 QList<QQuickItem*> findItems(QQuickItem* from, const std::function<bool(QQuickItem*)>& match);
 
+// The items as a person reads them: top to bottom, then left to right. A
+// list updated in place keeps a row added later after the others among its
+// children, wherever it shows.
+QList<QQuickItem*> inReadingOrder(QList<QQuickItem*> items);
+
 // By object name.
 inline QQuickItem* findItem(QQuickItem* from, const QString& name)
 {

@@ -50,8 +50,20 @@ BreatheEngine::BreatheEngine(Database& db, Defaults& defaults, Clock& clock, Day
       haptics_(defaults.boolValue(key(kHaptics)).value_or(true)),
       voice_(BreatheAudio::voiceNamed(defaults.stringValue(key(kVoice)).value_or(QString()))
                  .value_or(BreatheAudio::Voice::lessac)),
-      audio_(output, std::move(voiceFolders)), lastTick_(clock.awake()), sessionStart_(clock.now())
+      audio_(output, std::move(voiceFolders)), lastTick_(clock.awake()), sessionStart_(clock.now()),
+      patternRows_([](const BreathePattern& p) { return p.id; },
+                   {{"patternId", [](const BreathePattern& p) { return QVariant(p.id); }},
+                    {"name", [](const BreathePattern& p) { return QVariant(p.name); }},
+                    {"benefit", [](const BreathePattern& p) { return QVariant(p.benefit); }},
+                    {"rhythm", [](const BreathePattern& p) { return QVariant(p.rhythm()); }},
+                    {"moodTitle", [](const BreathePattern& p) { return QVariant(BreathePattern::moodTitle(p.mood)); }},
+                    {"moodColor", [](const BreathePattern& p) { return QVariant(BreathePattern::moodColor(p.mood)); }}}),
+      voiceRows_([](BreatheAudio::Voice v) { return BreatheAudio::voiceName(v); },
+                 {{"value", [](BreatheAudio::Voice v) { return QVariant(BreatheAudio::voiceName(v)); }},
+                  {"label", [](BreatheAudio::Voice v) { return QVariant(BreatheAudio::voiceTitle(v)); }}})
 {
+    patternRows_.setRows(QList<BreathePattern>(BreathePattern::all().cbegin(), BreathePattern::all().cend()));
+    voiceRows_.setRows(QList<BreatheAudio::Voice>(BreatheAudio::voices().cbegin(), BreatheAudio::voices().cend()));
     writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral("save the breathing session"),
                     [](SQLite::Database& c, const QJsonObject& v) {
                         SQLite::Statement insert(
@@ -186,34 +198,12 @@ double BreatheEngine::sessionProgress() const
 QString BreatheEngine::summary() const
 {
     const qint64 s = elapsedMs_ / 1000;
-    return QStringLiteral("%1 min %2 s · %3 breaths").arg(s / 60).arg(s % 60).arg(breaths_);
+    return QStringLiteral("%1 · %2 breaths").arg(minutesAndSecondsText(s)).arg(breaths_);
 }
 
 QString BreatheEngine::statsCaption() const
 {
     return QStringLiteral("today %1 · this week %2").arg(durationText(todaySeconds_), durationText(weekSeconds_));
-}
-
-QVariantList BreatheEngine::patterns() const
-{
-    QVariantList list;
-    for (const BreathePattern& p : BreathePattern::all())
-        list << QVariantMap{{QStringLiteral("id"), p.id},
-                            {QStringLiteral("name"), p.name},
-                            {QStringLiteral("benefit"), p.benefit},
-                            {QStringLiteral("rhythm"), p.rhythm()},
-                            {QStringLiteral("moodTitle"), BreathePattern::moodTitle(p.mood)},
-                            {QStringLiteral("color"), BreathePattern::moodColor(p.mood)}};
-    return list;
-}
-
-QVariantList BreatheEngine::voices() const
-{
-    QVariantList list;
-    for (BreatheAudio::Voice v : BreatheAudio::voices())
-        list << QVariantMap{{QStringLiteral("value"), BreatheAudio::voiceName(v)},
-                            {QStringLiteral("label"), BreatheAudio::voiceTitle(v)}};
-    return list;
 }
 
 // --- the session --------------------------------------------------------------

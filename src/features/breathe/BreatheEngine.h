@@ -1,6 +1,8 @@
 #pragma once
 
 #include "features/breathe/BreatheAudio.h"
+#include "features/breathe/BreathePattern.h"
+#include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
@@ -8,7 +10,6 @@
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -62,10 +63,10 @@ class BreatheEngine : public QObject {
     // Why the cues are not heard ("The voice can't be heard: no audio output
     // device"); empty while they are, or while the session is silent.
     Q_PROPERTY(QString audioProblem READ audioProblem NOTIFY audioProblemChanged)
-    // [{id, name, benefit, rhythm, moodTitle, color}] in catalogue order
-    Q_PROPERTY(QVariantList patterns READ patterns CONSTANT)
-    // [{value, label}], as the menu picker takes them
-    Q_PROPERTY(QVariantList voices READ voices CONSTANT)
+    // Rows of {patternId, name, benefit, rhythm, moodTitle, moodColor} in catalogue order.
+    Q_PROPERTY(vantrel::RowListModel* patterns READ patternsModel CONSTANT)
+    // Rows of {value, label}, as the menu picker takes them.
+    Q_PROPERTY(vantrel::RowListModel* voices READ voicesModel CONSTANT)
 
 public:
     enum class State { Idle, Running, Paused, Finished };
@@ -120,8 +121,8 @@ public:
     int weekSeconds() const { return weekSeconds_; }
     QString statsCaption() const;
     const QString& audioProblem() const { return audio_.problem(); }
-    QVariantList patterns() const;
-    QVariantList voices() const;
+    RowListModel* patternsModel() { return &patternRows_; }
+    RowListModel* voicesModel() { return &voiceRows_; }
 
     void start(std::optional<QString> patternID, std::optional<int> minutes);
     Q_INVOKABLE void start() { start(std::nullopt, std::nullopt); }
@@ -191,6 +192,8 @@ private:
     // a pause, a busy machine's late tick as breathing.
     Clock::Duration lastTick_{0};
     QDateTime sessionStart_;
+    RowList<BreathePattern, QString> patternRows_;
+    RowList<BreatheAudio::Voice, QString> voiceRows_;
 };
 
 } // namespace vantrel

@@ -43,12 +43,17 @@ Item {
             width: 330
             spacing: Theme.spacingSmall
             Repeater {
-                model: view.engine ? view.engine.patterns : []
+                model: view.engine ? view.engine.patterns : null
                 delegate: Rectangle {
                     id: card
-                    required property var modelData
-                    objectName: "pattern_" + modelData.id
-                    readonly property bool selected: view.engine.patternID === modelData.id
+                    required property string patternId
+                    required property string name
+                    required property string benefit
+                    required property string rhythm
+                    required property string moodTitle
+                    required property color moodColor
+                    objectName: "pattern_" + patternId
+                    readonly property bool selected: view.engine.patternID === patternId
                     width: 330
                     height: cardRow.implicitHeight + 12
                     radius: Theme.radiusControl
@@ -64,43 +69,43 @@ Item {
                             width: 8
                             height: 8
                             radius: 4
-                            color: card.modelData.color
+                            color: card.moodColor
                         }
                         Column {
-                            width: parent.width - 8 - moodTitle.width - 2 * parent.spacing
+                            width: parent.width - 8 - moodText.width - 2 * parent.spacing
                             spacing: 1
                             Row {
                                 spacing: Theme.spacingSmall
                                 Text {
-                                    text: card.modelData.name
+                                    text: card.name
                                     font.pixelSize: Theme.bodySize
                                     font.weight: Font.Medium
                                     color: Theme.text
                                 }
                                 TabularText {
                                     anchors.baseline: parent.children[0].baseline
-                                    text: card.modelData.rhythm
+                                    text: card.rhythm
                                     font: Qt.font({ pixelSize: Theme.captionSize })
                                     color: Theme.textTertiary
                                 }
                             }
                             Text {
-                                text: card.modelData.benefit
+                                text: card.benefit
                                 font.pixelSize: Theme.captionSize
                                 color: Theme.textSecondary
                             }
                         }
                         Text {
-                            id: moodTitle
+                            id: moodText
                             anchors.verticalCenter: parent.verticalCenter
-                            text: card.modelData.moodTitle
+                            text: card.moodTitle
                             font.pixelSize: 10
-                            color: Qt.rgba(card.modelData.color.r, card.modelData.color.g, card.modelData.color.b, 0.9)
+                            color: Qt.rgba(card.moodColor.r, card.moodColor.g, card.moodColor.b, 0.9)
                         }
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: view.engine.patternID = card.modelData.id
+                        onClicked: view.engine.patternID = card.patternId
                     }
                 }
             }
@@ -165,7 +170,7 @@ Item {
                     objectName: "voicePicker"
                     width: 150
                     anchors.verticalCenter: parent.verticalCenter
-                    options: view.engine ? view.engine.voices : []
+                    options: view.engine ? view.engine.voices : null
                     selection: view.engine ? view.engine.voice : ""
                     onPicked: (value) => {
                         view.engine.voice = value

@@ -17,9 +17,27 @@ bool within(double value, double low, double high)
     return value >= low && value <= high;
 }
 
+RowList<ProfileForm::Option, double>::Key optionKey()
+{
+    return [](const ProfileForm::Option& o) { return o.value; };
+}
+
+QList<RowList<ProfileForm::Option, double>::Role> optionRoles()
+{
+    return {{"value", [](const ProfileForm::Option& o) { return QVariant(o.value); }},
+            {"label", [](const ProfileForm::Option& o) { return QVariant(o.label); }}};
+}
+
 } // namespace
 
-ProfileForm::ProfileForm(QObject* parent) : QObject(parent) {}
+ProfileForm::ProfileForm(QObject* parent)
+    : QObject(parent), paceRows_(optionKey(), optionRoles()), activityRows_(optionKey(), optionRoles())
+{
+    paceRows_.setRows(paceOptions());
+    activityRows_.setRows(activityOptions());
+    // The pace's labels follow the unit.
+    connect(this, &ProfileForm::changed, this, [this] { paceRows_.setRows(paceOptions()); });
+}
 
 void ProfileForm::setStore(CaloriesStore* store)
 {
@@ -289,9 +307,9 @@ QString ProfileForm::hint() const
     return {};
 }
 
-QVariantList ProfileForm::paceOptions() const
+QList<ProfileForm::Option> ProfileForm::paceOptions() const
 {
-    QVariantList list;
+    QList<Option> list;
     for (const double kg : paceChoices) {
         QString label = QStringLiteral("Maintain");
         if (kg != 0) {
@@ -300,17 +318,16 @@ QVariantList ProfileForm::paceOptions() const
                                              : QString::asprintf(size == 0.5 ? "%.1f kg" : "%.2f kg", size);
             label = (kg < 0 ? QStringLiteral("Lose ") : QStringLiteral("Gain ")) + amount + QStringLiteral("/wk");
         }
-        list.append(QVariantMap{{QStringLiteral("value"), kg}, {QStringLiteral("label"), label}});
+        list.append({kg, label});
     }
     return list;
 }
 
-QVariantList ProfileForm::activityOptions()
+QList<ProfileForm::Option> ProfileForm::activityOptions()
 {
-    QVariantList list;
+    QList<Option> list;
     for (const auto& level : CaloriesStore::activityLevels)
-        list.append(QVariantMap{{QStringLiteral("value"), level.multiplier},
-                                {QStringLiteral("label"), QString::fromUtf8(level.label)}});
+        list.append({level.multiplier, QString::fromUtf8(level.label)});
     return list;
 }
 

@@ -2,11 +2,11 @@
 
 #include "features/calories/CalorieRecords.h"
 #include "features/calories/CaloriesStore.h"
+#include "panel/RowListModel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -47,11 +47,18 @@ class ProfileForm : public QObject {
     // The first field in the form's order that has a problem ("age",
     // "height", "weight", "goal"); empty when none has.
     Q_PROPERTY(QString firstProblem READ firstProblem NOTIFY changed)
-    Q_PROPERTY(QVariantList paceOptions READ paceOptions NOTIFY changed)       // [{value, label}]
-    Q_PROPERTY(QVariantList activityOptions READ activityOptions CONSTANT)    // [{value, label}]
+    // Rows of {value, label} for the menu pickers; the pace's labels in the unit shown.
+    Q_PROPERTY(vantrel::RowListModel* paceOptions READ paceOptionsModel CONSTANT)
+    Q_PROPERTY(vantrel::RowListModel* activityOptions READ activityOptionsModel CONSTANT)
 
 public:
     using Profile = calories::Profile;
+    // One choice of a menu: what it stores and what it says.
+    struct Option {
+        double value = 0;
+        QString label;
+        bool operator==(const Option&) const = default;
+    };
 
     explicit ProfileForm(QObject* parent = nullptr);
 
@@ -100,8 +107,10 @@ public:
     int budget() const;
     QString toGoal() const;
     QString hint() const;
-    QVariantList paceOptions() const;
-    static QVariantList activityOptions();
+    QList<Option> paceOptions() const;
+    static QList<Option> activityOptions();
+    RowListModel* paceOptionsModel() { return &paceRows_; }
+    RowListModel* activityOptionsModel() { return &activityRows_; }
 
     // Stores the preview; false when there is none.
     Q_INVOKABLE bool save();
@@ -149,6 +158,8 @@ private:
     WeightField goal_{QStringLiteral("70"), 70.0, QStringLiteral("70"), false};
     double activity_ = 1.375;
     double pace_ = -0.5;
+    RowList<Option, double> paceRows_;
+    RowList<Option, double> activityRows_;
 };
 
 } // namespace vantrel

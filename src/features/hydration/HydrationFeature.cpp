@@ -18,7 +18,7 @@ void HydrationFeature::migrations(DatabaseMigrator& migrator) const
 
 HydrationStore* HydrationFeature::createStore(const FeatureServices& s, QObject* parent)
 {
-    return new HydrationStore(s.database, s.defaults, s.clock, s.dayClock, s.notifier, s.idleMonitor,
+    return new HydrationStore(s.database, s.defaults, s.clock, s.dayClock, s.notifier, s.idle,
                               s.unsavedFolders, parent);
 }
 

@@ -1,8 +1,8 @@
 #include "features/hydration/HydrationStore.h"
 
+#include "feature/IdleService.h"
 #include "features/hydration/HydrationRecords.h"
 #include "platform/Defaults.h"
-#include "platform/IdleMonitor.h"
 #include "platform/Notifier.h"
 #include "platform/SystemLog.h"
 #include "platform/DayClock.h"
@@ -50,7 +50,7 @@ qint64 wholeSeconds(const QDateTime& from, const QDateTime& to)
 } // namespace
 
 HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
-                               IdleMonitor& idle, QStringList setAsideFolders, QObject* parent)
+                               IdleService& idle, QStringList setAsideFolders, QObject* parent)
     : QObject(parent), db_(db), defaults_(defaults), clock_(clock), notifier_(notifier), idle_(idle),
       writes_(db, clock, QStringLiteral("Hydration"), std::move(setAsideFolders)),
       goalML_(readInt(defaults, kGoal, 250, 20'000, 2500)),
@@ -58,7 +58,16 @@ HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, D
       reminderMinutes_(readInt(defaults, kInterval, 1, 24 * 60, 60)),
       quietStartHour_(readInt(defaults, kQuietStart, 0, 23, 8)), quietEndHour_(readInt(defaults, kQuietEnd, 1, 24, 22)),
       useOunces_(defaults.boolValue(QString::fromLatin1(kOunces)).value_or(false)),
-      remindersOn_(defaults.boolValue(QString::fromLatin1(kRemind)).value_or(true))
+      remindersOn_(defaults.boolValue(QString::fromLatin1(kRemind)).value_or(true)),
+      weekRows_([](const Day& d) { return d.date; },
+                {{"label", [](const Day& d) { return QVariant(d.label); }},
+                 {"ml", [](const Day& d) { return QVariant(d.ml); }},
+                 {"metGoal", [](const Day& d) { return QVariant(d.metGoal); }}}),
+      entryRows_([](const Entry& e) { return e.id; },
+                 {{"drinkId", [](const Entry& e) { return QVariant(double(e.id)); }},
+                  {"ml", [](const Entry& e) { return QVariant(e.ml); }},
+                  {"amount", [this](const Entry& e) { return QVariant(format(e.ml)); }},
+                  {"time", [](const Entry& e) { return QVariant(DateTimeText::clockTime(e.at)); }}})
 {
     writes_.addKind(QString::fromLatin1(waterRecord), QStringLiteral("save the water"),
                     [](SQLite::Database& c, const QJsonObject& values) {
@@ -133,6 +142,7 @@ void HydrationStore::setUseOunces(bool on)
     if (std::exchange(useOunces_, on) == on)
         return;
     defaults_.setValue(QString::fromLatin1(kOunces), on);
+    entryRows_.refreshRole("amount");
     Q_EMIT useOuncesChanged();
 }
 
@@ -198,8 +208,8 @@ void HydrationStore::refresh()
     std::vector<Day> week;
     for (int i = 0; i < 7; ++i) {
         const QDate day = today.addDays(i - 6);
-        week.push_back({locale.dayName(day.dayOfWeek(), QLocale::ShortFormat),
-                        static_cast<int>(std::clamp<qint64>(total(day), 0, INT_MAX))});
+        const int ml = static_cast<int>(std::clamp<qint64>(total(day), 0, INT_MAX));
+        week.push_back({day, locale.dayName(day.dayOfWeek(), QLocale::ShortFormat), ml, ml >= goalML_});
     }
 
     // An unfinished today neither extends nor breaks the streak.
@@ -217,6 +227,8 @@ void HydrationStore::refresh()
     lastLoggedAt_ = last;
     week_ = std::move(week);
     todayEntries_ = std::move(entries);
+    weekRows_.setRows(QList<Day>(week_.cbegin(), week_.cend()));
+    entryRows_.setRows(QList<Entry>(todayEntries_.cbegin(), todayEntries_.cend()));
     streak_ = streak;
     bestStreak_ = std::max(best, streak);
     Q_EMIT totalsChanged();
@@ -228,27 +240,6 @@ std::optional<QMap<QDate, qint64>> HydrationStore::millilitresPerDay(QDate first
                            "SELECT date(loggedAt, 'localtime') AS d, SUM(amountML) FROM hydrationLog\n"
                            "WHERE loggedAt >= ? AND loggedAt < ? GROUP BY d",
                            first, last);
-}
-
-QVariantList HydrationStore::weekList() const
-{
-    QVariantList list;
-    for (const Day& d : week_)
-        list.append(QVariantMap{{QStringLiteral("label"), d.label},
-                                {QStringLiteral("ml"), d.ml},
-                                {QStringLiteral("metGoal"), d.ml >= goalML_}});
-    return list;
-}
-
-QVariantList HydrationStore::todayEntries() const
-{
-    QVariantList list;
-    for (const Entry& e : todayEntries_)
-        list.append(QVariantMap{{QStringLiteral("id"), double(e.id)},
-                                {QStringLiteral("ml"), e.ml},
-                                {QStringLiteral("amount"), format(e.ml)},
-                                {QStringLiteral("time"), DateTimeText::clockTime(e.at)}});
-    return list;
 }
 
 QString HydrationStore::removedText() const

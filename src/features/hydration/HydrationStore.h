@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feature/FeatureCommand.h"
+#include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 #include "platform/Notifier.h"
@@ -9,7 +10,6 @@
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -20,7 +20,7 @@ namespace vantrel {
 class Database;
 class DayClock;
 class Defaults;
-class IdleMonitor;
+class IdleService;
 
 // Water drunk per day against a goal, streaks of goal-met days, and the
 // water reminder: a one-minute check that posts a notification when a
@@ -39,13 +39,14 @@ class HydrationStore : public QObject {
     Q_PROPERTY(bool remindersOn READ remindersOn WRITE setRemindersOn NOTIFY remindersOnChanged)
     // Derived by refresh().
     Q_PROPERTY(int todayML READ todayML NOTIFY totalsChanged)
-    Q_PROPERTY(QVariantList week READ weekList NOTIFY totalsChanged) // [{label, ml, metGoal}] oldest first
+    // The last seven days, oldest first: rows of {label, ml, metGoal}.
+    Q_PROPERTY(vantrel::RowListModel* week READ weekModel CONSTANT)
     Q_PROPERTY(int streak READ streak NOTIFY totalsChanged)
     Q_PROPERTY(int bestStreak READ bestStreak NOTIFY totalsChanged)
     Q_PROPERTY(bool reminderDue READ reminderDue NOTIFY reminderDueChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
-    // Today's drinks, newest first: [{id, ml, amount ("250 ml"), time ("9:14 AM")}].
-    Q_PROPERTY(QVariantList todayEntries READ todayEntries NOTIFY totalsChanged)
+    // Today's drinks, newest first: rows of {drinkId, ml, amount ("250 ml"), time ("9:14 AM")}.
+    Q_PROPERTY(vantrel::RowListModel* todayEntries READ todayEntriesModel CONSTANT)
     // A drink removed from the list can be put back for a while.
     Q_PROPERTY(bool canRestore READ canRestore NOTIFY removedChanged)
     // "Removed 250 ml from 9:14 AM"; empty when nothing can be put back.
@@ -64,9 +65,18 @@ class HydrationStore : public QObject {
 
 public:
     struct Day {
+        QDate date;
         QString label; // abbreviated weekday in the user's locale
         int ml = 0;
+        bool metGoal = false;
         bool operator==(const Day&) const = default;
+    };
+    // One drink of today's.
+    struct Entry {
+        qint64 id = 0;
+        int ml = 0;
+        QDateTime at;
+        bool operator==(const Entry&) const = default;
     };
 
     static constexpr Clock::Duration checkInterval{60'000};
@@ -78,9 +88,10 @@ public:
 
     // Today's figures move on when `day` says the day has changed.
     // setAsideFolders: where glasses that cannot be saved at quit are kept.
-    // A reminder waits while `idle` says the person is away.
+    // A reminder waits while `idle` says the person is away; it is asked
+    // only when a reminder would be posted.
     HydrationStore(Database& db, Defaults& defaults, Clock& clock, DayClock& day, Notifier& notifier,
-                   IdleMonitor& idle, QStringList setAsideFolders = {}, QObject* parent = nullptr);
+                   IdleService& idle, QStringList setAsideFolders = {}, QObject* parent = nullptr);
 
     StoreWrites& writes() { return writes_; }
 
@@ -102,12 +113,13 @@ public:
     int todayML() const { return todayML_; }
     std::optional<QDateTime> lastLoggedAt() const { return lastLoggedAt_; }
     const std::vector<Day>& week() const { return week_; }
-    QVariantList weekList() const;
+    RowListModel* weekModel() { return &weekRows_; }
     int streak() const { return streak_; }
     int bestStreak() const { return bestStreak_; }
     bool reminderDue() const { return reminderDue_; }
     bool canUndo() const { return canUndo_; }
-    QVariantList todayEntries() const;
+    const std::vector<Entry>& todayEntries() const { return todayEntries_; }
+    RowListModel* todayEntriesModel() { return &entryRows_; }
     bool canRestore() const { return removed_.has_value(); }
     QString removedText() const;
     QString unit() const;
@@ -191,17 +203,11 @@ private:
     void saveInt(const char* key, int value);
     CommandReply loggedReply(int ml);
 
-    struct Entry {
-        qint64 id = 0;
-        int ml = 0;
-        QDateTime at;
-    };
-
     Database& db_;
     Defaults& defaults_;
     Clock& clock_;
     Notifier& notifier_;
-    IdleMonitor& idle_;
+    IdleService& idle_;
     bool focusRunning_ = false;
     StoreWrites writes_;
 
@@ -217,6 +223,8 @@ private:
     std::optional<QDateTime> lastLoggedAt_;
     std::vector<Day> week_;
     std::vector<Entry> todayEntries_; // newest first
+    RowList<Day, QDate> weekRows_;
+    RowList<Entry> entryRows_;
     std::optional<Entry> removed_;
     TimerHandle restoreTimer_;
     int streak_ = 0;

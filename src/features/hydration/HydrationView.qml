@@ -226,7 +226,7 @@ Item {
                     objectName: "shownPicker"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    readonly property int count: view.store ? view.store.todayEntries.length : 0
+                    readonly property int count: view.store ? view.store.todayEntries.count : 0
                     options: [{ value: false, label: "Week" },
                               { value: true, label: count > 0 ? "Today (" + count + ")" : "Today" }]
                     selection: view.showDrinks
@@ -241,7 +241,12 @@ Item {
                 width: parent.width
                 height: middleHeight
                 readonly property real middleHeight: Math.max(60, parent.height - y - settings.height - parent.spacing)
-                readonly property var week: view.store ? view.store.week : []
+                readonly property var week: weekRows.rows
+                ModelRows {
+                    id: weekRows
+                    model: view.store ? view.store.week : null
+                    roles: ["label", "ml", "metGoal"]
+                }
                 // In the unit shown; fmt() makes the values follow the switch.
                 function amount(ml: real): real {
                     return view.fmt(ml) !== "" ? view.store.inUnit(ml) : 0
@@ -301,7 +306,7 @@ Item {
 
                 Text {
                     objectName: "noDrinks"
-                    visible: view.store !== null && view.store.todayEntries.length === 0
+                    visible: view.store !== null && view.store.todayEntries.count === 0
                     text: "Nothing logged today."
                     color: Theme.textSecondary
                     font.pixelSize: Theme.bodySize
@@ -314,11 +319,13 @@ Item {
                     clip: true
                     spacing: Theme.spacingHair
                     boundsBehavior: Flickable.StopAtBounds
-                    model: view.store ? view.store.todayEntries : []
+                    model: view.store ? view.store.todayEntries : null
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                     delegate: Rectangle {
                         id: drink
-                        required property var modelData
+                        required property real drinkId
+                        required property string time
+                        required property string amount
                         objectName: "drink"
                         width: ListView.view.width
                         height: removeDrink.height + 4
@@ -329,7 +336,7 @@ Item {
                             anchors.leftMargin: Theme.spacingMedium
                             anchors.verticalCenter: parent.verticalCenter
                             width: 80
-                            text: drink.modelData.time
+                            text: drink.time
                             color: Theme.textSecondary
                             font.pixelSize: Theme.bodySize
                         }
@@ -338,7 +345,7 @@ Item {
                             anchors.left: parent.left
                             anchors.leftMargin: Theme.spacingMedium + 80
                             anchors.verticalCenter: parent.verticalCenter
-                            text: drink.modelData.amount
+                            text: drink.amount
                             color: Theme.text
                             font.pixelSize: Theme.bodySize
                         }
@@ -357,13 +364,13 @@ Item {
                             ToolTip.visible: hovered
                             ToolTip.text: "Remove this drink"
                             ToolTip.delay: 500
-                            Accessible.name: "Remove " + drink.modelData.amount + " from " + drink.modelData.time
+                            Accessible.name: "Remove " + drink.amount + " from " + drink.time
                             contentItem: SymbolIcon {
                                 name: "xmark"
                                 size: 11
                                 color: Theme.text
                             }
-                            onClicked: view.store.removeEntry(drink.modelData.id)
+                            onClicked: view.store.removeEntry(drink.drinkId)
                         }
                     }
                 }

@@ -1,45 +1,55 @@
 #include "features/projects/ProjectsAwayWatch.h"
 
 #include "features/projects/ProjectsReport.h"
-#include "platform/IdleMonitor.h"
 #include "platform/SessionState.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
 namespace vantrel {
 
-ProjectsAwayWatch::ProjectsAwayWatch(Clock& clock, IdleMonitor& idle, SessionState& session, QObject* parent)
+ProjectsAwayWatch::ProjectsAwayWatch(Clock& clock, IdleService& idle, SessionState& session, QObject* parent)
     : QObject(parent), clock_(clock), idle_(idle), session_(session), presentSince_(clock.now())
 {
     connect(&session, &SessionState::awayChanged, this, &ProjectsAwayWatch::sessionAwayChanged);
 }
 
+void ProjectsAwayWatch::setThreshold(int minutes)
+{
+    const bool wasOn = threshold_ > 0;
+    threshold_ = minutes;
+    if (watching_ && wasOn != (minutes > 0))
+        listenForIdle();
+}
+
 void ProjectsAwayWatch::watch()
 {
     watching_ = true;
-    QPointer<ProjectsAwayWatch> self(this);
-    sampler_ = clock_.every(sampleInterval, [self] {
-        if (self)
-            self->sample();
-    });
+    listenForIdle();
+}
+
+void ProjectsAwayWatch::listenForIdle()
+{
+    // Sampling starts again from now, as the entry does; with no threshold
+    // idle time is of no use.
+    idleListener_.reset();
+    if (threshold_ > 0)
+        idleListener_ = idle_.listen({sampleInterval, 0, [this](const IdleService::Sample& s) { sample(s); }});
 }
 
 void ProjectsAwayWatch::stop()
 {
     watching_ = false;
-    sampler_.reset();
+    idleListener_.reset();
     awaySince_.reset();
 }
 
 // Idle is sampled only while an entry runs.
-void ProjectsAwayWatch::sample()
+void ProjectsAwayWatch::sample(const IdleService::Sample& sample)
 {
     if (!watching_ || threshold_ == 0 || session_.away())
         return;
-    const QDateTime now = clock_.now();
-    const QDateTime lastInput = now.addMSecs(-static_cast<qint64>(idle_.secondsSinceLastInput() * 1000));
+    const QDateTime now = sample.at;
+    const QDateTime lastInput = sample.lastInput();
     if (awaySince_) {
         if (lastInput > *awaySince_)
             returned(std::min(lastInput, now));

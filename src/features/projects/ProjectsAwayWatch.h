@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feature/IdleService.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 
 namespace vantrel {
 
-class IdleMonitor;
 class SessionState;
 
 // While an entry runs, notices the person being away: idle past the
@@ -22,11 +22,11 @@ class ProjectsAwayWatch : public QObject {
 public:
     static constexpr Clock::Duration sampleInterval{30'000};
 
-    ProjectsAwayWatch(Clock& clock, IdleMonitor& idle, SessionState& session, QObject* parent = nullptr);
+    ProjectsAwayWatch(Clock& clock, IdleService& idle, SessionState& session, QObject* parent = nullptr);
 
     // Minutes of absence that count as away; 0 never does.
     int threshold() const { return threshold_; }
-    void setThreshold(int minutes) { threshold_ = minutes; }
+    void setThreshold(int minutes);
 
     // Watching starts (again) or ends with the running entry.
     void watch();
@@ -40,14 +40,15 @@ Q_SIGNALS:
     void cameBack(const QDateTime& from, const QDateTime& to);
 
 private:
-    void sample();
+    void sample(const IdleService::Sample& sample);
+    void listenForIdle();
     void sessionAwayChanged(bool away);
     void returned(const QDateTime& at);
 
     Clock& clock_;
-    IdleMonitor& idle_;
+    IdleService& idle_;
     SessionState& session_;
-    TimerHandle sampler_;
+    IdleService::Listener idleListener_;
     bool watching_ = false;
     int threshold_ = 0;
     std::optional<QDateTime> awaySince_;

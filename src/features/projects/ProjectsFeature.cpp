@@ -19,7 +19,7 @@ void ProjectsFeature::migrations(DatabaseMigrator& migrator) const
 
 ProjectsStore* ProjectsFeature::createStore(const FeatureServices& s, QObject* parent)
 {
-    return new ProjectsStore(s.database, s.clock, s.dayClock, s.defaults, s.notifier, s.idleMonitor, s.session,
+    return new ProjectsStore(s.database, s.clock, s.dayClock, s.defaults, s.notifier, s.idle, s.session,
                              s.unsavedFolders, parent);
 }
 

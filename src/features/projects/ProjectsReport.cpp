@@ -99,19 +99,14 @@ QList<ProjectRow> projectRows(const QList<Project>& projects, const QList<Total>
 
 QString duration(qint64 seconds)
 {
-    if (seconds < 60)
-        return QString::number(seconds) + u's';
-    if (seconds < 3600)
-        return QString::number(seconds / 60) + u'm';
-    return QString::asprintf("%lldh %02lldm", seconds / 3600, (seconds % 3600) / 60);
+    return compactDurationText(seconds, MinuteDigits::Two);
 }
 
 QString statusLine(const QString& name, qint64 seconds)
 {
-    const qint64 minutes = seconds / 60;
-    const QString time = minutes < 60 ? QString::number(minutes) + u'm'
-                                      : QString::asprintf("%lldh %02lldm", minutes / 60, minutes % 60);
-    return name + u' ' + time;
+    // Whole minutes, the first one too, so the line does not change every second.
+    const qint64 minutes = std::max<qint64>(seconds / 60, 0);
+    return name + u' ' + (minutes == 0 ? QStringLiteral("0m") : compactDurationText(minutes * 60, MinuteDigits::Two));
 }
 
 QString awayLength(qint64 seconds)

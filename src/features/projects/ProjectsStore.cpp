@@ -49,7 +49,7 @@ const QStringList ProjectsStore::palette = {
 const QList<int> ProjectsStore::awayThresholds = {0, 5, 10, 15, 30};
 
 ProjectsStore::ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults& defaults, Notifier& notifier,
-                             IdleMonitor& idle, SessionState& session, QStringList setAsideFolders, QObject* parent)
+                             IdleService& idle, SessionState& session, QStringList setAsideFolders, QObject* parent)
     : QObject(parent), db_(db), clock_(clock), repository_(db),
       writes_(db, clock, QStringLiteral("Projects"), std::move(setAsideFolders)), defaults_(defaults),
       notifier_(notifier), away_(clock, idle, session),

@@ -22,7 +22,7 @@ namespace vantrel {
 class Database;
 class DayClock;
 class Defaults;
-class IdleMonitor;
+class IdleService;
 class Notifier;
 class SessionState;
 
@@ -94,7 +94,7 @@ public:
 
     // setAsideFolders: where time entries that cannot be saved at quit are kept.
     ProjectsStore(Database& db, Clock& clock, DayClock& day, Defaults& defaults, Notifier& notifier,
-                  IdleMonitor& idle, SessionState& session, QStringList setAsideFolders = {},
+                  IdleService& idle, SessionState& session, QStringList setAsideFolders = {},
                   QObject* parent = nullptr);
 
     StoreWrites& writes() { return writes_; }

@@ -23,7 +23,7 @@ ScreenTimeStore* ScreenTimeFeature::createStore(const FeatureServices& s, QObjec
     // The tracker runs whether or not the tab is ever opened; the store
     // owns it and reads its running stretch.
     auto* tracker =
-        new UsageTracker(s.database, s.clock, s.workspace, s.idleMonitor, s.session, s.unsavedFolders, nullptr);
+        new UsageTracker(s.database, s.clock, s.workspace, s.idle, s.session, s.unsavedFolders, nullptr);
     auto* store = new ScreenTimeStore(s.database, s.clock, *tracker, s.workspace, parent);
     tracker->setParent(store);
     return store;

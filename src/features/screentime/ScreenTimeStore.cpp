@@ -2,6 +2,7 @@
 
 #include "features/screentime/UsageTracker.h"
 #include "platform/Workspace.h"
+#include "shared/DurationText.h"
 #include "storage/Database.h"
 #include "storage/PerLocalDay.h"
 #include "storage/SqlValue.h"
@@ -24,7 +25,18 @@ const QString week = QStringLiteral("week");
 
 ScreenTimeStore::ScreenTimeStore(Database& db, Clock& clock, UsageTracker& tracker, Workspace& workspace,
                                  QObject* parent)
-    : QObject(parent), db_(db), clock_(clock), tracker_(tracker), workspace_(workspace)
+    : QObject(parent), db_(db), clock_(clock), tracker_(tracker), workspace_(workspace),
+      totalRows_([](const AppTotal& t) { return t.id; },
+                 {{"appId", [](const AppTotal& t) { return QVariant(t.id); }},
+                  {"name", [](const AppTotal& t) { return QVariant(t.name); }},
+                  {"seconds", [](const AppTotal& t) { return QVariant(double(t.seconds)); }},
+                  {"duration", [](const AppTotal& t) { return QVariant(duration(t.seconds)); }},
+                  {"icon", [](const AppTotal& t) { return QVariant(iconSource(t.id)); }}}),
+      bucketRows_([](const Bucket& b) { return b.id; },
+                  {{"bucketId", [](const Bucket& b) { return QVariant(b.id); }},
+                   {"label", [](const Bucket& b) { return QVariant(b.label); }},
+                   {"seconds", [](const Bucket& b) { return QVariant(double(b.seconds)); }},
+                   {"minutes", [](const Bucket& b) { return QVariant(b.seconds / 60.0); }}})
 {
     connect(&workspace_, &Workspace::unavailableReasonChanged, this, &ScreenTimeStore::unavailableReasonChanged);
     refresh();
@@ -127,30 +139,9 @@ void ScreenTimeStore::refresh()
     totals_ = std::move(totals);
     buckets_ = std::move(buckets);
     totalSeconds_ = sum;
+    totalRows_.setRows(QList<AppTotal>(totals_.cbegin(), totals_.cend()));
+    bucketRows_.setRows(QList<Bucket>(buckets_.cbegin(), buckets_.cend()));
     Q_EMIT refreshed();
-}
-
-QVariantList ScreenTimeStore::totalsList() const
-{
-    QVariantList list;
-    for (const AppTotal& t : totals_)
-        list.append(QVariantMap{{QStringLiteral("id"), t.id},
-                                {QStringLiteral("name"), t.name},
-                                {QStringLiteral("seconds"), double(t.seconds)},
-                                {QStringLiteral("duration"), duration(t.seconds)},
-                                {QStringLiteral("icon"), iconSource(t.id)}});
-    return list;
-}
-
-QVariantList ScreenTimeStore::bucketsList() const
-{
-    QVariantList list;
-    for (const Bucket& b : buckets_)
-        list.append(QVariantMap{{QStringLiteral("id"), b.id},
-                                {QStringLiteral("label"), b.label},
-                                {QStringLiteral("seconds"), double(b.seconds)},
-                                {QStringLiteral("minutes"), b.seconds / 60.0}});
-    return list;
 }
 
 QString ScreenTimeStore::selectedName() const
@@ -186,11 +177,7 @@ void ScreenTimeStore::viewHidden()
 
 QString ScreenTimeStore::duration(qint64 seconds)
 {
-    if (seconds < 60)
-        return QString::number(seconds) + QLatin1Char('s');
-    if (seconds < 3600)
-        return QString::number(seconds / 60) + QLatin1Char('m');
-    return QStringLiteral("%1h %2m").arg(seconds / 3600).arg(seconds % 3600 / 60);
+    return compactDurationText(seconds);
 }
 
 QImage ScreenTimeStore::icon(const QString& id)

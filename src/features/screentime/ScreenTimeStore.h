@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/RowListModel.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -7,7 +8,6 @@
 #include <QMap>
 #include <QImage>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -31,8 +31,10 @@ class ScreenTimeStore : public QObject {
     // The application the chart is restricted to; "" for none.
     Q_PROPERTY(QString selectedApp READ selectedApp WRITE setSelectedApp NOTIFY selectedAppChanged)
     // Derived by refresh().
-    Q_PROPERTY(QVariantList totals READ totalsList NOTIFY refreshed) // [{id, name, seconds, duration, icon}]
-    Q_PROPERTY(QVariantList buckets READ bucketsList NOTIFY refreshed) // [{id, label, seconds, minutes}]
+    // Rows of {appId, name, seconds, duration ("12m"), icon}, most time first.
+    Q_PROPERTY(vantrel::RowListModel* totals READ totalsModel CONSTANT)
+    // Rows of {bucketId (hour or day), label, seconds, minutes}, in time order.
+    Q_PROPERTY(vantrel::RowListModel* buckets READ bucketsModel CONSTANT)
     Q_PROPERTY(double totalSeconds READ totalSecondsValue NOTIFY refreshed)
     // The selected application's name while it is listed, else "".
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY refreshed)
@@ -74,8 +76,8 @@ public:
     const std::vector<AppTotal>& totals() const { return totals_; }
     const std::vector<Bucket>& buckets() const { return buckets_; }
     qint64 totalSeconds() const { return totalSeconds_; }
-    QVariantList totalsList() const;
-    QVariantList bucketsList() const;
+    RowListModel* totalsModel() { return &totalRows_; }
+    RowListModel* bucketsModel() { return &bucketRows_; }
     double totalSecondsValue() const { return double(totalSeconds_); }
     QString selectedName() const;
     QString unavailableReason() const;
@@ -111,6 +113,8 @@ private:
     QString selectedApp_;
     std::vector<AppTotal> totals_;
     std::vector<Bucket> buckets_;
+    RowList<AppTotal, QString> totalRows_;
+    RowList<Bucket, int> bucketRows_;
     qint64 totalSeconds_ = 0;
     QHash<QString, QImage> iconCache_;
     int viewsShown_ = 0;

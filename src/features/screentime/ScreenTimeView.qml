@@ -11,7 +11,7 @@ Item {
     property ScreenTimeStore store
     property NotchCoordinator coordinator
 
-    readonly property var totals: store ? store.totals : []
+    readonly property RowListModel totals: store ? store.totals : null
     readonly property real totalSeconds: store ? store.totalSeconds : 0
 
     // Figures move on every 15 seconds while the view is up, and only then.
@@ -62,7 +62,7 @@ Item {
 
             Text {
                 objectName: "emptyNote"
-                visible: view.totals.length === 0 && !(view.store && view.store.unavailableReason !== "")
+                visible: (!view.totals || view.totals.count === 0) && !(view.store && view.store.unavailableReason !== "")
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: "Nothing tracked yet. Use your computer and come back."
@@ -87,9 +87,13 @@ Item {
                         model: view.totals
                         delegate: Item {
                             id: row
-                            required property var modelData
-                            readonly property bool selected: view.store && view.store.selectedApp === modelData.id
-                            objectName: "app-" + modelData.id
+                            required property string appId
+                            required property string name
+                            required property real seconds
+                            required property string duration
+                            required property string icon
+                            readonly property bool selected: view.store && view.store.selectedApp === appId
+                            objectName: "app-" + appId
                             width: rows.width
                             height: content.implicitHeight + 10
 
@@ -100,7 +104,7 @@ Item {
                             }
                             Rectangle {
                                 objectName: "shareBar"
-                                width: view.totalSeconds >= 1 ? parent.width * row.modelData.seconds / view.totalSeconds : 0
+                                width: view.totalSeconds >= 1 ? parent.width * row.seconds / view.totalSeconds : 0
                                 height: parent.height
                                 radius: Theme.radiusRow
                                 color: Theme.fillHover
@@ -120,7 +124,7 @@ Item {
                                         id: icon
                                         objectName: "appIcon"
                                         anchors.fill: parent
-                                        source: row.modelData.icon
+                                        source: row.icon
                                         sourceSize.width: 36
                                         sourceSize.height: 36
                                         fillMode: Image.PreserveAspectFit
@@ -138,24 +142,24 @@ Item {
                                 Text {
                                     objectName: "appName"
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: content.width - 18 - seconds.implicitWidth - 2 * content.spacing
+                                    width: content.width - 18 - durationLabel.implicitWidth - 2 * content.spacing
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
-                                    text: ShortText.line(row.modelData.name)
+                                    text: ShortText.line(row.name)
                                     color: Theme.text
                                     font.pixelSize: Theme.bodySize
                                 }
                                 TabularText {
-                                    id: seconds
+                                    id: durationLabel
                                     objectName: "appDuration"
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: row.modelData.duration
+                                    text: row.duration
                                     color: Theme.textSoft
                                     font.pixelSize: Theme.bodySize
                                 }
                             }
                             TapHandler {
-                                onTapped: view.store.toggleSelected(row.modelData.id)
+                                onTapped: view.store.toggleSelected(row.appId)
                             }
                         }
                     }
@@ -180,7 +184,12 @@ Item {
                 objectName: "usageChart"
                 width: parent.width
                 height: Math.max(60, parent.height - y - (showing.visible ? showing.height + parent.spacing : 0))
-                readonly property var buckets: view.store ? view.store.buckets : []
+                readonly property var buckets: bucketRows.rows
+                ModelRows {
+                    id: bucketRows
+                    model: view.store ? view.store.buckets : null
+                    roles: ["label", "minutes"]
+                }
                 labels: buckets.map(b => b.label)
                 // About eight hour marks for today; every day of the week.
                 labelEvery: buckets.length > 7 ? 3 : 1

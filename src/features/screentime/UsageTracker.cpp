@@ -1,18 +1,15 @@
 #include "features/screentime/UsageTracker.h"
 
-#include "platform/IdleMonitor.h"
 #include "platform/SessionState.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 #include "storage/SqlValue.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace vantrel {
 
-UsageTracker::UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleMonitor& idle, SessionState& session,
+UsageTracker::UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleService& idle, SessionState& session,
                            QStringList setAsideFolders, QObject* parent)
     : QObject(parent), db_(db), clock_(clock),
       writes_(db, clock, QStringLiteral("Screen time"), std::move(setAsideFolders)), workspace_(workspace),
@@ -42,11 +39,10 @@ void UsageTracker::start()
     connect(&session_, &SessionState::awayChanged, this, [this](bool away) { away ? pause() : resume(); });
     if (!session_.away())
         begin(workspace_.frontmostApplication());
-    QPointer<UsageTracker> self(this);
-    housekeeping_ = clock_.every(housekeepingInterval, [self] {
-        if (self)
-            self->tick();
-    });
+    idleListener_ = idle_.listen({housekeepingInterval, idleThreshold,
+                                  [this](const IdleService::Sample& sample) { checkpoint(sample); },
+                                  [this](const QDateTime& lastInput) { idleStarted(lastInput); },
+                                  [this](const QDateTime&) { idleEnded(); }});
 }
 
 void UsageTracker::begin(const std::optional<RunningApplication>& application)
@@ -95,38 +91,35 @@ void UsageTracker::pause()
 
 void UsageTracker::resume()
 {
-    pausedForIdle_ = false;
+    // Timing starts afresh: idle time from before counts only once it is
+    // seen again.
+    idleListener_.forgetIdle();
     begin(workspace_.frontmostApplication());
 }
 
-void UsageTracker::tick()
+void UsageTracker::idleStarted(const QDateTime& lastInput)
 {
-    const QDateTime now = clock_.now();
-    const double idle = std::max(0.0, idle_.secondsSinceLastInput());
-    const QDateTime lastInput = now.addMSecs(-qint64(idle * 1000));
-    if (idle >= idleThreshold) {
-        if (pausedForIdle_)
-            return;
-        // The stretch ends at the last input: idle time is not counted.
-        end(lastInput);
-        pausedForIdle_ = true;
+    // The stretch ends at the last input: idle time is not counted.
+    end(lastInput);
+}
+
+void UsageTracker::idleEnded()
+{
+    if (!session_.away())
+        begin(workspace_.frontmostApplication());
+}
+
+void UsageTracker::checkpoint(const IdleService::Sample& sample)
+{
+    if (pausedForIdle() || !current_ || current_->start.msecsTo(sample.at) < qint64(checkpointEvery * 1000))
         return;
-    }
-    if (pausedForIdle_) {
-        pausedForIdle_ = false;
-        if (!session_.away())
-            begin(workspace_.frontmostApplication());
-        return;
-    }
-    if (current_ && current_->start.msecsTo(now) >= qint64(checkpointEvery * 1000)) {
-        // Cut at the last input rather than now, so that the first minutes
-        // of an idle stretch are not written before the idle rule sees them.
-        const QDateTime cut = std::max(current_->start, lastInput);
-        Stretch next = *current_;
-        next.start = cut;
-        end(cut);
-        current_ = std::move(next);
-    }
+    // Cut at the last input rather than now, so that the first minutes
+    // of an idle stretch are not written before the idle rule sees them.
+    const QDateTime cut = std::max(current_->start, sample.lastInput());
+    Stretch next = *current_;
+    next.start = cut;
+    end(cut);
+    current_ = std::move(next);
 }
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feature/IdleService.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 #include "platform/Workspace.h"
@@ -13,7 +14,6 @@
 namespace vantrel {
 
 class Database;
-class IdleMonitor;
 class SessionState;
 
 // How long each application is frontmost, written to appUsage as one row
@@ -40,14 +40,15 @@ public:
     static constexpr double checkpointEvery = 60.0; // seconds
 
     // setAsideFolders: where stretches that cannot be saved at quit are kept.
-    UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleMonitor& idle, SessionState& session,
+    UsageTracker(Database& db, Clock& clock, Workspace& workspace, IdleService& idle, SessionState& session,
                  QStringList setAsideFolders = {}, QObject* parent = nullptr);
 
     StoreWrites& writes() { return writes_; }
     static constexpr const char* stretchRecord = "stretch";
 
     // Follows the workspace and the session, times the frontmost
-    // application and starts the 30-second check. Once.
+    // application and listens for idle time every 30 seconds, which also
+    // cuts the running stretch. Once.
     void start();
     // Closes the running stretch as ending at `at` and writes it.
     void end(const QDateTime& at);
@@ -55,26 +56,27 @@ public:
     // The stretch in progress, with its whole seconds so far.
     std::optional<Live> live() const;
     const std::optional<Stretch>& current() const { return current_; }
-    bool pausedForIdle() const { return pausedForIdle_; }
+    bool pausedForIdle() const { return idleListener_.idle(); }
 
     void appActivated(const RunningApplication& application);
     void pause();
     void resume();
-    void tick();
 
 private:
     void begin(const std::optional<RunningApplication>& application);
+    void idleStarted(const QDateTime& lastInput);
+    void idleEnded();
+    void checkpoint(const IdleService::Sample& sample);
 
     Database& db_;
     Clock& clock_;
     StoreWrites writes_;
     Workspace& workspace_;
-    IdleMonitor& idle_;
+    IdleService& idle_;
     SessionState& session_;
     std::optional<Stretch> current_;
-    bool pausedForIdle_ = false;
     bool started_ = false;
-    TimerHandle housekeeping_;
+    IdleService::Listener idleListener_;
 };
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 #include "platform/Notifier.h"
 #include "platform/Sound.h"
 #include "platform/SystemLog.h"
+#include "shared/DurationText.h"
 #include "shared/ShortText.h"
 #include "storage/Database.h"
 #include "storage/PerLocalDay.h"
@@ -47,7 +48,11 @@ std::optional<E> parseRaw(const QString& raw, std::initializer_list<E> values, Q
 TimerEngine::TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifier& notifier, Sound& sound,
                          QStringList setAsideFolders, QObject* parent)
     : QObject(parent), db_(db), defaults_(defaults), clock_(clock),
-      writes_(db, clock, QStringLiteral("Timers"), std::move(setAsideFolders)), notifier_(notifier), sound_(sound)
+      writes_(db, clock, QStringLiteral("Timers"), std::move(setAsideFolders)), notifier_(notifier), sound_(sound),
+      lapRows_([](const Lap& l) { return l.id; },
+               {{"number", [](const Lap& l) { return QVariant(l.id); }},
+                {"split", [](const Lap& l) { return QVariant(clockText(l.split)); }},
+                {"total", [](const Lap& l) { return QVariant(clockText(l.total)); }}})
 {
     writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral("save the timer session"),
                     [](SQLite::Database& c, const QJsonObject& v) {
@@ -93,14 +98,6 @@ QString TimerEngine::rawValue(State state)
     case Finished: return QStringLiteral("finished");
     }
     return {};
-}
-
-QString TimerEngine::fmt(qint64 seconds)
-{
-    seconds = std::max<qint64>(seconds, 0);
-    if (seconds < 3600)
-        return QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60);
-    return QString::asprintf("%lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 // --- observed state ---------------------------------------------------
@@ -176,20 +173,8 @@ void TimerEngine::setFinishedWhileAway(bool value)
 
 void TimerEngine::setLaps(std::vector<Lap> laps)
 {
-    if (laps != laps_) {
-        laps_ = std::move(laps);
-        Q_EMIT lapsChanged();
-    }
-}
-
-QVariantList TimerEngine::lapList() const
-{
-    QVariantList list;
-    for (const Lap& l : laps_)
-        list.append(QVariantMap{{QStringLiteral("id"), l.id},
-                                {QStringLiteral("split"), fmt(l.split)},
-                                {QStringLiteral("total"), fmt(l.total)}});
-    return list;
+    laps_ = std::move(laps);
+    lapRows_.setRows(QList<Lap>(laps_.cbegin(), laps_.cend()));
 }
 
 std::optional<double> TimerEngine::progress() const
@@ -232,10 +217,10 @@ void TimerEngine::tick()
 {
     const qint64 total = wholeTotal();
     if (mode_ == Stopwatch) {
-        setDisplay(fmt(total));
+        setDisplay(clockText(total));
     } else {
         const qint64 remaining = targetSeconds_ - total;
-        setDisplay(fmt(std::max<qint64>(remaining, 0)));
+        setDisplay(clockText(std::max<qint64>(remaining, 0)));
         if (remaining < 1) {
             finish();
             return;
@@ -325,7 +310,7 @@ void TimerEngine::finish()
         elapsed_ += std::max(0.0, runStart_->msecsTo(clock_.now()) / 1000.0);
     runStart_.reset();
     setState(Finished);
-    setDisplay(mode_ == Stopwatch ? fmt(static_cast<qint64>(std::trunc(elapsed_))) : QStringLiteral("00:00"));
+    setDisplay(mode_ == Stopwatch ? clockText(static_cast<qint64>(std::trunc(elapsed_))) : QStringLiteral("00:00"));
     notifyHook();
     defaults_.remove(QString::fromLatin1(savedKey));
 }
@@ -346,7 +331,7 @@ void TimerEngine::reset()
     labelTypedAt_.reset();
     targetSeconds_ = mode_ == Pomodoro ? focusSeconds : countdownSeconds_;
     setState(Idle);
-    setDisplay(mode_ == Stopwatch ? QStringLiteral("00:00") : fmt(targetSeconds_));
+    setDisplay(mode_ == Stopwatch ? QStringLiteral("00:00") : clockText(targetSeconds_));
     Q_EMIT progressChanged();
     notifyHook();
     defaults_.remove(QString::fromLatin1(savedKey));
@@ -411,7 +396,7 @@ QString TimerEngine::setCountdown(const QString& text)
         return tooLong;
     setCountdownLength(seconds);
     targetSeconds_ = seconds;
-    setDisplay(fmt(seconds));
+    setDisplay(clockText(seconds));
     Q_EMIT progressChanged();
     return {};
 }

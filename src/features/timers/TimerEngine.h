@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/RowListModel.h"
 #include "panel/StoreWrites.h"
 #include "platform/Clock.h"
 
@@ -32,7 +33,8 @@ class TimerEngine : public QObject {
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString display READ display NOTIFY displayChanged)
-    Q_PROPERTY(QVariantList laps READ lapList NOTIFY lapsChanged)
+    // Rows of {number, split ("01:05"), total}, the latest first.
+    Q_PROPERTY(vantrel::RowListModel* laps READ lapsModel CONSTANT)
     Q_PROPERTY(bool pomodoroIsBreak READ pomodoroIsBreak NOTIFY pomodoroIsBreakChanged)
     Q_PROPERTY(bool finishedWhileAway READ finishedWhileAway NOTIFY finishedWhileAwayChanged)
     Q_PROPERTY(int countdownMinutes READ countdownMinutes WRITE setCountdownMinutes NOTIFY countdownMinutesChanged)
@@ -84,7 +86,7 @@ public:
     State state() const { return state_; }
     const QString& display() const { return display_; }
     const std::vector<Lap>& laps() const { return laps_; }
-    QVariantList lapList() const;
+    RowListModel* lapsModel() { return &lapRows_; }
     bool pomodoroIsBreak() const { return pomodoroIsBreak_; }
     bool finishedWhileAway() const { return finishedWhileAway_; }
     int countdownMinutes() const { return countdownMinutes_; }
@@ -116,8 +118,6 @@ public:
 
     static QString rawValue(Mode mode);
     static QString rawValue(State state);
-    // "25:00", "00:07", "1:30:00"
-    Q_INVOKABLE static QString fmt(qint64 seconds);
 
 Q_SIGNALS:
     // A start, pause, reset or finish, or the state a restored timer came
@@ -129,7 +129,6 @@ Q_SIGNALS:
     void labelChanged();
     void stateChanged();
     void displayChanged();
-    void lapsChanged();
     void pomodoroIsBreakChanged();
     void finishedWhileAwayChanged();
     void countdownMinutesChanged();
@@ -165,6 +164,7 @@ private:
     State state_ = Idle;
     QString display_ = QStringLiteral("25:00");
     std::vector<Lap> laps_;
+    RowList<Lap, int> lapRows_;
     bool pomodoroIsBreak_ = false;
     bool finishedWhileAway_ = false;
     int countdownMinutes_ = 10;

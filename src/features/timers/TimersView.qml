@@ -17,7 +17,7 @@ Item {
     // Why the typed length was not taken.
     property string timeProblem: ""
 
-    readonly property bool showLaps: engine && engine.mode === TimerEngine.Stopwatch && engine.laps.length > 0
+    readonly property bool showLaps: engine && engine.mode === TimerEngine.Stopwatch && engine.laps.count > 0
 
     // Escape ends typing a length instead of closing the panel.
     function handleKey(key: int, modifiers: int): bool {
@@ -339,9 +339,12 @@ Item {
             height: parent.height - 20
             clip: true
             spacing: Theme.spacingHair
-            model: view.engine ? view.engine.laps : []
+            model: view.engine ? view.engine.laps : null
             delegate: Rectangle {
-                required property var modelData
+                id: lap
+                required property int number
+                required property string split
+                required property string total
                 width: ListView.view.width
                 height: 24
                 radius: Theme.radiusRow
@@ -350,7 +353,7 @@ Item {
                     x: 8
                     width: 22
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData.id
+                    text: lap.number
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
                 }
@@ -358,7 +361,7 @@ Item {
                     objectName: "lapSplit"
                     x: 30
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData.split
+                    text: lap.split
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
                 }
@@ -367,7 +370,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData.total
+                    text: lap.total
                     color: Theme.textTertiary
                     font.pixelSize: Theme.bodySize
                 }

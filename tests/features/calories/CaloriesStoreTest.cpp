@@ -709,10 +709,12 @@ TEST_F(ProfileFormTest, SwitchingUnitsConvertsWithoutDrift)
 TEST_F(ProfileFormTest, PaceLabelsInBothUnits)
 {
     ProfileForm form;
+    QAbstractItemModelTester tester(form.paceOptionsModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    // As the menu shows them.
     auto labels = [&] {
         QStringList list;
-        for (const QVariant& option : form.paceOptions())
-            list << option.toMap().value("label").toString();
+        for (int row = 0; row < form.paceOptionsModel()->count(); ++row)
+            list << form.paceOptionsModel()->get(row, "label").toString();
         return list;
     };
     EXPECT_EQ(labels(), QStringList({"Lose 0.75 kg/wk", "Lose 0.5 kg/wk", "Lose 0.25 kg/wk", "Maintain",

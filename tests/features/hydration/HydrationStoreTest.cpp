@@ -6,6 +6,7 @@
 #include "LocalTime.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
+#include "feature/IdleService.h"
 #include "features/hydration/HydrationFeature.h"
 #include "features/hydration/HydrationStore.h"
 #include "platform/SystemLog.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -34,7 +36,7 @@ protected:
     }
     std::unique_ptr<HydrationStore> make()
     {
-        return std::make_unique<HydrationStore>(*db, defaults, clock, *day, notifier, idle);
+        return std::make_unique<HydrationStore>(*db, defaults, clock, *day, notifier, idleService);
     }
     void drink(const QDateTime& when, int ml)
     {
@@ -53,6 +55,7 @@ protected:
 
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     std::unique_ptr<vantrel::DayClock> day;
 };
 
@@ -232,10 +235,13 @@ TEST_F(HydrationStoreTest, TodaysDrinksCanEachBeRemovedAndPutBack)
     clock.advance(30min);
     ASSERT_FALSE(s->canUndo());
 
+    QAbstractItemModelTester tester(s->todayEntriesModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    // As the list shows them.
     auto entries = [&] {
         QStringList shown;
-        for (const QVariant& e : s->todayEntries())
-            shown << e.toMap().value("time").toString() + " " + e.toMap().value("amount").toString();
+        const vantrel::RowListModel& rows = *s->todayEntriesModel();
+        for (int row = 0; row < rows.count(); ++row)
+            shown << rows.get(row, "time").toString() + " " + rows.get(row, "amount").toString();
         return shown;
     };
     const QLocale locale;
@@ -245,8 +251,11 @@ TEST_F(HydrationStoreTest, TodaysDrinksCanEachBeRemovedAndPutBack)
         return locale.toString(QTime(h, m), format);
     };
     EXPECT_EQ(entries(), (QStringList{at(15, 0) + " 250 ml", at(9, 30) + " 200 ml", at(8, 5) + " 300 ml"}));
+    s->setUseOunces(true);
+    EXPECT_EQ(entries(), (QStringList{at(15, 0) + " 8 oz", at(9, 30) + " 7 oz", at(8, 5) + " 10 oz"}));
+    s->setUseOunces(false);
 
-    const qint64 morning = s->todayEntries().value(1).toMap().value("id").toLongLong();
+    const qint64 morning = s->todayEntries()[1].id;
     QSignalSpy removedChanged(s.get(), &HydrationStore::removedChanged);
     ASSERT_TRUE(s->removeEntry(morning));
     EXPECT_EQ(s->todayML(), 550);
@@ -262,7 +271,7 @@ TEST_F(HydrationStoreTest, TodaysDrinksCanEachBeRemovedAndPutBack)
     EXPECT_EQ(entries().value(1), at(9, 30) + " 200 ml") << "back at the time it was drunk";
 
     // The way back closes after ten seconds.
-    ASSERT_TRUE(s->removeEntry(s->todayEntries().value(0).toMap().value("id").toLongLong()));
+    ASSERT_TRUE(s->removeEntry(s->todayEntries()[0].id));
     clock.advance(10s);
     EXPECT_FALSE(s->canRestore());
     EXPECT_EQ(s->removedText(), "");
@@ -271,7 +280,7 @@ TEST_F(HydrationStoreTest, TodaysDrinksCanEachBeRemovedAndPutBack)
 
     // The drink just logged: its undo button has nothing left to take back.
     ASSERT_TRUE(s->log(100));
-    ASSERT_TRUE(s->removeEntry(s->todayEntries().value(0).toMap().value("id").toLongLong()));
+    ASSERT_TRUE(s->removeEntry(s->todayEntries()[0].id));
     EXPECT_FALSE(s->canUndo());
     EXPECT_EQ(s->todayML(), 500);
 }
@@ -281,8 +290,8 @@ TEST_F(HydrationStoreTest, ADrinkThatCannotBeRemovedStaysListedAndSaysWhy)
     drink(local(2025, 3, 12, 8, 5), 300);
     auto s = make();
     db->queue().exec("PRAGMA query_only = ON");
-    EXPECT_FALSE(s->removeEntry(s->todayEntries().value(0).toMap().value("id").toLongLong()));
-    EXPECT_EQ(s->todayEntries().size(), 1);
+    EXPECT_FALSE(s->removeEntry(s->todayEntries()[0].id));
+    EXPECT_EQ(s->todayEntriesModel()->count(), 1);
     EXPECT_FALSE(s->canRestore());
     EXPECT_TRUE(s->writes().problem().startsWith("Couldn't remove the drink")) << s->writes().problem().toStdString();
     EXPECT_FALSE(s->removeEntry(12345)) << "not one of today's";
@@ -576,10 +585,14 @@ TEST_F(HydrationStoreTest, FormatAndPercent)
         s->setUseOunces(c.oz);
         EXPECT_EQ(s->format(c.ml), c.text) << c.ml;
     }
+    QAbstractItemModelTester tester(s->weekModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
     s->log(3900);
     EXPECT_EQ(s->percentText(), "150%");
     EXPECT_DOUBLE_EQ(s->progress(), 1.5);
-    EXPECT_TRUE(s->weekList().last().toMap().value("metGoal").toBool());
+    EXPECT_TRUE(s->weekModel()->get(6, "metGoal").toBool());
+    s->setGoalML(5000);
+    EXPECT_FALSE(s->weekModel()->get(6, "metGoal").toBool()) << "the goal, not the drinks, changed";
+    EXPECT_EQ(s->weekModel()->get(6, "ml").toInt(), 3900);
 }
 
 } // namespace

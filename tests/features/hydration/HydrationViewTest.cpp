@@ -2,10 +2,12 @@
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
 #include "Eventually.h"
+#include "Items.h"
 #include "PanelHarness.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/NotchPanel.h"
+#include "feature/IdleService.h"
 #include "features/hydration/HydrationStore.h"
 #include "features/hydration/HydrationFeature.h"
 #include "panel/NotchCoordinator.h"
@@ -38,7 +40,7 @@ class HydrationViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier, idle);
+        store = std::make_unique<HydrationStore>(*db, defaults, clock, day, notifier, idleService);
         tab = vantrel::test::featureTab<vantrel::HydrationFeature>(store.get());
         showPanel({tab.get()}, "hydration");
         openAndWaitFor("glass");
@@ -65,6 +67,7 @@ protected:
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     std::unique_ptr<HydrationStore> store;
     std::unique_ptr<vantrel::NotchTab> tab;
 };
@@ -174,7 +177,7 @@ TEST_F(HydrationViewTest, EveryAmountFollowsTheOuncesSwitch)
     // Today's drinks are listed in ounces too.
     click(find("segment-Today (3)"));
     QStringList amounts;
-    for (QQuickItem* drink : findVisible("drinkAmount"))
+    for (QQuickItem* drink : vantrel::test::inReadingOrder(findVisible("drinkAmount")))
         amounts << drink->property("text").toString();
     EXPECT_EQ(amounts, (QStringList{"8 oz", "8 oz", "16 oz"}));
 
@@ -200,7 +203,7 @@ TEST_F(HydrationViewTest, AnyOfTodaysDrinksCanBeRemovedFromTheList)
     click(find("segment-Today (2)"));
     EXPECT_FALSE(find("weekChart")->isVisible());
     ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
-    QQuickItem* older = findVisible("drink").value(1);
+    QQuickItem* older = vantrel::test::inReadingOrder(findVisible("drink")).value(1);
     EXPECT_EQ(text("drinkAmount", older), "250 ml");
     click(find("removeDrink", older));
     EXPECT_EQ(store->todayML(), 500);
@@ -214,7 +217,7 @@ TEST_F(HydrationViewTest, AnyOfTodaysDrinksCanBeRemovedFromTheList)
     EXPECT_FALSE(find("removed")->isVisible());
     ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
 
-    click(find("removeDrink", findVisible("drink").value(0)));
+    click(find("removeDrink", vantrel::test::inReadingOrder(findVisible("drink")).value(0)));
     clock.advance(10s);
     EXPECT_FALSE(find("removed")->isVisible()) << "the way back closes after ten seconds";
     EXPECT_EQ(store->todayML(), 250);
@@ -328,7 +331,7 @@ TEST_F(HydrationViewTest, SettingsControlsChangeTheStore)
 
 TEST_F(HydrationViewTest, AFreshViewShowsWhatOthersLogged)
 {
-    HydrationStore elsewhere(*db, defaults, clock, day, notifier, idle);
+    HydrationStore elsewhere(*db, defaults, clock, day, notifier, idleService);
     elsewhere.log(400);
     coordinator->setOpen(false);
     ASSERT_EVENTUALLY(find("glass") == nullptr);

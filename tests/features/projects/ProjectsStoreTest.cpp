@@ -3,6 +3,7 @@
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
 #include "LocalTime.h"
+#include "feature/IdleService.h"
 #include "features/projects/ProjectsFeature.h"
 #include "features/projects/ProjectsRepository.h"
 #include "features/projects/ProjectsStore.h"
@@ -43,7 +44,7 @@ protected:
     }
     std::unique_ptr<ProjectsStore> make()
     {
-        return std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
+        return std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idleService, session);
     }
     // A store with these projects, oldest first.
     std::unique_ptr<ProjectsStore> makeWith(const QStringList& names)
@@ -101,6 +102,7 @@ protected:
 
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<vantrel::DayClock> day;
 };
@@ -368,7 +370,7 @@ TEST_F(ProjectsStoreTest, EntriesThatCannotBeWrittenAreKeptInOrderAcrossARestart
     QTemporaryDir aside;
     const QStringList folders{aside.path()};
     {
-        ProjectsStore s(*db, clock, *day, defaults, notifier, idle, session, folders);
+        ProjectsStore s(*db, clock, *day, defaults, notifier, idleService, session, folders);
         s.addProject("A");
         clock.advance(1ms);
         s.addProject("B");
@@ -398,7 +400,7 @@ TEST_F(ProjectsStoreTest, EntriesThatCannotBeWrittenAreKeptInOrderAcrossARestart
 
     db->queue().exec("PRAGMA query_only = OFF");
     clock.advance(1h);
-    ProjectsStore next(*db, clock, *day, defaults, notifier, idle, session, folders);
+    ProjectsStore next(*db, clock, *day, defaults, notifier, idleService, session, folders);
     const auto written = rows();
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].seconds, 60);

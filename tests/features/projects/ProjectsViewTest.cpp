@@ -4,6 +4,7 @@
 #include "FakeNotifier.h"
 #include "LocalTime.h"
 #include "PanelHarness.h"
+#include "feature/IdleService.h"
 #include "features/projects/ProjectsFeature.h"
 #include "features/projects/ProjectsStore.h"
 #include "app/BusInterface.h"
@@ -32,7 +33,7 @@ protected:
     {
         clock.setNow(vantrel::test::local(2025, 3, 12, 15));
         day = std::make_unique<vantrel::DayClock>(clock);
-        store = std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
+        store = std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idleService, session);
     }
     void show()
     {
@@ -51,6 +52,7 @@ protected:
     std::unique_ptr<vantrel::DayClock> day;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<ProjectsStore> store;
     std::unique_ptr<vantrel::NotchTab> tab;
@@ -271,7 +273,7 @@ TEST_F(ProjectsViewTest, ANameOfAFewMBShowsAsOneShortLine)
     insert.bind(1, name.toStdString());
     insert.bind(2, vantrel::DateTimeText::format(clock.now()).toStdString());
     insert.exec();
-    store = std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idle, session);
+    store = std::make_unique<ProjectsStore>(*db, clock, *day, defaults, notifier, idleService, session);
     show();
     const QString shown = text("categoryName");
     EXPECT_EQ(shown.size(), 201);

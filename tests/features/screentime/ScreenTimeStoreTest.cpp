@@ -4,6 +4,7 @@
 #include "FakeWorkspace.h"
 #include "LocalTime.h"
 #include "ManualClock.h"
+#include "feature/IdleService.h"
 #include "features/screentime/ScreenTimeStore.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/IdleMonitor.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,8 +30,11 @@ protected:
     void SetUp() override
     {
         clock.setNow(local(2025, 3, 12, 15, 30)); // a Wednesday, three days after the clocks changed
-        tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idle, session);
+        tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idleService, session);
         store = std::make_unique<ScreenTimeStore>(*db, clock, *tracker, workspace);
+        for (QAbstractItemModel* model : {store->totalsModel(), store->bucketsModel()})
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::Warning));
     }
     void use(const QString& id, const QDateTime& start, qint64 seconds, const QString& name = {})
     {
@@ -52,9 +57,11 @@ protected:
 
     vantrel::test::FakeWorkspace workspace;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<vantrel::UsageTracker> tracker;
     std::unique_ptr<ScreenTimeStore> store;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
 TEST_F(ScreenTimeStoreTest, DurationsReadAsSecondsMinutesOrHours)
@@ -101,6 +108,9 @@ TEST_F(ScreenTimeStoreTest, TheWeekIsSevenDaysNamedInTheUsersLanguage)
     for (const auto& b : store->buckets())
         labels << b.label;
     EXPECT_EQ(labels, QStringList({"Do.", "Fr.", "Sa.", "So.", "Mo.", "Di.", "Mi."}));
+    ASSERT_EQ(store->bucketsModel()->count(), 7) << "the hours of today gave way to the days";
+    EXPECT_EQ(store->bucketsModel()->get(6, "label"), "Mi.");
+    EXPECT_EQ(store->bucketsModel()->get(6, "minutes").toDouble(), 3.0);
     EXPECT_EQ(bucketSeconds(), (std::vector<qint64>{60, 0, 0, 120, 0, 0, 180}));
     EXPECT_EQ(store->totalSeconds(), 360);
 }
@@ -135,6 +145,10 @@ TEST_F(ScreenTimeStoreTest, TwelveAppsAreListedPlusTheOneInFront)
     clock.advance(29min);
     store->refresh();
     EXPECT_EQ(store->totals()[0].id, "app1");
+    const vantrel::RowListModel& rows = *store->totalsModel();
+    EXPECT_EQ(rows.get(0, "appId"), "app1");
+    EXPECT_EQ(rows.get(0, "duration"), "30m");
+    EXPECT_EQ(rows.get(0, "icon"), ScreenTimeStore::iconSource("app1"));
 }
 
 TEST_F(ScreenTimeStoreTest, TheSelectedAppRestrictsTheChartNotTheList)

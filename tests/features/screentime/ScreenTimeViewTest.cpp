@@ -3,6 +3,7 @@
 #include "Eventually.h"
 #include "FakeWorkspace.h"
 #include "PanelHarness.h"
+#include "feature/IdleService.h"
 #include "features/screentime/ScreenTimeFeature.h"
 #include "features/screentime/ScreenTimeIcons.h"
 #include "features/screentime/ScreenTimeStore.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         clock.setNow(QDateTime(QDate(2025, 3, 12), QTime(15, 30), Qt::LocalTime));
-        tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idle, session);
+        tracker = std::make_unique<vantrel::UsageTracker>(*db, clock, workspace, idleService, session);
         store = std::make_unique<ScreenTimeStore>(*db, clock, *tracker, workspace);
         qml.addImageProvider("screentime", new vantrel::ScreenTimeIcons(store.get()));
         tab = vantrel::test::featureTab<vantrel::ScreenTimeFeature>(store.get());
@@ -54,6 +55,7 @@ protected:
 
     vantrel::test::FakeWorkspace workspace;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<vantrel::UsageTracker> tracker;
     std::unique_ptr<ScreenTimeStore> store;

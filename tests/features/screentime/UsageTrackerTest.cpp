@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
+#include "feature/IdleService.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/IdleMonitor.h"
 #include "platform/SessionState.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         workspace.frontmost = vantrel::RunningApplication{"org.gnome.Terminal", "Terminal", false};
-        tracker = std::make_unique<UsageTracker>(*db, clock, workspace, idle, session);
+        tracker = std::make_unique<UsageTracker>(*db, clock, workspace, idleService, session);
         tracker->start();
     }
 
@@ -71,6 +72,7 @@ protected:
 
     vantrel::test::FakeWorkspace workspace;
     LastInput idle{clock};
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<UsageTracker> tracker;
 };

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -297,6 +298,7 @@ TEST_F(TimerEngineTest, PomodoroAlternatesFocusAndBreak)
 TEST_F(TimerEngineTest, PausedTimeIsNeverCounted)
 {
     auto e = make();
+    QAbstractItemModelTester tester(e->lapsModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
     e->setMode(TimerEngine::Stopwatch);
     e->start();
     clock.advance(65s);
@@ -310,6 +312,10 @@ TEST_F(TimerEngineTest, PausedTimeIsNeverCounted)
     ASSERT_EQ(e->laps().size(), 2u);
     EXPECT_EQ(e->laps()[0], (TimerEngine::Lap{2, 10, 75}));
     EXPECT_EQ(e->laps()[1], (TimerEngine::Lap{1, 65, 65}));
+    // As the list shows them: the latest on top.
+    EXPECT_EQ(e->lapsModel()->get(0, "number"), 2);
+    EXPECT_EQ(e->lapsModel()->get(0, "split"), "00:10");
+    EXPECT_EQ(e->lapsModel()->get(1, "total"), "01:05");
     e->finishEarly();
     EXPECT_EQ(e->state(), TimerEngine::Finished);
     EXPECT_EQ(e->display(), "01:15");
@@ -331,6 +337,7 @@ TEST_F(TimerEngineTest, ResettingWritesNothingAndHooksSeeEveryStateChange)
     EXPECT_TRUE(sessions().empty());
     EXPECT_EQ(e->display(), "00:00");
     EXPECT_TRUE(e->laps().empty());
+    EXPECT_EQ(e->lapsModel()->count(), 0);
     EXPECT_EQ(hookStates, (QList<TimerEngine::State>{TimerEngine::Running, TimerEngine::Paused, TimerEngine::Idle}));
     EXPECT_FALSE(defaults.contains(TimerEngine::savedKey));
 }
@@ -609,20 +616,6 @@ TEST_F(TimerEngineTest, ARestoredPausedTimerWaitsForResume)
         e->reset();
     }
 }
-
-TEST(TimerFormat, Clock)
-{
-    EXPECT_EQ(TimerEngine::fmt(0), "00:00");
-    EXPECT_EQ(TimerEngine::fmt(7), "00:07");
-    EXPECT_EQ(TimerEngine::fmt(1500), "25:00");
-    EXPECT_EQ(TimerEngine::fmt(3599), "59:59");
-    EXPECT_EQ(TimerEngine::fmt(5400), "1:30:00");
-    EXPECT_EQ(TimerEngine::fmt(-3), "00:00");
-}
-
-} // namespace
-
-namespace {
 
 TEST_F(TimerEngineTest, OffersFocusBlocksPerLocalDayOfTheirStart)
 {

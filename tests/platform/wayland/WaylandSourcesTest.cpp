@@ -6,6 +6,7 @@
 #include "ManualClock.h"
 #include "TestDatabase.h"
 #include "UsageRows.h"
+#include "feature/IdleService.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/SessionSources.h"
 #include "platform/SessionState.h"
@@ -153,6 +154,7 @@ protected:
     QString display; // the compositor's socket, a full path
     vantrel::test::ManualClock clock;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
 
@@ -169,7 +171,7 @@ TEST_F(SwayTest, FocusedApplicationsAreTimedUnderTheirIdentifiers)
     ASSERT_TRUE(vantrel::WlrToplevelWorkspace::offered(connection));
     vantrel::WlrToplevelWorkspace workspace(connection, {home.filePath("data")});
     EXPECT_TRUE(workspace.unavailableReason().isEmpty());
-    vantrel::UsageTracker tracker(*db, clock, workspace, idle, session);
+    vantrel::UsageTracker tracker(*db, clock, workspace, idleService, session);
     QSignalSpy activated(&workspace, &vantrel::Workspace::applicationActivated);
     tracker.start();
     // Known from the start, without waiting for a change.
@@ -206,7 +208,7 @@ TEST_F(SwayTest, OurOwnWindowIsNotTimedAndAClosedOneLeavesNothingBehind)
     focus("VantrelTestOther");
     vantrel::WaylandConnection connection(display);
     vantrel::WlrToplevelWorkspace workspace(connection, {home.filePath("data")});
-    vantrel::UsageTracker tracker(*db, clock, workspace, idle, session);
+    vantrel::UsageTracker tracker(*db, clock, workspace, idleService, session);
     tracker.start();
     ASSERT_TRUE(tracker.current());
 
@@ -240,7 +242,8 @@ TEST_F(SwayTest, IdleTimeFollowsInput)
     auto monitor = vantrel::WaylandIdleMonitor::create(connection, clock, 1s);
     ASSERT_TRUE(monitor);
     vantrel::WlrToplevelWorkspace workspace(connection, {home.filePath("data")});
-    vantrel::UsageTracker tracker(*db, clock, workspace, *monitor, session);
+    vantrel::IdleService monitored(clock, *monitor);
+    vantrel::UsageTracker tracker(*db, clock, workspace, monitored, session);
     tracker.start();
     ASSERT_TRUE(tracker.current());
     EXPECT_LT(monitor->secondsSinceLastInput(), 1.0);

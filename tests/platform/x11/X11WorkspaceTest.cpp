@@ -5,6 +5,7 @@
 #include "ManualClock.h"
 #include "TestDatabase.h"
 #include "UsageRows.h"
+#include "feature/IdleService.h"
 #include "features/screentime/ScreenTimeStore.h"
 #include "features/screentime/UsageTracker.h"
 #include "platform/IdleMonitor.h"
@@ -78,6 +79,7 @@ protected:
     QString notesWindow, otherWindow;
     vantrel::test::ManualClock clock;
     vantrel::test::FakeIdleMonitor idle;
+    vantrel::IdleService idleService{clock, idle};
     vantrel::SessionState session;
     std::unique_ptr<vantrel::Database> db;
 };
@@ -86,7 +88,7 @@ TEST_F(X11WorkspaceTest, ActivatedWindowsAreTimedUnderTheirApplications)
 {
     activate(otherWindow);
     vantrel::X11Workspace workspace({home.filePath("data")});
-    vantrel::UsageTracker tracker(*db, clock, workspace, idle, session);
+    vantrel::UsageTracker tracker(*db, clock, workspace, idleService, session);
     vantrel::ScreenTimeStore store(*db, clock, tracker, workspace);
     QSignalSpy activated(&workspace, &vantrel::Workspace::applicationActivated);
     tracker.start();
@@ -121,7 +123,7 @@ TEST_F(X11WorkspaceTest, OurOwnWindowIsNotTimed)
 {
     activate(otherWindow);
     vantrel::X11Workspace workspace({home.filePath("data")});
-    vantrel::UsageTracker tracker(*db, clock, workspace, idle, session);
+    vantrel::UsageTracker tracker(*db, clock, workspace, idleService, session);
     tracker.start();
 
     QWindow own;
@@ -144,7 +146,7 @@ TEST_F(X11WorkspaceTest, AWindowThatIsGoneReportsNothingAndNothingBreaks)
 {
     activate(notesWindow);
     vantrel::X11Workspace workspace({home.filePath("data")});
-    vantrel::UsageTracker tracker(*db, clock, workspace, idle, session);
+    vantrel::UsageTracker tracker(*db, clock, workspace, idleService, session);
     tracker.start();
     activate(otherWindow);
     ASSERT_EVENTUALLY(tracker.current() && tracker.current()->bundleID == "VantrelTestOther");
