@@ -238,7 +238,11 @@ TEST_F(PanelPlacementTest, ANewShortcutRecordedInTheSettingsReplacesTheOld)
     xdotool({"key", "ctrl+alt+k"});
     ASSERT_EVENTUALLY(isOpen());
     EXPECT_EQ(toggles.size(), 1);
+    // Opened by the shortcut the panel takes the keyboard; closed, it hands
+    // it back to the settings window, which must have it before the click.
+    ASSERT_EVENTUALLY(delegate->panel()->isActive());
     delegate->coordinator().setOpen(false);
+    ASSERT_EVENTUALLY(window->isActive());
 
     // Backspace clears it.
     QTest::mouseClick(window, Qt::LeftButton, {}, middle);
