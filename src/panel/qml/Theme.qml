@@ -48,6 +48,10 @@ QtObject {
     readonly property color gridLine: Qt.rgba(1, 1, 1, 0.1)
     readonly property color goalLine: Qt.rgba(1, 1, 1, 0.4)
 
+    // The keyboard focus ring: a blue no control fill or accent uses,
+    // 7:1 against the panel.
+    readonly property color focus: "#5AB0FF"
+
     // Accents.
     readonly property color green: "#34C759"
     readonly property color orange: "#FF9500"
