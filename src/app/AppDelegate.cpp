@@ -19,6 +19,7 @@
 #include "platform/Notifier.h"
 #include "platform/SessionState.h"
 #include "platform/SystemLog.h"
+#include "platform/portal/PortalDesktopSettings.h"
 #include "platform/system/LinuxUpdateSystem.h"
 
 #include <QApplication>
@@ -122,6 +123,7 @@ void AppDelegate::applicationDidFinishLaunching()
     showNotchPanel();
     observeScreenChanges();
     observeEscapeKey();
+    followDesktopSettings();
     updater_->scheduleLaunchUpdateCheck();
     listenForShortcut();
     settings_ = std::make_unique<SettingsWindow>(
@@ -278,7 +280,19 @@ void AppDelegate::observeEscapeKey()
     keyMonitor_ = new KeyRouter(coordinator(), {}, this);
     keyMonitor_->openSettings = [this] { openSettings(); };
     keyMonitor_->quit = [] { QCoreApplication::quit(); };
+    keyMonitor_->focusTab = [this] {
+        if (notchPanel_)
+            notchPanel_->focusShownTab();
+    };
     qApp->installEventFilter(keyMonitor_);
+}
+
+void AppDelegate::followDesktopSettings()
+{
+    auto* settings = new PortalDesktopSettings(QDBusConnection::sessionBus(), this);
+    connect(settings, &PortalDesktopSettings::changed, this, [this, settings] {
+        coordinator().setDesktopPreferences(settings->reduceMotion(), settings->highContrast());
+    });
 }
 
 void AppDelegate::listenForShortcut()

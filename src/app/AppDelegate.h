@@ -133,6 +133,8 @@ private:
     void showNotchPanel();
     void observeScreenChanges();
     void observeEscapeKey();
+    // Less motion and high contrast as the desktop asks, as they change.
+    void followDesktopSettings();
     void listenForShortcut();
     void watchScreen(QScreen* screen);
 

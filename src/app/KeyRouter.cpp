@@ -42,6 +42,28 @@ bool KeyRouter::sendEditAction(const QKeyEvent& event)
     return focus && QMetaObject::invokeMethod(focus, action);
 }
 
+bool KeyRouter::changeTab(const QKeyEvent& event)
+{
+    const auto mods = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    bool changed = false;
+    if (mods == Qt::ControlModifier && (key == Qt::Key_Tab || key == Qt::Key_PageDown)) {
+        coordinator_.showNextTab(1);
+        changed = true;
+    } else if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_Backtab || key == Qt::Key_Tab))
+               || (mods == Qt::ControlModifier && key == Qt::Key_PageUp)) {
+        coordinator_.showNextTab(-1);
+        changed = true;
+    } else if (mods == Qt::AltModifier && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        // A number past the last tab is taken and does nothing.
+        coordinator_.showTabAt(key - Qt::Key_1);
+        changed = true;
+    }
+    if (changed && focusTab)
+        focusTab();
+    return changed;
+}
+
 bool KeyRouter::route(const QKeyEvent& event)
 {
     const auto mods = event.modifiers() & ~Qt::KeypadModifier;
@@ -58,6 +80,8 @@ bool KeyRouter::route(const QKeyEvent& event)
     if (!coordinator_.isOpen())
         return false;
     if (coordinator_.keyHandler && coordinator_.keyHandler(event))
+        return true;
+    if (changeTab(event))
         return true;
     if (event.key() == Qt::Key_Escape) {
         coordinator_.setOpen(false);

@@ -13,7 +13,8 @@ class NotchCoordinator;
 // Keys for the whole application, before the focused control sees them:
 // the editing shortcuts go to the focused text control, the menu's
 // shortcuts work from any of our windows, and Escape closes the open panel
-// unless the showing tab's key handler takes it first.
+// unless the showing tab's key handler takes it first. In the open panel,
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down/Up and Alt+1…9 change tabs.
 class KeyRouter : public QObject {
 public:
     using FocusObject = std::function<QObject*()>;
@@ -25,12 +26,15 @@ public:
 
     std::function<void()> openSettings;
     std::function<void()> quit;
+    // After a tab change from the keyboard: the keyboard goes into the tab.
+    std::function<void()> focusTab;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool sendEditAction(const QKeyEvent& event);
+    bool changeTab(const QKeyEvent& event);
 
     NotchCoordinator& coordinator_;
     FocusObject focusObject_;

@@ -103,19 +103,11 @@ void NotchPanel::focusShownTab()
         QMetaObject::invokeMethod(view, "focusForTyping");
         return;
     }
-    // Otherwise the first text field in the tab order, else the first control.
-    QQuickItem* first = nullptr;
-    QQuickItem* item = view;
-    while ((item = item->nextItemInFocusChain(true)) && item != view && view->isAncestorOf(item)) {
-        if (item->flags() & QQuickItem::ItemAcceptsInputMethod) {
-            first = item;
-            break;
-        }
-        if (!first)
-            first = item;
-    }
-    if (first)
-        first->forceActiveFocus(Qt::OtherFocusReason);
+    // Otherwise the first control in the tab order, with its focus ring:
+    // the keyboard brought the person here.
+    QQuickItem* first = view->nextItemInFocusChain(true);
+    if (first && first != view && view->isAncestorOf(first))
+        first->forceActiveFocus(Qt::TabFocusReason);
 }
 
 QQuickItem* NotchPanel::findItem(QQuickItem* from, const QString& name)

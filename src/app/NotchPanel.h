@@ -31,7 +31,7 @@ public:
     // it back when it closes.
     void takeKeyboardFocus();
     // Makes the shown tab ready to type in: its view's focusForTyping() where
-    // it has one, else its first text field, else its first control.
+    // it has one, else its first control, with the focus ring showing.
     void focusShownTab();
 
 protected:

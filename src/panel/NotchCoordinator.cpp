@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -66,8 +67,44 @@ void NotchCoordinator::setCloseDelay(double seconds)
 void NotchCoordinator::setReduceMotion(bool value)
 {
     defaults_.setValue(kReduceMotion, value);
-    if (std::exchange(reduceMotion_, value) != value)
+    const bool before = reduceMotion();
+    reduceMotion_ = value;
+    if (reduceMotion() != before)
         Q_EMIT reduceMotionChanged();
+}
+
+void NotchCoordinator::setDesktopPreferences(bool reduceMotion, bool highContrast)
+{
+    const bool before = this->reduceMotion();
+    const bool desktopBefore = std::exchange(desktopReducesMotion_, reduceMotion);
+    if (this->reduceMotion() != before || desktopBefore != reduceMotion)
+        Q_EMIT reduceMotionChanged();
+    if (std::exchange(highContrast_, highContrast) != highContrast)
+        Q_EMIT highContrastChanged();
+}
+
+bool NotchCoordinator::showTabAt(int index)
+{
+    if (index < 0 || index >= tabs_.size())
+        return false;
+    setActiveTabID(tabs_.at(index)->id());
+    return true;
+}
+
+void NotchCoordinator::showNextTab(int step)
+{
+    if (tabs_.isEmpty())
+        return;
+    const auto shown = std::find(tabs_.cbegin(), tabs_.cend(), activeTab());
+    const auto at = shown == tabs_.cend() ? 0 : int(shown - tabs_.cbegin());
+    const auto count = int(tabs_.size());
+    showTabAt(((at + step) % count + count) % count);
+}
+
+void NotchCoordinator::announce(const QString& text)
+{
+    if (!text.isEmpty())
+        Q_EMIT announced(text);
 }
 
 void NotchCoordinator::setAvailableUpdate(const QString& version)
@@ -144,7 +181,7 @@ void NotchCoordinator::setOpen(bool open)
     setIsOpen(false);
     // Shrink once the closing animation is over, unless the panel reopened.
     QPointer<NotchCoordinator> self(this);
-    pendingShrink_ = clock_.after(reduceMotion_ ? Clock::Duration(0) : shrinkDelay, [self] {
+    pendingShrink_ = clock_.after(reduceMotion() ? Clock::Duration(0) : shrinkDelay, [self] {
         if (!self || self->isOpen_)
             return;
         self->setWindowExpanded(false);

@@ -33,7 +33,12 @@ class NotchCoordinator : public QObject {
     Q_PROPERTY(bool openOnHover READ openOnHover WRITE setOpenOnHover NOTIFY openOnHoverChanged)
     Q_PROPERTY(double openDelay READ openDelay WRITE setOpenDelay NOTIFY openDelayChanged)
     Q_PROPERTY(double closeDelay READ closeDelay WRITE setCloseDelay NOTIFY closeDelayChanged)
+    // Less motion: the person's own choice or the desktop's. Writing it
+    // sets the person's choice.
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
+    Q_PROPERTY(bool desktopReducesMotion READ desktopReducesMotion NOTIFY reduceMotionChanged)
+    // Stronger contrast, as the desktop asks.
+    Q_PROPERTY(bool highContrast READ highContrast NOTIFY highContrastChanged)
     Q_PROPERTY(QString availableUpdate READ availableUpdate WRITE setAvailableUpdate NOTIFY availableUpdateChanged)
     Q_PROPERTY(bool holdOpen READ holdOpen WRITE setHoldOpen NOTIFY holdOpenChanged)
     Q_PROPERTY(QList<vantrel::NotchTab*> tabs READ tabs NOTIFY tabsChanged)
@@ -66,8 +71,12 @@ public:
     void setOpenDelay(double seconds);
     double closeDelay() const { return closeDelay_; }
     void setCloseDelay(double seconds);
-    bool reduceMotion() const { return reduceMotion_; }
+    bool reduceMotion() const { return reduceMotion_ || desktopReducesMotion_; }
     void setReduceMotion(bool value);
+    bool desktopReducesMotion() const { return desktopReducesMotion_; }
+    bool highContrast() const { return highContrast_; }
+    // What the desktop's accessibility settings ask for.
+    void setDesktopPreferences(bool reduceMotion, bool highContrast);
 
     // The version of an update that is ready to install; empty for none.
     const QString& availableUpdate() const { return availableUpdate_; }
@@ -80,6 +89,10 @@ public:
     void setActiveTabID(const QString& id);
     // The first tab whose id is activeTabID, or none.
     NotchTab* activeTab() const;
+    // The tab at this place in the list (from 0); false for none.
+    Q_INVOKABLE bool showTabAt(int index);
+    // The tab `step` places on from the one showing, round the end.
+    Q_INVOKABLE void showNextTab(int step);
 
     bool windowExpanded() const { return windowExpanded_; }
     // The frame the window must have now, in global coordinates.
@@ -97,6 +110,9 @@ public:
     // The header's buttons.
     Q_INVOKABLE void requestSettings();
     Q_INVOKABLE void requestInstallUpdate();
+    // Says a change a screen reader should speak at once ("Copied", a timer
+    // finished); the panel shows it as an alert.
+    Q_INVOKABLE void announce(const QString& text);
     // Every tab's flush(), in list order.
     void flushAll();
 
@@ -114,6 +130,8 @@ Q_SIGNALS:
     void openDelayChanged();
     void closeDelayChanged();
     void reduceMotionChanged();
+    void highContrastChanged();
+    void announced(const QString& text);
     void availableUpdateChanged();
     void holdOpenChanged();
     void tabsChanged();
@@ -136,6 +154,8 @@ private:
     double openDelay_;
     double closeDelay_;
     bool reduceMotion_;
+    bool desktopReducesMotion_ = false;
+    bool highContrast_ = false;
     QString availableUpdate_;
     bool holdOpen_ = false;
     bool pointerInside_ = false;

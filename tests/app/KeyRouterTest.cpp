@@ -1,3 +1,4 @@
+#include "FakeTab.h"
 #include "ManualClock.h"
 #include "MemoryDefaults.h"
 #include "app/KeyRouter.h"
@@ -85,6 +86,51 @@ TEST_F(KeyRouterTest, MenuShortcutsWorkFromOurWindows)
     EXPECT_TRUE(router.route(key(Qt::Key_Q, Qt::ControlModifier)));
     EXPECT_EQ(settings, 1);
     EXPECT_EQ(quits, 1);
+}
+
+class KeyRouterTabsTest : public testing::Test {
+protected:
+    vantrel::test::ManualClock clock;
+    vantrel::test::MemoryDefaults defaults;
+    vantrel::test::FakeTab a{"a"}, b{"b"}, c{"c"};
+    vantrel::NotchCoordinator coordinator{{"s", QRectF(860, 0, 200, 32), false}, {&a, &b, &c}, defaults, clock};
+    KeyRouter router{coordinator, [] { return nullptr; }};
+};
+
+TEST_F(KeyRouterTabsTest, KeysChangeTabsInTheOpenPanelAndPutTheKeyboardInTheTab)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString from;
+        QString shown;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, "a", "b"},
+        {Qt::Key_Tab, Qt::ControlModifier, "c", "a"}, // round the end
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "a", "c"},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "b", "a"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "b", "c"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "b", "a"},
+        {Qt::Key_3, Qt::AltModifier, "a", "c"},
+        {Qt::Key_1, Qt::AltModifier, "c", "a"},
+        {Qt::Key_9, Qt::AltModifier, "b", "b"}, // no ninth tab: taken, nothing changes
+    };
+    int focused = 0;
+    router.focusTab = [&] { ++focused; };
+    coordinator.setOpen(true);
+    for (const auto& c : cases) {
+        coordinator.setActiveTabID(c.from);
+        EXPECT_TRUE(router.route(QKeyEvent(QEvent::KeyPress, c.key, c.mods))) << c.key;
+        EXPECT_EQ(coordinator.activeTabID(), c.shown) << c.key << " from " << c.from.toStdString();
+    }
+    EXPECT_EQ(focused, int(std::size(cases)));
+
+    // Plain Tab moves the focus inside the tab; closed, nothing changes tabs.
+    EXPECT_FALSE(router.route(QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier)));
+    coordinator.setOpen(false);
+    EXPECT_FALSE(router.route(QKeyEvent(QEvent::KeyPress, Qt::Key_2, Qt::AltModifier)));
+    EXPECT_EQ(coordinator.activeTabID(), "b");
 }
 
 } // namespace

@@ -142,6 +142,36 @@ TEST_F(NotchCoordinatorTest, ReducedMotionShrinksAtOnce)
     EXPECT_EQ(frames.last(), notchFrame);
 }
 
+TEST_F(NotchCoordinatorTest, TheDesktopsLessMotionCountsBesideThePersonsOwnChoiceWithoutBeingStored)
+{
+    auto c = make();
+    QSignalSpy motion(c.get(), &NotchCoordinator::reduceMotionChanged);
+    QSignalSpy contrast(c.get(), &NotchCoordinator::highContrastChanged);
+    c->setDesktopPreferences(true, true);
+    EXPECT_TRUE(c->reduceMotion());
+    EXPECT_TRUE(c->desktopReducesMotion());
+    EXPECT_TRUE(c->highContrast());
+    EXPECT_EQ(motion.count(), 1);
+    EXPECT_EQ(contrast.count(), 1);
+    EXPECT_EQ(defaults.writes, 0);
+
+    // The person's own choice is kept apart: the desktop turning it off
+    // leaves what they chose.
+    c->setReduceMotion(true);
+    c->setDesktopPreferences(false, false);
+    EXPECT_TRUE(c->reduceMotion());
+    EXPECT_FALSE(c->highContrast());
+    c->setReduceMotion(false);
+    EXPECT_FALSE(c->reduceMotion());
+
+    // Less motion from the desktop shrinks at once too.
+    c->setDesktopPreferences(true, false);
+    c->setOpen(true);
+    c->setOpen(false);
+    clock.advance(0ms);
+    EXPECT_FALSE(c->windowExpanded());
+}
+
 TEST_F(NotchCoordinatorTest, HoldOpenKeepsThePanelOpenWhenThePointerLeaves)
 {
     auto c = make();

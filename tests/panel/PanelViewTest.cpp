@@ -10,6 +10,7 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include "AccessibleTree.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "PanelHarness.h"
@@ -94,6 +95,93 @@ TEST_F(PanelViewTest, TabButtonsSwitchTheViewAndAnUnknownTabLeavesItEmpty)
     ASSERT_EVENTUALLY_EQ(find("fakeTabView"), nullptr);
     EXPECT_FALSE(find("headerTitle")->isVisible());
     EXPECT_NE(find("tab-timers"), nullptr) << "the tab bar still shows";
+}
+
+TEST_F(PanelViewTest, TheTabBarIsATabListWithTheShownTabSelectedAndArrowsMoveAlongIt)
+{
+    open();
+    auto tabs = [this] {
+        QStringList shown;
+        for (const auto& node : vantrel::test::accessibleTree(panel.get()))
+            if (node.role == QAccessible::PageTab)
+                shown << node.name + (node.state.checked ? "*" : "");
+        return shown;
+    };
+    EXPECT_EQ(tabs(), (QStringList{"Scratchpad*", "TIMERS", "HABITS"}));
+    const auto list = vantrel::test::accessibleNamed(panel.get(), "tabBar");
+    EXPECT_EQ(list.role, QAccessible::PageTabList);
+    EXPECT_EQ(list.name, "Tools");
+
+    // Tab reaches the shown tab only; Right, End and Home move along the
+    // list and show the tab the focus lands on, with its ring.
+    auto* first = find("tab-scratchpad");
+    first->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(first->property("activeFocusOnTab").toBool());
+    EXPECT_FALSE(find("tab-timers")->property("activeFocusOnTab").toBool());
+    EXPECT_TRUE(find("focusRing", first)->isVisible());
+    struct Step {
+        int key;
+        QString shown;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, "timers"}, Step{Qt::Key_End, "habits"}, Step{Qt::Key_Right, "scratchpad"},
+                             Step{Qt::Key_Left, "habits"}, Step{Qt::Key_Home, "scratchpad"}}) {
+        QTest::keyClick(panel.get(), Qt::Key(step.key));
+        EXPECT_EQ(coordinator->activeTabID(), step.shown) << step.key;
+        EXPECT_TRUE(find("tab-" + step.shown)->hasActiveFocus()) << step.key;
+    }
+    EXPECT_EQ(tabs(), (QStringList{"Scratchpad*", "TIMERS", "HABITS"}));
+}
+
+TEST_F(PanelViewTest, HeaderControlsSayWhatTheyDo)
+{
+    open();
+    struct Case {
+        const char* item;
+        QAccessible::Role role;
+        QString name;
+    };
+    for (const Case& c : {Case{"settingsButton", QAccessible::Button, "Settings"},
+                          Case{"closeButton", QAccessible::Button, "Close the panel"},
+                          Case{"headerTitleText", QAccessible::Heading, "Scratchpad"}}) {
+        const auto node = vantrel::test::accessibleNamed(panel.get(), c.item);
+        EXPECT_EQ(node.role, c.role) << c.item;
+        EXPECT_EQ(node.name, c.name) << c.item;
+    }
+    coordinator->setAvailableUpdate("2.1.0");
+    EXPECT_EVENTUALLY_EQ(vantrel::test::accessibleNamed(panel.get(), "updateButton").name, "Update to 2.1.0");
+}
+
+TEST_F(PanelViewTest, AnAnnouncementIsAnAlertShownAnewEachTime)
+{
+    open();
+    EXPECT_EQ(vantrel::test::accessibleNamed(panel.get(), "announcement").role, QAccessible::NoRole) << "hidden at rest";
+    QAccessible::setActive(true);
+    auto* item = find("announcement");
+    ASSERT_NE(item, nullptr);
+    int shown = 0;
+    QObject::connect(item, &QQuickItem::visibleChanged, item, [&] { shown += item->isVisible(); });
+    for (const QString text : {"Copied", "Copied"}) {
+        coordinator->announce(text);
+        const auto node = vantrel::test::accessibleNamed(panel.get(), "announcement");
+        EXPECT_EQ(node.role, QAccessible::AlertMessage);
+        EXPECT_EQ(node.name, text);
+    }
+    EXPECT_EQ(shown, 2) << "the same words twice are announced twice";
+    EXPECT_TRUE(item->opacity() == 0) << "nothing is drawn";
+}
+
+TEST_F(PanelViewTest, TheDesktopsHighContrastStrengthensTheThemeLive)
+{
+    open();
+    auto* theme = qml.singletonInstance<QObject*>("Vantrel", "Theme");
+    ASSERT_NE(theme, nullptr);
+    const auto soft = [&] { return theme->property("textSecondary").value<QColor>(); };
+    EXPECT_LT(soft().alphaF(), 0.7);
+    coordinator->setDesktopPreferences(false, true);
+    EXPECT_EQ(soft(), QColor(Qt::white));
+    EXPECT_GE(theme->property("border").value<QColor>().alphaF(), 0.5);
+    coordinator->setDesktopPreferences(false, false);
+    EXPECT_LT(soft().alphaF(), 0.7);
 }
 
 TEST_F(PanelViewTest, HeaderButtonsOpenSettingsAndClose)

@@ -6,6 +6,7 @@ import QtQuick
 // than around, so a clipped list does not cut it off.
 Rectangle {
     property bool shown: false
+    objectName: "focusRing"
     anchors.fill: parent
     visible: shown
     z: 100

@@ -12,11 +12,16 @@ Button {
     width: 24
     height: 22
     padding: 0
-    opacity: 0.7
+    opacity: visualFocus ? 1 : 0.7
+    // The tip says what the symbol means; a view names it more closely
+    // where the tip alone is vague.
+    Accessible.name: tip
+    Accessible.description: tip
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     ToolTip.visible: hovered && tip !== ""
     ToolTip.text: tip
     background: Rectangle { radius: height / 2; color: Theme.fillField }
+    FocusRing { shown: button.visualFocus; radius: height / 2 }
     contentItem: SymbolIcon {
         name: button.symbol
         size: button.symbolSize

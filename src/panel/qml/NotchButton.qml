@@ -14,6 +14,7 @@ Button {
     font.pixelSize: Theme.bodySize
     font.weight: Font.Medium
     opacity: !enabled ? 0.35 : (down ? 0.7 : 1.0)
+    Accessible.name: text
 
     contentItem: Text {
         text: button.text
@@ -28,4 +29,5 @@ Button {
         radius: Theme.radiusControl
         color: button.primary ? Theme.fillSolid : Theme.fillControl
     }
+    FocusRing { shown: button.visualFocus }
 }

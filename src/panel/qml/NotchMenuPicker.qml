@@ -11,7 +11,10 @@ ComboBox {
     // whose rows have the roles named by valueRole and textRole
     property var options: []
     property var selection
+    // What is chosen ("Reminder sound"); the screen reader hears it with the choice.
+    property string label
     signal picked(var value)
+    Accessible.name: label !== "" ? label + ": " + displayText : displayText
 
     implicitHeight: 20
     font.pixelSize: Theme.captionSize
@@ -27,6 +30,7 @@ ComboBox {
     }
 
     background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillHover }
+    FocusRing { shown: picker.visualFocus; radius: Theme.radiusSmall }
     contentItem: Text {
         leftPadding: 7
         text: picker.displayText

@@ -14,6 +14,41 @@ Item {
     palette.toolTipBase: Theme.popup
     palette.toolTipText: Theme.text
 
+    // The desktop's contrast choice, for every view that draws from Theme.
+    Binding {
+        target: Theme
+        property: "highContrast"
+        value: root.coordinator.highContrast
+    }
+
+    // What a screen reader should say at once: an alert that is shown
+    // anew for each announcement (a screen reader speaks an alert as it
+    // appears), drawn nowhere.
+    Text {
+        id: announcement
+        objectName: "announcement"
+        width: 1
+        height: 1
+        opacity: 0
+        visible: false
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        Connections {
+            target: root.coordinator
+            function onAnnounced(text: string) {
+                announcement.visible = false
+                announcement.text = text
+                announcement.visible = true
+                announcementEnd.restart()
+            }
+        }
+        Timer {
+            id: announcementEnd
+            interval: 10000
+            onTriggered: announcement.visible = false
+        }
+    }
+
     Item {
         id: shape
         objectName: "notchShape"

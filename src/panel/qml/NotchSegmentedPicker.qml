@@ -3,19 +3,85 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A compact choice between a few labelled values. Bind `selection` and
-// handle `activated(value)` to store the choice.
+// handle `activated(value)` to store the choice. For the keyboard and a
+// screen reader it is a group of radio buttons: Tab reaches the chosen
+// one, Left and Right choose its neighbours.
 Item {
     id: picker
     // [{ value: ..., label: "..." }, ...] in display order
     property var options: []
     property var selection
     property bool disabled: false
+    // What is chosen ("Period"), for a screen reader.
+    property string label
     signal activated(var value)
 
     implicitWidth: row.implicitWidth + 4
     implicitHeight: row.implicitHeight + 4
     opacity: disabled ? 0.5 : 1.0
     enabled: !disabled
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label
+
+    // Whether one of the options is the selection: if none is, Tab
+    // reaches the first.
+    readonly property bool hasSelection: {
+        for (let i = 0; i < segments.count; ++i) {
+            const segment = segments.itemAt(i) as Segment
+            if (segment && segment.selected)
+                return true
+        }
+        return false
+    }
+
+    function choose(index: int) {
+        const segment = segments.itemAt((index + segments.count) % segments.count) as Segment
+        if (!segment)
+            return
+        picker.activated(segment.modelData.value)
+        segment.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    component Segment: AbstractButton {
+        id: segment
+        required property var modelData
+        required property int index
+        readonly property bool selected: picker.selection === modelData.value
+        objectName: "segment-" + modelData.label
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 5
+        bottomPadding: 5
+        // As wide as its label in bold whether chosen or not, so
+        // choosing one moves none of the others.
+        implicitWidth: Math.ceil(boldLabel.advanceWidth) + leftPadding + rightPadding
+        onClicked: picker.activated(modelData.value)
+        activeFocusOnTab: selected || (index === 0 && !picker.hasSelection)
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: modelData.label
+        Accessible.checkable: true
+        Accessible.checked: selected
+        Keys.onLeftPressed: picker.choose(index - 1)
+        Keys.onRightPressed: picker.choose(index + 1)
+        TextMetrics {
+            id: boldLabel
+            text: segment.modelData.label
+            font.pixelSize: Theme.bodySize
+            font.weight: Font.DemiBold
+        }
+        contentItem: Text {
+            text: segment.modelData.label
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.bodySize
+            font.weight: segment.selected ? Font.DemiBold : Font.Normal
+            color: segment.selected ? Theme.textOnLight : Theme.textSoft
+        }
+        background: Rectangle {
+            radius: Theme.radiusSegment
+            color: segment.selected ? Theme.fillSolid : Theme.fillNone
+        }
+        FocusRing { shown: segment.visualFocus; radius: Theme.radiusSegment }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -29,40 +95,9 @@ Item {
         spacing: Theme.spacingHair
 
         Repeater {
+            id: segments
             model: picker.options
-            delegate: AbstractButton {
-                id: segment
-                required property var modelData
-                readonly property bool selected: picker.selection === modelData.value
-                objectName: "segment-" + modelData.label
-                leftPadding: 12
-                rightPadding: 12
-                topPadding: 5
-                bottomPadding: 5
-                // As wide as its label in bold whether chosen or not, so
-                // choosing one moves none of the others.
-                implicitWidth: Math.ceil(boldLabel.advanceWidth) + leftPadding + rightPadding
-                onClicked: {
-                    picker.activated(modelData.value)
-                }
-                TextMetrics {
-                    id: boldLabel
-                    text: segment.modelData.label
-                    font.pixelSize: Theme.bodySize
-                    font.weight: Font.DemiBold
-                }
-                contentItem: Text {
-                    text: segment.modelData.label
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: Theme.bodySize
-                    font.weight: segment.selected ? Font.DemiBold : Font.Normal
-                    color: segment.selected ? Theme.textOnLight : Theme.textSoft
-                }
-                background: Rectangle {
-                    radius: Theme.radiusSegment
-                    color: segment.selected ? Theme.fillSolid : Theme.fillNone
-                }
-            }
+            delegate: Segment {}
         }
     }
 }

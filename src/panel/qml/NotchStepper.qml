@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A value with − and + beside it; `picked` offers the next value, kept
-// within from…to.
+// within from…to. Up and Down on either button step too.
 Row {
     id: stepper
     property int value
@@ -11,8 +11,13 @@ Row {
     property int step: 1
     // What the value reads as (a unit, a format).
     property string text: String(value)
+    // What the value is of ("Glass size"): names the buttons for a screen reader.
+    property string label
     signal picked(int value)
     spacing: Theme.spacingSmall
+
+    function stepDown() { stepper.picked(Math.max(stepper.from, stepper.value - stepper.step)) }
+    function stepUp() { stepper.picked(Math.min(stepper.to, stepper.value + stepper.step)) }
 
     component StepButton: AbstractButton {
         id: stepButton
@@ -21,6 +26,9 @@ Row {
         height: 18
         anchors.verticalCenter: parent.verticalCenter
         opacity: enabled ? (down ? 0.6 : 1) : 0.35
+        Accessible.description: stepper.label !== "" ? stepper.label + ": " + stepper.text : stepper.text
+        Keys.onUpPressed: if (stepper.value < stepper.to) stepper.stepUp()
+        Keys.onDownPressed: if (stepper.value > stepper.from) stepper.stepDown()
         background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillControl }
         contentItem: Text {
             text: stepButton.glyph
@@ -28,7 +36,9 @@ Row {
             font.pixelSize: Theme.bodySize
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
         }
+        FocusRing { shown: stepButton.visualFocus; radius: Theme.radiusSmall }
     }
 
     Text {
@@ -38,17 +48,21 @@ Row {
         text: stepper.text
         color: Theme.text
         font.pixelSize: Theme.captionSize
+        Accessible.role: Accessible.StaticText
+        Accessible.name: stepper.label !== "" ? stepper.label + ": " + stepper.text : stepper.text
     }
     StepButton {
         objectName: "decrement"
         glyph: "−"
         enabled: stepper.value > stepper.from
-        onClicked: stepper.picked(Math.max(stepper.from, stepper.value - stepper.step))
+        Accessible.name: stepper.label !== "" ? "Decrease " + stepper.label : "Decrease"
+        onClicked: stepper.stepDown()
     }
     StepButton {
         objectName: "increment"
         glyph: "+"
         enabled: stepper.value < stepper.to
-        onClicked: stepper.picked(Math.min(stepper.to, stepper.value + stepper.step))
+        Accessible.name: stepper.label !== "" ? "Increase " + stepper.label : "Increase"
+        onClicked: stepper.stepUp()
     }
 }

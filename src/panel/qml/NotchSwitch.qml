@@ -7,6 +7,7 @@ Switch {
     font.pixelSize: Theme.captionSize
     padding: 0
     spacing: Theme.spacing
+    Accessible.name: text
     indicator: Rectangle {
         x: toggle.leftPadding
         anchors.verticalCenter: parent.verticalCenter
@@ -22,6 +23,7 @@ Switch {
             radius: height / 2
             color: Theme.text
         }
+        FocusRing { shown: toggle.visualFocus; radius: height / 2 }
     }
     contentItem: Text {
         leftPadding: toggle.indicator.width + toggle.spacing

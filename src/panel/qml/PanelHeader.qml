@@ -24,6 +24,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            objectName: "headerTitleText"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: header.tab ? header.tab.title : ""
             color: Theme.text
             font.pixelSize: Theme.bodySize
@@ -55,6 +58,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             ToolTip.visible: hovered
             ToolTip.text: "A new version is ready to install"
+            Accessible.name: "Update to " + version
+            Accessible.description: "A new version is ready to install"
+            FocusRing { shown: updatePill.visualFocus; radius: height / 2 }
             onClicked: header.coordinator.requestInstallUpdate()
             background: Rectangle { radius: height / 2; color: Theme.fillControl }
             contentItem: Row {
@@ -79,6 +85,7 @@ Item {
             symbol: "gearshape"
             symbolSize: 11
             tip: "Settings"
+            Accessible.description: "Open the settings window"
             onClicked: header.coordinator.requestSettings()
         }
         HeaderButton {
@@ -87,6 +94,7 @@ Item {
             symbolSize: 10
             symbolWeight: Font.Bold
             tip: "Close"
+            Accessible.name: "Close the panel"
             onClicked: header.coordinator.setOpen(false)
         }
     }

@@ -9,6 +9,8 @@ Text {
     // The icon font has a single weight; kept so callers can say what they mean.
     property int weight: Font.Normal
 
+    // A drawing, not words: the control it sits in carries the name.
+    Accessible.ignored: true
     text: Symbols.glyph(name)
     font.family: Symbols.fontFamily
     // Icon glyphs sit inside their em square, smaller than letters of the same

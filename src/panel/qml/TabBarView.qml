@@ -12,6 +12,20 @@ Item {
 
     width: buttons.width + 8
     height: buttons.height + 8
+    objectName: "tabBar"
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: "Tools"
+
+    // Left and Right move to the neighbouring tab and show it, as a tab
+    // list does; Tab itself reaches only the tab shown.
+    function step(from: int, by: int) {
+        const tabs = bar.coordinator.tabs // qmllint disable type
+        const next = (from + by + tabs.length) % tabs.length
+        bar.coordinator.activeTabID = tabs[next].id
+        const button = repeater.itemAt(next)
+        if (button)
+            button.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -28,11 +42,13 @@ Item {
         spacing: Theme.spacingHair
 
         Repeater {
+            id: repeater
             // The 6.4 linter knows object lists only as QQmlListProperty.
             model: bar.coordinator.tabs // qmllint disable type
             delegate: AbstractButton {
                 id: tabButton
                 required property NotchTab modelData
+                required property int index
                 readonly property bool active: modelData.id === bar.coordinator.activeTabID
                 readonly property bool pointed: bar.hovered === modelData.id
                 objectName: "tab-" + modelData.id
@@ -42,6 +58,21 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.title
                 ToolTip.delay: 500
+                activeFocusOnTab: active
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData.title
+                Accessible.checkable: true
+                Accessible.checked: active
+                Accessible.selectable: true
+                Accessible.selected: active
+                Keys.onLeftPressed: bar.step(index, -1)
+                Keys.onRightPressed: bar.step(index, 1)
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                        bar.step(event.key === Qt.Key_Home ? 0 : bar.coordinator.tabs.length - 1, 0) // qmllint disable type
+                        event.accepted = true
+                    }
+                }
 
                 onHoveredChanged: {
                     if (hovered)
@@ -56,6 +87,7 @@ Item {
                     color: tabButton.active ? Theme.fillSolid : (tabButton.pointed ? Theme.fillHover : Theme.fillNone)
                     Behavior on color { ColorAnimation { duration: Spring.tabDuration; easing: Spring.tab } }
                 }
+                FocusRing { shown: tabButton.visualFocus; radius: height / 2 }
                 contentItem: SymbolIcon {
                     name: tabButton.modelData.systemImage
                     size: 14

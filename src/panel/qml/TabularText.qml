@@ -11,6 +11,9 @@ Row {
     property color color: Theme.text
     // So the line can sit on another text's baseline.
     baselineOffset: metrics.ascent
+    // Read as the whole text, not a character at a time.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
     readonly property real digitWidth: {
         metrics.font // measured again when the font changes
@@ -34,6 +37,7 @@ Row {
             width: character >= "0" && character <= "9" ? tabular.digitWidth : implicitWidth
             horizontalAlignment: Text.AlignHCenter
             text: character
+            Accessible.ignored: true
             font: tabular.font
             color: tabular.color
         }

@@ -5,6 +5,10 @@ import QtQuick
 // spacing, corner radii and fonts from here. The panel is black, so almost
 // everything is white at some opacity; each level below is one role.
 QtObject {
+    // Set from the desktop's contrast choice: texts become white, and
+    // fills and lines strong enough to see a control's edge.
+    property bool highContrast: false
+
     // Surfaces.
     readonly property color panel: "black"
     // Menus and tooltips.
@@ -15,38 +19,38 @@ QtObject {
     // textDisabled is only for what is switched off.
     readonly property color text: "white"
     readonly property color textOnLight: "black"
-    readonly property color textHover: Qt.rgba(1, 1, 1, 0.95)
-    readonly property color textStrong: Qt.rgba(1, 1, 1, 0.8)
-    readonly property color textSoft: Qt.rgba(1, 1, 1, 0.7)
-    readonly property color textSecondary: Qt.rgba(1, 1, 1, 0.6)
-    readonly property color textIdle: Qt.rgba(1, 1, 1, 0.55)
-    readonly property color textTertiary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property color textFaint: Qt.rgba(1, 1, 1, 0.5)
-    readonly property color placeholder: Qt.rgba(1, 1, 1, 0.5)
-    readonly property color textDisabled: Qt.rgba(1, 1, 1, 0.3)
-    readonly property color selection: Qt.rgba(1, 1, 1, 0.3)
+    readonly property color textHover: highContrast ? "white" : Qt.rgba(1, 1, 1, 0.95)
+    readonly property color textStrong: highContrast ? "white" : Qt.rgba(1, 1, 1, 0.8)
+    readonly property color textSoft: highContrast ? "white" : Qt.rgba(1, 1, 1, 0.7)
+    readonly property color textSecondary: highContrast ? "white" : Qt.rgba(1, 1, 1, 0.6)
+    readonly property color textIdle: highContrast ? "white" : Qt.rgba(1, 1, 1, 0.55)
+    readonly property color textTertiary: highContrast ? "white" : Qt.rgba(1, 1, 1, 0.55)
+    readonly property color textFaint: highContrast ? Qt.rgba(1, 1, 1, 0.9) : Qt.rgba(1, 1, 1, 0.5)
+    readonly property color placeholder: highContrast ? Qt.rgba(1, 1, 1, 0.8) : Qt.rgba(1, 1, 1, 0.5)
+    readonly property color textDisabled: highContrast ? Qt.rgba(1, 1, 1, 0.6) : Qt.rgba(1, 1, 1, 0.3)
+    readonly property color selection: highContrast ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(1, 1, 1, 0.3)
 
     // Translucent fills behind controls and rows, strongest first.
     readonly property color fillSolid: "white"
-    readonly property color fillSwitchOn: Qt.rgba(1, 1, 1, 0.45)
-    readonly property color fillHighlight: Qt.rgba(1, 1, 1, 0.18)
-    readonly property color fillTrack: Qt.rgba(1, 1, 1, 0.15)
-    readonly property color fillControl: Qt.rgba(1, 1, 1, 0.12)
-    readonly property color fillHover: Qt.rgba(1, 1, 1, 0.1)
-    readonly property color fillField: Qt.rgba(1, 1, 1, 0.08)
-    readonly property color fillBar: Qt.rgba(1, 1, 1, 0.07)
-    readonly property color fillSurface: Qt.rgba(1, 1, 1, 0.06)
-    readonly property color fillRow: Qt.rgba(1, 1, 1, 0.05)
-    readonly property color fillListRow: Qt.rgba(1, 1, 1, 0.04)
+    readonly property color fillSwitchOn: highContrast ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(1, 1, 1, 0.45)
+    readonly property color fillHighlight: highContrast ? Qt.rgba(1, 1, 1, 0.35) : Qt.rgba(1, 1, 1, 0.18)
+    readonly property color fillTrack: highContrast ? Qt.rgba(1, 1, 1, 0.35) : Qt.rgba(1, 1, 1, 0.15)
+    readonly property color fillControl: highContrast ? Qt.rgba(1, 1, 1, 0.25) : Qt.rgba(1, 1, 1, 0.12)
+    readonly property color fillHover: highContrast ? Qt.rgba(1, 1, 1, 0.25) : Qt.rgba(1, 1, 1, 0.1)
+    readonly property color fillField: highContrast ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(1, 1, 1, 0.08)
+    readonly property color fillBar: highContrast ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(1, 1, 1, 0.07)
+    readonly property color fillSurface: highContrast ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(1, 1, 1, 0.06)
+    readonly property color fillRow: highContrast ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.05)
+    readonly property color fillListRow: highContrast ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(1, 1, 1, 0.04)
     // Clear white rather than clear black, so a fill that fades to nothing
     // does not pass through grey.
     readonly property color fillNone: Qt.rgba(1, 1, 1, 0)
 
     // Lines.
-    readonly property color border: Qt.rgba(1, 1, 1, 0.08)
-    readonly property color popupBorder: Qt.rgba(1, 1, 1, 0.12)
-    readonly property color gridLine: Qt.rgba(1, 1, 1, 0.1)
-    readonly property color goalLine: Qt.rgba(1, 1, 1, 0.4)
+    readonly property color border: highContrast ? Qt.rgba(1, 1, 1, 0.6) : Qt.rgba(1, 1, 1, 0.08)
+    readonly property color popupBorder: highContrast ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(1, 1, 1, 0.12)
+    readonly property color gridLine: highContrast ? Qt.rgba(1, 1, 1, 0.35) : Qt.rgba(1, 1, 1, 0.1)
+    readonly property color goalLine: highContrast ? Qt.rgba(1, 1, 1, 0.8) : Qt.rgba(1, 1, 1, 0.4)
 
     // The keyboard focus ring: a blue no control fill or accent uses,
     // 7:1 against the panel.
@@ -55,7 +59,7 @@ QtObject {
     // Accents.
     readonly property color green: "#34C759"
     readonly property color orange: "#FF9500"
-    readonly property color notice: Qt.rgba(1, 0.8, 0.4, 0.7)
+    readonly property color notice: highContrast ? Qt.rgba(1, 0.8, 0.4, 1) : Qt.rgba(1, 0.8, 0.4, 0.7)
     readonly property color waterTop: Qt.rgba(0.35, 0.7, 1.0, 1)
     readonly property color waterBottom: Qt.rgba(0.15, 0.45, 0.95, 1)
 

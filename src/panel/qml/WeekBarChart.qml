@@ -33,6 +33,28 @@ ChartView {
     // Each day's value as the label over a cut bar shows it; without them
     // the number and the unit.
     property var valueTexts: []
+    // One line a screen reader hears for the chart ("This week: 12.4 l,
+    // goal met on 5 days"); the values per bar follow in the description.
+    property string summary
+    // What each bar's label stands for in words ("Monday 7 December"),
+    // where the drawn label is short; the drawn labels otherwise.
+    property var longLabels: []
+
+    // Each bar's words, as the description reads them.
+    function valueText(day: int): string {
+        return chart.valueTexts[day] ?? Math.round(chart.totals[day]) + (chart.unit ? " " + chart.unit : "")
+    }
+    readonly property string valuesDescription: chart.labels.map(
+        (label, day) => (chart.longLabels[day] ?? label) + ": " + valueText(day)).join(", ")
+
+    // The chart is one stop for the keyboard and one object for a screen
+    // reader, its bars read out in the description.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Chart
+    Accessible.name: summary !== "" ? summary : "Chart"
+    Accessible.description: valuesDescription
+    Accessible.focusable: true
+    FocusRing { shown: chart.activeFocus; radius: Theme.radiusRow }
 
     antialiasing: true
     backgroundColor: Theme.fillNone
@@ -153,7 +175,8 @@ ChartView {
             visible: chart.totals[index] > chart.yScale.max
             x: chart.plotArea.x + (index + 0.5) * slot - width / 2
             y: chart.plotArea.y
-            text: chart.valueTexts[index] ?? Math.round(chart.totals[index]) + (chart.unit ? " " + chart.unit : "")
+            text: chart.valueText(index)
+            Accessible.ignored: true
             color: Theme.text
             style: Text.Outline
             styleColor: Theme.panel
@@ -172,6 +195,7 @@ ChartView {
             x: chart.plotArea.x + (index + 0.5) * slot - width / 2
             y: chart.plotArea.y + chart.plotArea.height + 3
             text: chart.labels[index]
+            Accessible.ignored: true
             color: Theme.chartLabel
             font.pixelSize: Theme.chartLabelSize
         }
