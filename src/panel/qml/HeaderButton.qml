@@ -16,7 +16,6 @@ Button {
     // The tip says what the symbol means; a view names it more closely
     // where the tip alone is vague.
     Accessible.name: tip
-    Accessible.description: tip
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     ToolTip.visible: hovered && tip !== ""
     ToolTip.text: tip
