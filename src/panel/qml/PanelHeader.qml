@@ -49,7 +49,7 @@ Item {
             Component.onCompleted: version = header.coordinator.availableUpdate
             visible: opacity > 0
             opacity: available ? 0.7 : 0
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            Behavior on opacity { enabled: !header.coordinator.reduceMotion; NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
             height: 22
             leftPadding: 9
             rightPadding: 9

@@ -85,7 +85,7 @@ Item {
                 background: Rectangle {
                     radius: height / 2
                     color: tabButton.active ? Theme.fillSolid : (tabButton.pointed ? Theme.fillHover : Theme.fillNone)
-                    Behavior on color { ColorAnimation { duration: Spring.tabDuration; easing: Spring.tab } }
+                    Behavior on color { enabled: !bar.coordinator.reduceMotion; ColorAnimation { duration: Spring.tabDuration; easing: Spring.tab } }
                 }
                 FocusRing { shown: tabButton.visualFocus; radius: height / 2 }
                 contentItem: SymbolIcon {
@@ -93,7 +93,7 @@ Item {
                     size: 14
                     weight: tabButton.active ? Font.DemiBold : Font.Medium
                     color: tabButton.active ? Theme.textOnLight : (tabButton.pointed ? Theme.textHover : Theme.textIdle)
-                    Behavior on color { ColorAnimation { duration: Spring.tabDuration; easing: Spring.tab } }
+                    Behavior on color { enabled: !bar.coordinator.reduceMotion; ColorAnimation { duration: Spring.tabDuration; easing: Spring.tab } }
                 }
             }
         }
