@@ -173,7 +173,7 @@ TEST_F(PanelViewTest, AnAnnouncementIsAnAlertShownAnewEachTime)
 TEST_F(PanelViewTest, TheDesktopsHighContrastStrengthensTheThemeLive)
 {
     open();
-    auto* theme = qml.singletonInstance<QObject*>("Vantrel", "Theme");
+    auto* theme = qml.singletonInstance<QObject*>(qmlTypeId("Vantrel", 1, 0, "Theme"));
     ASSERT_NE(theme, nullptr);
     const auto soft = [&] { return theme->property("textSecondary").value<QColor>(); };
     EXPECT_LT(soft().alphaF(), 0.7);

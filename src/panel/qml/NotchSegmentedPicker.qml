@@ -39,10 +39,22 @@ Item {
         if (!segment)
             return
         picker.activated(segment.modelData.value)
+        showSelection()
         segment.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    component Segment: AbstractButton {
+    // The checks back to the selection, for a choice the owner refused.
+    function showSelection() {
+        for (let i = 0; i < segments.count; ++i) {
+            const segment = segments.itemAt(i) as Segment
+            if (segment)
+                segment.checked = segment.selected
+        }
+    }
+
+    // Radio buttons, so a screen reader hears which one is chosen; a click
+    // checks one first, then the owner's selection decides.
+    component Segment: RadioButton {
         id: segment
         required property var modelData
         required property int index
@@ -55,12 +67,18 @@ Item {
         // As wide as its label in bold whether chosen or not, so
         // choosing one moves none of the others.
         implicitWidth: Math.ceil(boldLabel.advanceWidth) + leftPadding + rightPadding
-        onClicked: picker.activated(modelData.value)
+        onClicked: {
+            picker.activated(modelData.value)
+            picker.showSelection()
+        }
         activeFocusOnTab: selected || (index === 0 && !picker.hasSelection)
-        Accessible.role: Accessible.RadioButton
         Accessible.name: modelData.label
-        Accessible.checkable: true
-        Accessible.checked: selected
+        indicator: null
+        Binding {
+            target: segment
+            property: "checked"
+            value: segment.selected
+        }
         Keys.onLeftPressed: picker.choose(index - 1)
         Keys.onRightPressed: picker.choose(index + 1)
         TextMetrics {

@@ -45,7 +45,10 @@ Item {
             id: repeater
             // The 6.4 linter knows object lists only as QQmlListProperty.
             model: bar.coordinator.tabs // qmllint disable type
-            delegate: AbstractButton {
+            // Tab buttons, so a screen reader hears page tabs; checked is the
+            // tab shown (a click checks one first, the others follow from
+            // the coordinator).
+            delegate: TabButton {
                 id: tabButton
                 required property NotchTab modelData
                 required property int index
@@ -59,10 +62,7 @@ Item {
                 ToolTip.text: modelData.title
                 ToolTip.delay: 500
                 activeFocusOnTab: active
-                Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.title
-                Accessible.checkable: true
-                Accessible.checked: active
                 Accessible.selectable: true
                 Accessible.selected: active
                 Keys.onLeftPressed: bar.step(index, -1)
@@ -81,6 +81,11 @@ Item {
                         bar.hovered = ""
                 }
                 onClicked: bar.coordinator.activeTabID = modelData.id
+                Binding {
+                    target: tabButton
+                    property: "checked"
+                    value: tabButton.active
+                }
 
                 background: Rectangle {
                     radius: height / 2
