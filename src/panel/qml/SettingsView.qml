@@ -21,6 +21,22 @@ Pane {
         onActivated: settings.Window.window.close()
     }
 
+    // A check box that Enter toggles as well as Space, with the theme's
+    // focus ring around its box and label.
+    component SettingCheckBox: CheckBox {
+        id: checkBox
+        Keys.onReturnPressed: { checkBox.toggle(); checkBox.toggled() }
+        Keys.onEnterPressed: { checkBox.toggle(); checkBox.toggled() }
+        FocusRing { shown: checkBox.visualFocus; radius: Theme.radiusSmall }
+    }
+
+    // A push button that Enter presses as well as Space.
+    component SettingButton: Button {
+        id: button
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+    }
+
     component Section: ColumnLayout {
         property alias title: heading.text
         default property alias rows: box.data
@@ -30,9 +46,13 @@ Pane {
             id: heading
             font.bold: true
             opacity: 0.8
+            Accessible.role: Accessible.Heading
         }
         Frame {
             Layout.fillWidth: true
+            // A screen reader says which group a control is in.
+            Accessible.role: Accessible.Grouping
+            Accessible.name: heading.text
             ColumnLayout {
                 id: box
                 anchors.left: parent.left
@@ -53,6 +73,8 @@ Pane {
         Slider {
             id: slider
             Layout.fillWidth: true
+            Accessible.name: name.text
+            Accessible.description: "Seconds"
             from: 0
             stepSize: 0.05
             snapMode: Slider.SnapAlways
@@ -61,6 +83,7 @@ Pane {
                 parent.moved(Math.round(value * 100) / 100)
                 value = Qt.binding(() => parent.value)
             }
+            FocusRing { shown: slider.visualFocus; radius: Theme.radiusSmall }
         }
         Label {
             objectName: slider.objectName + "Value"
@@ -77,9 +100,10 @@ Pane {
 
         Section {
             title: "Opening"
-            CheckBox {
+            SettingCheckBox {
                 objectName: "openOnHover"
                 text: "Open on hover"
+                Accessible.description: "Open the panel when the pointer rests on the notch"
                 checked: settings.coordinator.openOnHover
                 onToggled: {
                     settings.coordinator.openOnHover = checked
@@ -104,7 +128,7 @@ Pane {
 
         Section {
             title: "Appearance"
-            CheckBox {
+            SettingCheckBox {
                 objectName: "reduceMotion"
                 text: "Reduce animation"
                 checked: settings.coordinator.reduceMotion
@@ -117,7 +141,7 @@ Pane {
 
         Section {
             title: "General"
-            CheckBox {
+            SettingCheckBox {
                 objectName: "launchAtLogin"
                 text: "Launch at login"
                 checked: settings.loginItem.launchAtLogin
@@ -129,7 +153,7 @@ Pane {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: "Panel shortcut"; Layout.preferredWidth: 110 }
+                Label { id: shortcutLabel; text: "Panel shortcut"; Layout.preferredWidth: 110 }
                 // Click, then press the keys: Escape cancels, Backspace clears.
                 Button {
                     id: recorder
@@ -139,6 +163,11 @@ Pane {
                     text: recording ? "Press the keys…"
                                     : (settings.shortcut.keysText.length > 0 ? settings.shortcut.keysText : "None")
                     highlighted: recording
+                    // The keys alone say nothing of what they are for.
+                    Accessible.name: shortcutLabel.text + ": " + text
+                    Accessible.description: recording
+                        ? "Press the keys for the shortcut; Escape cancels, Backspace clears"
+                        : "Press to record other keys"
                     onClicked: {
                         recording = !recording
                         if (recording)
@@ -147,8 +176,13 @@ Pane {
                     onRecordingChanged: settings.shortcut.recording = recording
                     onActiveFocusChanged: if (!activeFocus) recording = false
                     Keys.onPressed: (event) => {
-                        if (!recording)
+                        if (!recording) {
+                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                event.accepted = true
+                                clicked()
+                            }
                             return
+                        }
                         event.accepted = true
                         if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier) {
                             recording = false
@@ -175,7 +209,7 @@ Pane {
             title: "Data"
             RowLayout {
                 Layout.fillWidth: true
-                Button {
+                SettingButton {
                     objectName: "exportData"
                     text: "Export Data…"
                     enabled: !settings.transfer.busy
@@ -185,9 +219,11 @@ Pane {
                     id: exportFormat
                     objectName: "exportFormat"
                     model: ["as JSON", "as CSV files"]
+                    Accessible.name: "Export format"
+                    Accessible.description: displayText
                 }
                 Item { Layout.fillWidth: true }
-                Button {
+                SettingButton {
                     objectName: "importData"
                     text: "Import Data…"
                     enabled: !settings.transfer.busy
@@ -196,6 +232,7 @@ Pane {
             }
             ProgressBar {
                 objectName: "transferProgress"
+                Accessible.name: "Data transfer"
                 Layout.fillWidth: true
                 visible: settings.transfer.busy
                 value: settings.transfer.progress
