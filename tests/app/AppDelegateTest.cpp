@@ -310,6 +310,8 @@ TEST_F(AppDelegateTest, TheSettingsWindowWorksWithAScreenReaderAndTheKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     using vantrel::test::accessibleNamed;
     EXPECT_EQ(vantrel::test::unnamedControls(window), QStringList());
+    const QString shortcutKeys = findItem(window->rootObject(), "shortcutRecorder")->property("text").toString();
+    ASSERT_FALSE(shortcutKeys.isEmpty());
 
     const struct {
         const char* objectName;
@@ -321,7 +323,7 @@ TEST_F(AppDelegateTest, TheSettingsWindowWorksWithAScreenReaderAndTheKeyboard)
         {"closeDelay", QAccessible::Slider, "Close delay"},
         {"reduceMotion", QAccessible::CheckBox, "Reduce animation"},
         {"launchAtLogin", QAccessible::CheckBox, "Launch at login"},
-        {"shortcutRecorder", QAccessible::Button, "Panel shortcut: None"},
+        {"shortcutRecorder", QAccessible::Button, "Panel shortcut: " + shortcutKeys},
         {"exportData", QAccessible::Button, "Export Data…"},
         {"exportFormat", QAccessible::ComboBox, "Export format"},
         {"importData", QAccessible::Button, "Import Data…"},

@@ -23,8 +23,11 @@ Pane {
 
     // A check box that Enter toggles as well as Space, with the theme's
     // focus ring around its box and label.
+    // Named outright: a control's name taken from its text is only set
+    // when accessibility was on as the control was made.
     component SettingCheckBox: CheckBox {
         id: checkBox
+        Accessible.name: checkBox.text
         Keys.onReturnPressed: { checkBox.toggle(); checkBox.toggled() }
         Keys.onEnterPressed: { checkBox.toggle(); checkBox.toggled() }
         FocusRing { shown: checkBox.visualFocus; radius: Theme.radiusSmall }
@@ -33,6 +36,7 @@ Pane {
     // A push button that Enter presses as well as Space.
     component SettingButton: Button {
         id: button
+        Accessible.name: button.text
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()
     }
@@ -220,7 +224,21 @@ Pane {
                     objectName: "exportFormat"
                     model: ["as JSON", "as CSV files"]
                     Accessible.name: "Export format"
-                    Accessible.description: displayText
+                    Accessible.description: exportFormat.displayText
+                    // Plain text in place of the style's read-only text field,
+                    // which a screen reader offers as a second, unnamed field.
+                    contentItem: Text {
+                        topPadding: 4
+                        bottomPadding: 4
+                        leftPadding: 4 - exportFormat.padding
+                        rightPadding: 4 - exportFormat.padding
+                        text: exportFormat.displayText
+                        font: exportFormat.font
+                        color: exportFormat.palette.buttonText
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    FocusRing { shown: exportFormat.visualFocus; radius: Theme.radiusSmall }
                 }
                 Item { Layout.fillWidth: true }
                 SettingButton {

@@ -74,6 +74,15 @@ def eventually(what, probe, timeout):
             detail = f" (last error: {last_error})" if last_error else ""
             raise AuditError(f"timed out after {timeout:g} s waiting for {what}{detail}")
         time.sleep(POLL)
+        pump_events()
+
+
+def pump_events():
+    """Lets the client library take in what the bus said meanwhile (applications joining, leaving)."""
+    if GLib is not None:
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
 
 
 def require_program(name, hint):
@@ -154,7 +163,7 @@ def interactive(role, states):
     R = Atspi.Role
     if role in (R.PUSH_BUTTON, R.TOGGLE_BUTTON, R.CHECK_BOX, R.RADIO_BUTTON, R.PAGE_TAB, R.COMBO_BOX,
                 R.SPIN_BUTTON, R.SLIDER, R.ENTRY, R.PASSWORD_TEXT, R.LIST_ITEM, R.MENU_ITEM,
-                R.CHECK_MENU_ITEM, R.RADIO_MENU_ITEM, R.LINK, R.PUSH_BUTTON_MENU, R.DIAL):
+                R.CHECK_MENU_ITEM, R.RADIO_MENU_ITEM, R.LINK, R.PUSH_BUTTON_MENU, R.DIAL, R.SCROLL_BAR):
         return True
     # Static text is published as text too; only text one can edit is a control.
     return role == R.TEXT and Atspi.StateType.EDITABLE in states
@@ -186,9 +195,8 @@ def read_node(obj, depth, path):
     node.path = path
     node.extents = (0, 0, 0, 0)
     try:
-        component = obj.get_component_iface()
-        if component:
-            r = component.get_extents(Atspi.CoordType.SCREEN)
+        if "Component" in obj.get_interfaces():
+            r = Atspi.Component.get_extents(obj, Atspi.CoordType.SCREEN)
             node.extents = (r.x, r.y, r.width, r.height)
     except GLib.Error as error:
         log(f"  note: no extents for {node.label()}: {error.message}")
@@ -277,6 +285,7 @@ class App:
             if not self.alive():
                 raise AuditError(f"vantrel exited with {self.process.returncode}:\n{self.log_tail()}")
             desktop = Atspi.get_desktop(0)
+            desktop.clear_cache()
             for i in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(i)
                 if app is not None and app.get_process_id() == self.process.pid:
@@ -351,9 +360,11 @@ def settle(read, timeout, ready=lambda nodes: True):
     return eventually("the tree to settle", probe, timeout)
 
 
-def isolated_environment(home, display, bus_address):
+def isolated_environment(home, display):
     env = dict(os.environ)
-    for variable in (PRIVATE_BUS_MARK, DISPLAY_CARRIER, "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+    # Qt given the accessibility bus's address by the environment never
+    # joins it: it finds the bus through the session bus, as on a desktop.
+    for variable in (PRIVATE_BUS_MARK, DISPLAY_CARRIER, "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
                      "XDG_CURRENT_DESKTOP", "SWAYSOCK"):
         env.pop(variable, None)
     runtime = os.path.join(home, "runtime")
@@ -369,7 +380,6 @@ def isolated_environment(home, display, bus_address):
         "QT_QPA_PLATFORM": "xcb",
         "QT_ACCESSIBILITY": "1",
         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        "AT_SPI_BUS_ADDRESS": bus_address,
     })
     return env
 
@@ -451,12 +461,11 @@ def open_settings(app, timeout):
 
 def press(obj):
     """Its press action, as a screen reader would do it."""
-    action = obj.get_action_iface()
-    if action is None:
+    if "Action" not in obj.get_interfaces():
         raise AuditError(f"{obj.get_role_name()} \"{obj.get_name()}\" has no action to press it")
-    names = [action.get_action_name(i).lower() for i in range(action.get_n_actions())]
+    names = [Atspi.Action.get_action_name(obj, i).lower() for i in range(Atspi.Action.get_n_actions(obj))]
     index = next((i for i, n in enumerate(names) if n in ("press", "click", "activate")), 0)
-    if not action.do_action(index):
+    if not Atspi.Action.do_action(obj, index):
         raise AuditError(f"{obj.get_role_name()} \"{obj.get_name()}\" refused its action {names[index:index + 1]}")
 
 
@@ -467,28 +476,37 @@ def xdotool(env, *args):
         raise AuditError(f"xdotool {' '.join(args)} failed: {done.stderr.strip()}")
 
 
+def focused(app):
+    """The object in the app that has the keyboard focus, or None."""
+    for window in app.windows():
+        for node in walk(window):
+            if Atspi.StateType.FOCUSED in node.states and showing(node):
+                return node
+    return None
+
+
 def focused_name(app):
     """The name of the object in the app that has the keyboard focus, or None.
 
     "(no name)" for a focused object without one, so a test can tell it from no focus.
     """
-    for window in app.windows():
-        for node in walk(window):
-            if Atspi.StateType.FOCUSED in node.states and showing(node):
-                return node.name or "(no name)"
-    return None
+    node = focused(app)
+    return None if node is None else (node.name or "(no name)")
 
 
 def keyboard_self_test(app, timeout):
-    """Tab in the open panel moves the focus, as focused_name() sees it."""
+    """Tab in the open panel moves the focus, as focused() and focused_name() see it."""
+    def identity(node):
+        return None if node is None else (node.role, node.name, node.extents)
+
     problems = []
-    before = eventually("an object with the keyboard focus in the panel", lambda: focused_name(app), timeout)
-    log(f"   focus before Tab: {before}")
+    before = eventually("an object with the keyboard focus in the panel", lambda: focused(app), timeout)
+    log(f"   focus before Tab: {before.label()} {before.where()} (focused_name: {focused_name(app)})")
     xdotool(app.env, "key", "Tab")
     try:
-        after = eventually("the focus to move", lambda: (lambda now: now if now and now != before else None)(
-            focused_name(app)), timeout)
-        log(f"   focus after Tab: {after}")
+        after = eventually("the focus to move", lambda: (lambda now: now if identity(now) not in (
+            None, identity(before)) else None)(focused(app)), timeout)
+        log(f"   focus after Tab: {after.label()} {after.where()}")
     except AuditError as error:
         problems.append(f"Tab did not move the focus: {error}")
     return problems
@@ -537,7 +555,7 @@ def audit(arguments):
     app = None
     report = Report()
     try:
-        env = isolated_environment(home, display, bus_address)
+        env = isolated_environment(home, display)
         app = App(binary, env, home)
         app.find_accessible(arguments.timeout)
         log(f"vantrel (process {app.process.pid}) is on the accessibility bus as \"{app.accessible.get_name()}\"")
