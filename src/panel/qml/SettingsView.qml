@@ -22,9 +22,9 @@ Pane {
     }
 
     // A check box that Enter toggles as well as Space, with the theme's
-    // focus ring around its box and label.
-    // Named outright: a control's name taken from its text is only set
-    // when accessibility was on as the control was made.
+    // focus ring around its box and label. Named outright, as is the button
+    // below: the name a control takes from its text is only set when
+    // accessibility was already on as the control was made.
     component SettingCheckBox: CheckBox {
         id: checkBox
         Accessible.name: checkBox.text

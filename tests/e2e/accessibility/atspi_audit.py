@@ -12,6 +12,9 @@ By hand:
     tests/e2e/accessibility/atspi_audit.py --binary build/src/vantrel --tabs hydration,habits --dump
     tests/e2e/accessibility/atspi_audit.py --binary build/src/vantrel --keyboard
 
+Other tests can import it (sys.path to this folder) and use App, walk(),
+focused() and focused_name() to follow the keyboard focus over the bus.
+
 Exits 0 when everything is named, 1 when something is not, 2 when the audit
 itself could not run (a missing program, no display, the app never showed).
 """
@@ -24,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 # (id, title) in tab order.
 TABS = [
@@ -603,6 +607,9 @@ def main():
         code = audit(arguments)
     except AuditError as error:
         log(f"accessibility audit could not run: {error}")
+        code = 2
+    except Exception:  # a bus or toolkit error mid-walk: shown whole, and a failure
+        log("accessibility audit stopped on an unexpected error:\n" + traceback.format_exc())
         code = 2
     log("accessibility audit: " + {0: "passed", 1: "FAILED (unnamed controls or wrong tab state)",
                                    2: "FAILED (could not run)"}[code])
