@@ -18,6 +18,8 @@ TrayIcon::TrayIcon(QObject* parent)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         SystemLog::write(QStringLiteral("Tray icon unavailable: no system tray on this desktop"));
 
+    // What a screen reader says when the menu opens.
+    menu_->setAccessibleName(QStringLiteral("Vantrel"));
     // Not every tray reports a left click, so the menu opens the panel too.
     menu_->addAction(QStringLiteral("Open Vantrel"), this, &TrayIcon::openPanelRequested);
     menu_->addSeparator();

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "DatabaseFixture.h"
 #include "EveryTable.h"
 #include "FakeIdleMonitor.h"
@@ -296,6 +297,90 @@ TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
     QTest::mouseClick(window, Qt::LeftButton, {}, login->mapToScene(QPointF(10, login->height() / 2)).toPoint());
     EXPECT_TRUE(loginItem.enabled);
     QLocale::setDefault(QLocale::c());
+}
+
+// Without sight or a mouse: every control is named and reached by Tab in
+// reading order, shows where the keyboard is, and Space and Enter act.
+TEST_F(AppDelegateTest, TheSettingsWindowWorksWithAScreenReaderAndTheKeyboard)
+{
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    using vantrel::test::accessibleNamed;
+    EXPECT_EQ(vantrel::test::unnamedControls(window), QStringList());
+    const QString shortcutKeys = findItem(window->rootObject(), "shortcutRecorder")->property("text").toString();
+    ASSERT_FALSE(shortcutKeys.isEmpty());
+
+    const struct {
+        const char* objectName;
+        QAccessible::Role role;
+        QString name;
+    } named[] = {
+        {"openOnHover", QAccessible::CheckBox, "Open on hover"},
+        {"openDelay", QAccessible::Slider, "Open delay"},
+        {"closeDelay", QAccessible::Slider, "Close delay"},
+        {"reduceMotion", QAccessible::CheckBox, "Reduce animation"},
+        {"launchAtLogin", QAccessible::CheckBox, "Launch at login"},
+        {"shortcutRecorder", QAccessible::Button, "Panel shortcut: " + shortcutKeys},
+        {"exportData", QAccessible::Button, "Export Data…"},
+        {"exportFormat", QAccessible::ComboBox, "Export format"},
+        {"importData", QAccessible::Button, "Import Data…"},
+    };
+    for (const auto& [objectName, role, name] : named) {
+        const auto node = accessibleNamed(window, objectName);
+        EXPECT_EQ(node.role, role) << objectName;
+        EXPECT_EQ(node.name, name) << objectName;
+    }
+    EXPECT_EQ(accessibleNamed(window, "openDelay").value.toDouble(), delegate->coordinator().openDelay());
+    EXPECT_FALSE(accessibleNamed(window, "shortcutRecorder").description.isEmpty()) << "the keys alone say little";
+    EXPECT_EQ(accessibleNamed(window, "openOnHover").state.checked, delegate->coordinator().openOnHover());
+
+    // Tab walks the controls top to bottom, left to right, and comes round.
+    QStringList order;
+    QQuickItem* root = window->rootObject();
+    const auto ringShown = [](QQuickItem* item) {
+        return findItem(item, [](QQuickItem* child) {
+                   return child->property("shown").toBool() && child->isVisible();
+               }) != nullptr;
+    };
+    for (size_t i = 0; i <= std::size(named); ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        order << focused->objectName();
+        if (focused->inherits("QQuickCheckBox") || focused->inherits("QQuickSlider"))
+            EXPECT_TRUE(ringShown(focused)) << "no focus ring on " << focused->objectName().toStdString();
+    }
+    QStringList expected;
+    for (const auto& control : named)
+        expected << control.objectName;
+    expected << named[0].objectName;
+    EXPECT_EQ(order, expected);
+    EXPECT_FALSE(ringShown(findItem(root, "launchAtLogin"))) << "the ring goes with the focus";
+
+    // Space and Enter both toggle a check box.
+    QQuickItem* login = findItem(root, "launchAtLogin");
+    login->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(loginItem.enabled);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(loginItem.enabled);
+    EXPECT_FALSE(accessibleNamed(window, "launchAtLogin").state.checked);
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(loginItem.enabled);
+    EXPECT_TRUE(accessibleNamed(window, "launchAtLogin").state.checked);
+
+    // Enter starts recording a shortcut, and the name follows what it shows.
+    QQuickItem* recorder = findItem(root, "shortcutRecorder");
+    recorder->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(recorder->property("recording").toBool());
+    EXPECT_EQ(accessibleNamed(window, "shortcutRecorder").name, "Panel shortcut: Press the keys…");
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(recorder->property("recording").toBool());
+    EXPECT_TRUE(window->isVisible());
 }
 
 // Trays that never report a left click still open the panel: from the

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "app/DatabaseAlerts.h"
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
@@ -20,6 +21,9 @@ struct Shown {
     QString text, informative;
     QStringList buttons;
     QString defaultButton;
+    // What a screen reader is given: an alert, every button named.
+    QAccessible::Role role = QAccessible::NoRole;
+    QStringList unnamed;
 };
 
 // Answers the next modal alert with the button titled `answer`, and
@@ -39,6 +43,8 @@ std::shared_ptr<Shown> answerAlert(const QString& answer)
         for (auto* button : box->buttons())
             shown->buttons << button->text().remove(u'&');
         shown->defaultButton = box->defaultButton() ? box->defaultButton()->text().remove(u'&') : QString();
+        shown->unnamed = vantrel::test::unnamedControls(static_cast<QObject*>(box));
+        shown->role = QAccessible::queryAccessibleInterface(box)->role();
         for (auto* button : box->buttons())
             if (button->text().remove(u'&') == answer)
                 button->click();
@@ -62,6 +68,8 @@ TEST(DatabaseAlerts, NewerFileAsksToUpdateAndOpensTheDownloadPage)
         EXPECT_EQ(shown->buttons.size(), 2);
         EXPECT_TRUE(shown->buttons.contains("Download update") && shown->buttons.contains("Quit"));
         EXPECT_EQ(shown->defaultButton, "Download update");
+        EXPECT_EQ(shown->role, QAccessible::AlertMessage);
+        EXPECT_EQ(shown->unnamed, QStringList());
         if (answer == "Quit")
             EXPECT_TRUE(opened.isEmpty());
         else
@@ -80,6 +88,7 @@ TEST(DatabaseAlerts, AnyOtherFailureShowsItsDescriptionAndExitsWithOne)
     EXPECT_EQ(shown->text, "Vantrel couldn't open its database");
     EXPECT_EQ(shown->informative, "The data folder “/d” is read-only.");
     EXPECT_EQ(shown->buttons, QStringList{"OK"});
+    EXPECT_EQ(shown->unnamed, QStringList());
     EXPECT_EQ(log.lines(), QStringList{"Database open failed: The data folder “/d” is read-only."});
 }
 

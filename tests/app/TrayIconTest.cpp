@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
@@ -49,6 +51,32 @@ TEST(TrayIconTest, ItsMenuAndClickAskTheShellForWhatTheySay)
     Q_EMIT tray.item()->activated(QSystemTrayIcon::Trigger);
     EXPECT_EQ(toggle.size(), 1);
     EXPECT_EQ(open.size(), 1);
+}
+
+// A screen reader names the menu and reads each item's text, the
+// disabled version line too.
+TEST(TrayIconTest, EveryMenuItemIsNamedForAScreenReader)
+{
+    vantrel::SystemLog::Capture log;
+    vantrel::TrayIcon tray;
+    QAccessible::setActive(true);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&tray.menu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(QAccessible::Name), "Vantrel");
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item->role() == QAccessible::Separator)
+            continue;
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        names << item->text(QAccessible::Name);
+    }
+    QStringList texts;
+    for (const QAction* action : tray.menu().actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    EXPECT_EQ(names, texts);
+    EXPECT_FALSE(names.contains(QString())) << names.join(", ").toStdString();
 }
 
 TEST(TrayIconTest, TheTooltipNamesTheAppAndEachToolWithSomethingToSay)

@@ -86,8 +86,16 @@ bool isInteractive(QAccessible::Role role)
 
 QStringList unnamedControls(QWindow* window)
 {
+    return unnamedControls(static_cast<QObject*>(window));
+}
+
+QStringList unnamedControls(QObject* root)
+{
+    QAccessible::setActive(true);
+    QList<AccessibleNode> nodes;
+    collect(QAccessible::queryAccessibleInterface(root), nodes, 0);
     QStringList unnamed;
-    for (const auto& node : accessibleTree(window))
+    for (const auto& node : nodes)
         if (isInteractive(node.role) && node.name.trimmed().isEmpty())
             unnamed << QStringLiteral("%1 (%2)").arg(roleName(node.role), node.objectName);
     return unnamed;

@@ -30,6 +30,8 @@ bool isInteractive(QAccessible::Role role);
 
 // "Button (objectName)" for each shown interactive object without a name.
 QStringList unnamedControls(QWindow* window);
+// The same under any object with an accessible interface: a widget dialog.
+QStringList unnamedControls(QObject* root);
 
 // The first shown object with this object name, or an empty node.
 AccessibleNode accessibleNamed(QWindow* window, const QString& objectName);

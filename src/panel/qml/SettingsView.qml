@@ -21,6 +21,26 @@ Pane {
         onActivated: settings.Window.window.close()
     }
 
+    // A check box that Enter toggles as well as Space, with the theme's
+    // focus ring around its box and label. Named outright, as is the button
+    // below: the name a control takes from its text is only set when
+    // accessibility was already on as the control was made.
+    component SettingCheckBox: CheckBox {
+        id: checkBox
+        Accessible.name: checkBox.text
+        Keys.onReturnPressed: { checkBox.toggle(); checkBox.toggled() }
+        Keys.onEnterPressed: { checkBox.toggle(); checkBox.toggled() }
+        FocusRing { shown: checkBox.visualFocus; radius: Theme.radiusSmall }
+    }
+
+    // A push button that Enter presses as well as Space.
+    component SettingButton: Button {
+        id: button
+        Accessible.name: button.text
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+    }
+
     component Section: ColumnLayout {
         property alias title: heading.text
         default property alias rows: box.data
@@ -30,9 +50,13 @@ Pane {
             id: heading
             font.bold: true
             opacity: 0.8
+            Accessible.role: Accessible.Heading
         }
         Frame {
             Layout.fillWidth: true
+            // A screen reader says which group a control is in.
+            Accessible.role: Accessible.Grouping
+            Accessible.name: heading.text
             ColumnLayout {
                 id: box
                 anchors.left: parent.left
@@ -53,6 +77,8 @@ Pane {
         Slider {
             id: slider
             Layout.fillWidth: true
+            Accessible.name: name.text
+            Accessible.description: "Seconds"
             from: 0
             stepSize: 0.05
             snapMode: Slider.SnapAlways
@@ -61,6 +87,7 @@ Pane {
                 parent.moved(Math.round(value * 100) / 100)
                 value = Qt.binding(() => parent.value)
             }
+            FocusRing { shown: slider.visualFocus; radius: Theme.radiusSmall }
         }
         Label {
             objectName: slider.objectName + "Value"
@@ -77,9 +104,10 @@ Pane {
 
         Section {
             title: "Opening"
-            CheckBox {
+            SettingCheckBox {
                 objectName: "openOnHover"
                 text: "Open on hover"
+                Accessible.description: "Open the panel when the pointer rests on the notch"
                 checked: settings.coordinator.openOnHover
                 onToggled: {
                     settings.coordinator.openOnHover = checked
@@ -104,7 +132,7 @@ Pane {
 
         Section {
             title: "Appearance"
-            CheckBox {
+            SettingCheckBox {
                 objectName: "reduceMotion"
                 text: "Reduce animation"
                 checked: settings.coordinator.reduceMotion
@@ -117,7 +145,7 @@ Pane {
 
         Section {
             title: "General"
-            CheckBox {
+            SettingCheckBox {
                 objectName: "launchAtLogin"
                 text: "Launch at login"
                 checked: settings.loginItem.launchAtLogin
@@ -129,7 +157,7 @@ Pane {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: "Panel shortcut"; Layout.preferredWidth: 110 }
+                Label { id: shortcutLabel; text: "Panel shortcut"; Layout.preferredWidth: 110 }
                 // Click, then press the keys: Escape cancels, Backspace clears.
                 Button {
                     id: recorder
@@ -139,6 +167,11 @@ Pane {
                     text: recording ? "Press the keys…"
                                     : (settings.shortcut.keysText.length > 0 ? settings.shortcut.keysText : "None")
                     highlighted: recording
+                    // The keys alone say nothing of what they are for.
+                    Accessible.name: shortcutLabel.text + ": " + text
+                    Accessible.description: recording
+                        ? "Press the keys for the shortcut; Escape cancels, Backspace clears"
+                        : "Press to record other keys"
                     onClicked: {
                         recording = !recording
                         if (recording)
@@ -147,8 +180,13 @@ Pane {
                     onRecordingChanged: settings.shortcut.recording = recording
                     onActiveFocusChanged: if (!activeFocus) recording = false
                     Keys.onPressed: (event) => {
-                        if (!recording)
+                        if (!recording) {
+                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                event.accepted = true
+                                clicked()
+                            }
                             return
+                        }
                         event.accepted = true
                         if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier) {
                             recording = false
@@ -175,7 +213,7 @@ Pane {
             title: "Data"
             RowLayout {
                 Layout.fillWidth: true
-                Button {
+                SettingButton {
                     objectName: "exportData"
                     text: "Export Data…"
                     enabled: !settings.transfer.busy
@@ -185,9 +223,25 @@ Pane {
                     id: exportFormat
                     objectName: "exportFormat"
                     model: ["as JSON", "as CSV files"]
+                    Accessible.name: "Export format"
+                    Accessible.description: exportFormat.displayText
+                    // Plain text in place of the style's read-only text field,
+                    // which a screen reader offers as a second, unnamed field.
+                    contentItem: Text {
+                        topPadding: 4
+                        bottomPadding: 4
+                        leftPadding: 4 - exportFormat.padding
+                        rightPadding: 4 - exportFormat.padding
+                        text: exportFormat.displayText
+                        font: exportFormat.font
+                        color: exportFormat.palette.buttonText
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    FocusRing { shown: exportFormat.visualFocus; radius: Theme.radiusSmall }
                 }
                 Item { Layout.fillWidth: true }
-                Button {
+                SettingButton {
                     objectName: "importData"
                     text: "Import Data…"
                     enabled: !settings.transfer.busy
@@ -196,6 +250,7 @@ Pane {
             }
             ProgressBar {
                 objectName: "transferProgress"
+                Accessible.name: "Data transfer"
                 Layout.fillWidth: true
                 visible: settings.transfer.busy
                 value: settings.transfer.progress

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "Eventually.h"
 #include "app/update/UpdatePrompts.h"
 
@@ -24,6 +25,7 @@ TEST(UpdateDialogsTest, TheOfferAnswersWithTheButtonChosen)
         EXPECT_EQ(shownBox()->text(), "Vantrel 0.2 is available — you have 0.1.0.");
         EXPECT_TRUE(shownBox()->informativeText().contains("href=\"https://vantrel.org/notes?a=1&amp;b=%3C2%3E\""))
             << shownBox()->informativeText().toStdString();
+        EXPECT_EQ(vantrel::test::unnamedControls(static_cast<QObject*>(shownBox())), QStringList());
         shownBox()->findChild<QPushButton*>(button)->click();
         EXPECT_EVENTUALLY(chosen == expected) << button;
     }
@@ -37,6 +39,7 @@ TEST(UpdateDialogsTest, TheOfferAnswersWithTheButtonChosen)
     dialogs.offer({"0.2", "0.1.0", {}}, [&](Choice c) { chosen = c; });
     dialogs.working("Downloading Vantrel 0.2…");
     EXPECT_FALSE(shownBox());
+    EXPECT_EQ(vantrel::test::unnamedControls(static_cast<QObject*>(dialogs.current())), QStringList());
     EXPECT_FALSE(chosen);
 }
 
