@@ -23,13 +23,13 @@ Item {
 
     // What a screen reader should say at once: an alert that is shown
     // anew for each announcement (a screen reader speaks an alert as it
-    // appears), drawn nowhere.
+    // appears), drawn in no colour: a transparent item would not be read.
     Text {
         id: announcement
         objectName: "announcement"
         width: 1
         height: 1
-        opacity: 0
+        color: "transparent"
         visible: false
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text

@@ -71,7 +71,7 @@ Item {
             picker.activated(modelData.value)
             picker.showSelection()
         }
-        activeFocusOnTab: selected || (index === 0 && !picker.hasSelection)
+        activeFocusOnTab: selected || activeFocus || (index === 0 && !picker.hasSelection)
         Accessible.name: modelData.label
         indicator: null
         Binding {

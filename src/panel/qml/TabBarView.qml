@@ -61,7 +61,8 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.title
                 ToolTip.delay: 500
-                activeFocusOnTab: active
+                // Kept while it has the focus: Qt refuses to drop it then.
+                activeFocusOnTab: active || activeFocus
                 Accessible.name: modelData.title
                 Accessible.selectable: true
                 Accessible.selected: active

@@ -3,9 +3,11 @@
 #include "platform/SystemLog.h"
 
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace vantrel {
@@ -56,14 +58,22 @@ QVariantMap readNamespaces(const QDBusArgument& argument)
 
 } // namespace
 
-PortalDesktopSettings::PortalDesktopSettings(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus))
+PortalDesktopSettings::PortalDesktopSettings(QDBusConnection bus, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)), watcher_(service, bus_, QDBusServiceWatcher::WatchForOwnerChange)
 {
     if (!bus_.isConnected())
         return;
-    // Only the portal's own changes: the bus delivers the signal from the
-    // name's owner alone.
-    bus_.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // From any sender: the slot keeps only what the portal says.
+    if (!bus_.connect(QString(), path, interface, QStringLiteral("SettingChanged"), this,
+                      SLOT(settingChanged(QDBusMessage))))
+        SystemLog::write(QStringLiteral("The desktop's motion and contrast settings will not be followed: ")
+                         + bus_.lastError().message());
+    // A portal that starts (or starts again) later is read then.
+    connect(&watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this, [this](const QString&, const QString&, const QString& owner) {
+        owner_.clear();
+        if (!owner.isEmpty())
+            readAll();
+    });
     readAll();
 }
 
@@ -87,6 +97,7 @@ void PortalDesktopSettings::readAll()
                              + QString::fromLatin1(first.typeName()));
             return;
         }
+        owner_ = reply.service();
         // Changes that arrived first are newer than this answer.
         QVariantMap read = readNamespaces(first.value<QDBusArgument>());
         for (auto it = values_.cbegin(); it != values_.cend(); ++it)
@@ -96,12 +107,15 @@ void PortalDesktopSettings::readAll()
     });
 }
 
-void PortalDesktopSettings::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+void PortalDesktopSettings::settingChanged(const QDBusMessage& message)
 {
-    const QString name = group + QLatin1Char(' ') + key;
+    const QVariantList arguments = message.arguments();
+    if (owner_.isEmpty() || message.service() != owner_ || arguments.size() != 3)
+        return;
+    const QString name = arguments.at(0).toString() + QLatin1Char(' ') + arguments.at(1).toString();
     if (!kKeys.contains(name))
         return;
-    values_.insert(name, unwrap(value.variant()));
+    values_.insert(name, unwrap(arguments.at(2)));
     evaluate();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QVariantMap>
-
-class QDBusVariant;
 
 namespace vantrel {
 
@@ -30,13 +30,18 @@ Q_SIGNALS:
     void changed();
 
 private Q_SLOTS:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    // SettingChanged(namespace, key, value).
+    void settingChanged(const QDBusMessage& message);
 
 private:
     void readAll();
     void evaluate();
 
     QDBusConnection bus_;
+    QDBusServiceWatcher watcher_;
+    // The portal's unique name on the bus, from its last answer: changes are
+    // taken from it alone.
+    QString owner_;
     // "namespace key" → value, for the keys that matter here.
     QVariantMap values_;
     bool reduceMotion_ = false;

@@ -55,27 +55,24 @@ void settingChanged(QDBusConnection bus, const QString& group, const QString& ke
 
 class PortalDesktopSettingsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        qDBusRegisterMetaType<Namespaces>();
-        ASSERT_TRUE(bus.running()) << "dbus-daemon did not start";
-    }
-    // The portal on the bus with these values, and the settings read from it.
+    void SetUp() override { qDBusRegisterMetaType<Namespaces>(); }
+    // The portal on a bus of its own with these values, and the settings
+    // read from it.
     std::unique_ptr<PortalDesktopSettings> read(const Namespaces& values)
     {
-        peer = std::make_unique<ServingPeer>(bus);
+        bus = std::make_unique<PrivateBus>();
+        EXPECT_TRUE(bus->running()) << "dbus-daemon did not start";
+        peer = std::make_unique<ServingPeer>(*bus);
         EXPECT_TRUE(peer->serve(new FakeSettingsPortal(values), PortalDesktopSettings::path,
                                 PortalDesktopSettings::service));
-        auto settings = std::make_unique<PortalDesktopSettings>(bus.connect());
+        auto settings = std::make_unique<PortalDesktopSettings>(bus->connect());
         QSignalSpy changed(settings.get(), &PortalDesktopSettings::changed);
-        // Nothing to wait for when nothing is asked for: the log says it was read.
-        if (!values.isEmpty())
-            EXPECT_TRUE(changed.wait(5000));
+        EXPECT_TRUE(changed.wait(5000)) << log.lines().join('\n').toStdString();
         return settings;
     }
 
     vantrel::SystemLog::Capture log;
-    PrivateBus bus;
+    std::unique_ptr<PrivateBus> bus;
     std::unique_ptr<ServingPeer> peer;
 };
 
@@ -103,7 +100,6 @@ TEST_F(PortalDesktopSettingsTest, ThePortalsKeysAndTheDesktopsOwnAreRead)
         EXPECT_EQ(settings->highContrast(), c.highContrast) << c.what;
         settings.reset();
         peer.reset();
-        ASSERT_EVENTUALLY(!bus.connect().interface()->isServiceRegistered(PortalDesktopSettings::service).value());
     }
 }
 
@@ -112,14 +108,14 @@ TEST_F(PortalDesktopSettingsTest, NormalValuesAndNoPortalLeaveBothOff)
     const Namespaces normal = {{"org.freedesktop.appearance", {{"contrast", 0u}, {"reduced-motion", 0u}}},
                                {"org.gnome.desktop.interface", {{"enable-animations", true}}},
                                {"org.kde.kdeglobals.KDE", {{"AnimationDurationFactor", 1.0}}}};
-    peer = std::make_unique<ServingPeer>(bus);
-    ASSERT_TRUE(peer->serve(new FakeSettingsPortal(normal), PortalDesktopSettings::path, PortalDesktopSettings::service));
+    PrivateBus bus;
+    ServingPeer peer(bus);
+    ASSERT_TRUE(peer.serve(new FakeSettingsPortal(normal), PortalDesktopSettings::path, PortalDesktopSettings::service));
     PortalDesktopSettings settings(bus.connect());
     QSignalSpy changed(&settings, &PortalDesktopSettings::changed);
     EXPECT_FALSE(changed.wait(500));
     EXPECT_FALSE(settings.reduceMotion());
     EXPECT_FALSE(settings.highContrast());
-    peer.reset();
 
     PrivateBus empty;
     PortalDesktopSettings without(empty.connect());
@@ -136,11 +132,11 @@ TEST_F(PortalDesktopSettingsTest, ChangesFollowLiveButOnlyFromThePortal)
     QSignalSpy changed(settings.get(), &PortalDesktopSettings::changed);
 
     // Another program on the bus sending the same signal changes nothing.
-    QDBusConnection stranger = bus.connect();
+    QDBusConnection stranger = bus->connect();
     settingChanged(stranger, "org.freedesktop.appearance", "reduced-motion", 1u);
 
     settingChanged(peer->bus, "org.gnome.desktop.interface", "enable-animations", false);
-    ASSERT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(changed.wait(5000)) << log.lines().join('\n').toStdString();
     EXPECT_TRUE(settings->reduceMotion());
     settingChanged(peer->bus, "org.gnome.desktop.a11y.interface", "high-contrast", false);
     ASSERT_TRUE(changed.wait(5000));
