@@ -550,6 +550,10 @@ def audit(arguments):
     if not os.access(binary, os.X_OK):
         raise AuditError(f"{binary} is not an executable program")
 
+    # Qt looks for the accessibility bus on the display's root window first:
+    # a bus another session left there would take the app elsewhere.
+    require_program("xprop", "Debian package x11-utils")
+    subprocess.run(["xprop", "-display", display, "-root", "-remove", "AT_SPI_BUS"], check=False)
     _, bus_address = start_accessibility_bus()
     os.environ["AT_SPI_BUS_ADDRESS"] = bus_address
     import_atspi()
