@@ -28,11 +28,12 @@ Item {
         }
     }
 
-    // Said by a screen reader whatever has the focus; the coordinator says it.
+    // Said by a screen reader whatever has the focus; the coordinator says
+    // it where it can (untyped: not every coordinator has announce yet).
+    readonly property var announcer: coordinator
     function announce(text: string) {
-        const say = coordinator ? coordinator["announce"] : undefined
-        if (typeof say === "function")
-            say.call(coordinator, text)
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
     }
 
     // The start of a clip, to name it by: whole words up to about 60
@@ -117,6 +118,8 @@ Item {
                         font.pixelSize: Theme.fieldSize
                     }
                     onClicked: view.store.clear()
+                    Keys.onReturnPressed: view.store.clear()
+                    Keys.onEnterPressed: view.store.clear()
                     FocusRing {
                         shown: clearButton.visualFocus
                         radius: Theme.radiusRow
@@ -147,7 +150,10 @@ Item {
                 Accessible.name: "Clipboard history"
                 // The last rows can be scrolled clear of the undo line.
                 bottomMargin: undoBar.visible ? undoBar.height + Theme.spacingSmall : 0
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ScrollBar {
+                    policy: ScrollBar.AsNeeded
+                    Accessible.name: "Scroll the clipboard history"
+                }
 
                 delegate: Rectangle {
                     id: row
@@ -167,8 +173,9 @@ Item {
                     focus: ListView.isCurrentItem
                     Accessible.role: Accessible.ListItem
                     Accessible.name: "Clip: " + words
-                    Accessible.description: [kind === "link" ? "Link" : kind === "file" ? "File" : "Text",
-                                             note, age, copied ? "Copied" : ""].filter(part => part !== "").join(", ")
+                    Accessible.description: (kind === "link" ? "Link" : kind === "file" ? "File" : "Text")
+                                            + (note !== "" ? ", " + note : "") + ", " + age
+                                            + (copied ? ", Copied" : "")
                     Accessible.focusable: true
                     Accessible.selected: ListView.isCurrentItem
 
@@ -357,6 +364,8 @@ Item {
                         bottomPadding: 3
                         Accessible.name: "Undo: " + undoBar.message
                         onClicked: view.store.undo()
+                        Keys.onReturnPressed: view.store.undo()
+                        Keys.onEnterPressed: view.store.undo()
                         FocusRing {
                             shown: undoButton.visualFocus
                             radius: Theme.radiusRow

@@ -106,6 +106,9 @@ Item {
         // The list holds the keyboard only while an editor is being made
         // (see requestFocus); its own key navigation would move the view.
         keyNavigationEnabled: false
+        // No current piece: a view gives its current item the focus when it
+        // gets it, and Tab would bring the cursor back to the first piece.
+        currentIndex: -1
         // The note is one stop in the tab order, however many pieces it is
         // shown in: coming to it by Tab puts the cursor at its end.
         activeFocusOnTab: true
@@ -115,7 +118,9 @@ Item {
             if (activeFocus && !view.focusPending && view.Window.activeFocusItem === list)
                 view.focusForTyping()
         }
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: "Scroll the note"
+        }
         // A click below the note puts the cursor at its end.
         TapHandler {
             onTapped: point => {

@@ -66,11 +66,12 @@ Item {
                                : engine.state === TimerEngine.Idle ? ", not started" : "")
     }
 
-    // Said by a screen reader whatever has the focus; the coordinator says it.
+    // Said by a screen reader whatever has the focus; the coordinator says
+    // it where it can (untyped: not every coordinator has announce yet).
+    readonly property var announcer: coordinator
     function announce(text: string) {
-        const say = coordinator ? coordinator["announce"] : undefined
-        if (typeof say === "function")
-            say.call(coordinator, text)
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
     }
     Connections {
         target: view.engine
@@ -334,6 +335,7 @@ Item {
             NotchButton {
                 id: primary
                 objectName: "primaryControl"
+                Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.ceil(Math.max(startText.advanceWidth, pauseText.advanceWidth, resumeText.advanceWidth))
                        + leftPadding + rightPadding
@@ -355,6 +357,7 @@ Item {
                 spacing: Theme.spacingMedium
                 NotchButton {
                     objectName: "lapControl"
+                    Accessible.name: text
                     visible: controls.stopwatch && controls.state === TimerEngine.Running
                     role: "secondary"
                     text: "Lap"
@@ -378,6 +381,7 @@ Item {
                 }
                 NotchButton {
                     objectName: "finishControl"
+                    Accessible.name: text
                     visible: controls.active && !controls.stopwatch
                     // "Skip break" and "Finish" take the same room.
                     width: Math.ceil(Math.max(finishText.advanceWidth, skipText.advanceWidth))
@@ -393,6 +397,7 @@ Item {
 
             NotchButton {
                 objectName: "resetControl"
+                Accessible.name: text
                 anchors.left: primary.right
                 anchors.leftMargin: Theme.spacingMedium
                 visible: controls.active || controls.state === TimerEngine.Finished

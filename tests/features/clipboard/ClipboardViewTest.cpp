@@ -355,9 +355,9 @@ TEST_F(ClipboardViewTest, TheKeyboardCopiesAndDeletesClips)
     EXPECT_FALSE(store->hasItems());
     EXPECT_EVENTUALLY_EQ(focusedName(), QString("Search the clipboard history"));
 
-    // The undo that follows is reached by Tab and taken with Space.
+    // The undo that follows is reached by Tab and taken with Enter.
     ASSERT_TRUE(pressUntilFocused("Undo: Removed a clip"));
-    QTest::keyClick(panel.get(), Qt::Key_Space);
+    QTest::keyClick(panel.get(), Qt::Key_Return);
     EXPECT_EVENTUALLY_EQ(previews(), QStringList{"newest"});
 }
 

@@ -507,7 +507,7 @@ TEST_F(TimersViewTest, TheKeyboardStartsAndPausesTheTimer)
 
     // Finish ends the block early; the minute it ran is kept.
     ASSERT_TRUE(tabUntilFocused("Finish"));
-    QTest::keyClick(panel.get(), Qt::Key_Return);
+    QTest::keyClick(panel.get(), Qt::Key_Space);
     EXPECT_EVENTUALLY_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM timerSession").getInt(), 1);
     EXPECT_EQ(db->queue().execAndGet("SELECT seconds FROM timerSession").getInt(), 60);
 }
