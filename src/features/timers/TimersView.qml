@@ -131,6 +131,10 @@ Item {
             selectByMouse: true
             text: view.engine ? view.engine.label : ""
             onTextEdited: view.engine.label = text
+            FocusRing {
+                shown: parent.activeFocus
+                anchors.margins: -4
+            }
         }
 
         Item {
@@ -196,6 +200,9 @@ Item {
                     view.timeProblem = ""
                 }
                 onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
+                FocusRing {
+                    shown: parent.activeFocus
+                }
                 // A length that cannot be taken stays as typed, with the
                 // reason under it.
                 // Taken here rather than on accepted: the field passes Return
