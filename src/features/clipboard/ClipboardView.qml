@@ -29,7 +29,7 @@ Item {
     }
 
     // Said by a screen reader whatever has the focus; the coordinator says
-    // it where it can (untyped: not every coordinator has announce yet).
+    // it where it can (untyped, so that one without announce is no error).
     readonly property var announcer: coordinator
     function announce(text: string) {
         if (announcer && typeof announcer.announce === "function")
