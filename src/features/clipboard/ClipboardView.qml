@@ -22,6 +22,28 @@ Item {
             if (view.coordinator)
                 view.coordinator.setOpen(false)
         }
+        function onCopiedIDChanged() {
+            if (view.store.copiedID !== 0)
+                view.announce("Copied") // announce: Copied
+        }
+    }
+
+    // Said by a screen reader whatever has the focus; the coordinator says
+    // it where it can (untyped, so that one without announce is no error).
+    readonly property var announcer: coordinator
+    function announce(text: string) {
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
+    }
+
+    // The start of a clip, to name it by: whole words up to about 60
+    // characters, on one line.
+    function firstWords(text: string): string {
+        const line = ShortText.line(text).replace(/\s+/g, " ").trim()
+        if (line.length <= 60)
+            return line
+        const cut = line.lastIndexOf(" ", 60)
+        return line.slice(0, cut > 20 ? cut : 60) + "…"
     }
 
     Column {
@@ -34,6 +56,10 @@ Item {
             height: 36
             radius: Theme.radiusField
             color: Theme.fillSurface
+            FocusRing {
+                shown: search.activeFocus
+                radius: Theme.radiusField
+            }
 
             Row {
                 anchors.fill: parent
@@ -60,6 +86,15 @@ Item {
                     selectByMouse: true
                     text: view.store ? view.store.query : ""
                     onTextEdited: view.store.query = text
+                    Accessible.name: "Search the clipboard history"
+                    Accessible.searchEdit: true
+                    // Down goes on to the clips found.
+                    Keys.onDownPressed: event => {
+                        if (list.count > 0)
+                            list.forceActiveFocus(Qt.TabFocusReason)
+                        else
+                            event.accepted = false
+                    }
                 }
                 // Empties the whole history, whatever the search shows;
                 // Undo brings it back for a while.
@@ -70,6 +105,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.name: "Clear the whole history"
                     hoverEnabled: true
+                    leftPadding: 4
+                    rightPadding: 4
+                    topPadding: 2
+                    bottomPadding: 2
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
                     ToolTip.text: "Clear the whole history"
@@ -79,6 +118,12 @@ Item {
                         font.pixelSize: Theme.fieldSize
                     }
                     onClicked: view.store.clear()
+                    Keys.onReturnPressed: view.store.clear()
+                    Keys.onEnterPressed: view.store.clear()
+                    FocusRing {
+                        shown: clearButton.visualFocus
+                        radius: Theme.radiusRow
+                    }
                 }
             }
         }
@@ -96,25 +141,67 @@ Item {
                 spacing: Theme.spacingHair
                 model: view.store ? view.store.filtered : null
                 boundsBehavior: Flickable.StopAtBounds
+                // One stop in the tab order: the arrows move between clips,
+                // Enter or Space copies the one with the focus, Delete
+                // removes it.
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                Accessible.name: "Clipboard history"
                 // The last rows can be scrolled clear of the undo line.
                 bottomMargin: undoBar.visible ? undoBar.height + Theme.spacingSmall : 0
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ScrollBar {
+                    policy: ScrollBar.AsNeeded
+                    Accessible.name: "Scroll the clipboard history"
+                }
 
                 delegate: Rectangle {
                     id: row
+                    required property int index
                     required property var itemId
                     required property string kind
                     required property string preview
                     required property string age
                     required property string note
                     readonly property bool copied: view.store.copiedID === itemId
+                    readonly property string words: view.firstWords(preview)
                     objectName: "clipboardRow"
                     width: ListView.view.width - 10
                     height: 32
                     radius: Theme.radiusControl
                     color: Theme.fillListRow
+                    focus: ListView.isCurrentItem
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: "Clip: " + words
+                    Accessible.description: (kind === "link" ? "Link" : kind === "file" ? "File" : "Text")
+                                            + (note !== "" ? ", " + note : "") + ", " + age
+                                            + (copied ? ", Copied" : "")
+                    Accessible.focusable: true
+                    Accessible.selected: ListView.isCurrentItem
 
-                    TapHandler { onTapped: view.store.copy(row.itemId) }
+                    TapHandler {
+                        onTapped: {
+                            list.currentIndex = row.index
+                            view.store.copy(row.itemId)
+                        }
+                    }
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                            view.store.copy(row.itemId)
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Delete) {
+                            // With the last clip gone the keyboard goes back to the search.
+                            const last = list.count === 1
+                            view.store.remove(row.itemId)
+                            if (last)
+                                search.forceActiveFocus()
+                            event.accepted = true
+                        }
+                    }
+                    FocusRing {
+                        shown: row.activeFocus
+                        radius: Theme.radiusControl
+                    }
 
                     SymbolIcon {
                         id: kindIcon
@@ -171,6 +258,10 @@ Item {
                         topPadding: 4
                         bottomPadding: 4
                         hoverEnabled: true
+                        // The row takes the keyboard for both of its buttons.
+                        focusPolicy: Qt.NoFocus
+                        Accessible.name: "Copy clip: " + row.words
+                        Accessible.description: row.copied ? "Copied" : ""
                         ToolTip.visible: hovered
                         ToolTip.text: "Copy to clipboard"
                         onClicked: view.store.copy(row.itemId)
@@ -202,6 +293,9 @@ Item {
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         hoverEnabled: true
+                        focusPolicy: Qt.NoFocus
+                        Accessible.name: "Delete clip: " + row.words
+                        Accessible.description: "Removes it from the history"
                         ToolTip.visible: hovered
                         ToolTip.text: "Remove from history"
                         onClicked: view.store.remove(row.itemId)
@@ -227,6 +321,8 @@ Item {
                     : view.store.hasItems ? "No matches."
                     : view.store.loadFailed ? "The clipboard history could not be read."
                     : "Copy something and it will show up here."
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             // Over the foot of the list, so that no row moves when it comes
@@ -268,6 +364,12 @@ Item {
                         bottomPadding: 3
                         Accessible.name: "Undo: " + undoBar.message
                         onClicked: view.store.undo()
+                        Keys.onReturnPressed: view.store.undo()
+                        Keys.onEnterPressed: view.store.undo()
+                        FocusRing {
+                            shown: undoButton.visualFocus
+                            radius: Theme.radiusRow
+                        }
                         background: Rectangle {
                             radius: Theme.radiusRow
                             color: undoButton.down ? Theme.fillHighlight : Theme.fillHover

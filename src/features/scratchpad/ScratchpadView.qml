@@ -79,6 +79,20 @@ Item {
         anchors.fill: parent
         radius: Theme.radiusCard
         color: Theme.fillSurface
+        // Around the whole note, whichever piece has the cursor.
+        FocusRing {
+            shown: list.activeFocus
+            radius: Theme.radiusCard
+        }
+    }
+
+    // Leaves the note for the control before or after it. Tab moves the
+    // focus here rather than typing a tab: the note fills its tab, and a
+    // keyboard would otherwise have no way out of it.
+    function leaveNote(forward: bool) {
+        const next = list.nextItemInFocusChain(forward)
+        if (next && next !== list)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
     ListView {
@@ -92,7 +106,21 @@ Item {
         // The list holds the keyboard only while an editor is being made
         // (see requestFocus); its own key navigation would move the view.
         keyNavigationEnabled: false
-        ScrollBar.vertical: ScrollBar {}
+        // No current piece: a view gives its current item the focus when it
+        // gets it, and Tab would bring the cursor back to the first piece.
+        currentIndex: -1
+        // The note is one stop in the tab order, however many pieces it is
+        // shown in: coming to it by Tab puts the cursor at its end.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Scratchpad"
+        onActiveFocusChanged: {
+            if (activeFocus && !view.focusPending && view.Window.activeFocusItem === list)
+                view.focusForTyping()
+        }
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: "Scroll the note"
+        }
         // A click below the note puts the cursor at its end.
         TapHandler {
             onTapped: point => {
@@ -108,6 +136,9 @@ Item {
             readonly property bool lastPiece: index === list.count - 1
             objectName: "scratchpadEditor"
             width: ListView.view.width
+            // The list is the tab stop (see above), not each piece.
+            activeFocusOnTab: false
+            Accessible.name: "Scratchpad note"
             textFormat: TextEdit.PlainText
             onTextChanged: {
                 if (applying)
@@ -174,6 +205,12 @@ Item {
             }
 
             Keys.onPressed: event => {
+                if ((event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+                        && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+                    view.leaveNote(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+                    event.accepted = true
+                    return
+                }
                 if (event.modifiers & Qt.ShiftModifier || selectionStart !== selectionEnd)
                     return
                 const atStart = cursorPosition === 0

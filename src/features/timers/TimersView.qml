@@ -22,7 +22,11 @@ Item {
     // Escape ends typing a length instead of closing the panel.
     function handleKey(key: int, modifiers: int): bool {
         if (editingTime && key === Qt.Key_Escape) {
+            // The keyboard goes back to the clock it was typed into.
+            const hadKeyboard = timeField.activeFocus
             stopTyping()
+            if (hadKeyboard)
+                clock.forceActiveFocus()
             return true
         }
         return false
@@ -40,6 +44,46 @@ Item {
     function stopTyping() {
         editingTime = false
         timeProblem = ""
+    }
+    function startTyping() {
+        if (!clock.canType)
+            return
+        timeInput = engine.display
+        timeProblem = ""
+        editingTime = true
+    }
+
+    // The clock as words: "12:41 left, paused", "3:05 elapsed".
+    readonly property string clockWords: {
+        if (!engine)
+            return ""
+        const time = engine.display.replace(/^0(\d:)/, "$1")
+        if (engine.state === TimerEngine.Finished)
+            return engine.mode === TimerEngine.Stopwatch ? time + " elapsed, stopped" : "Finished"
+        const base = time + (engine.mode === TimerEngine.Stopwatch ? " elapsed" : " left")
+        const phase = engine.mode === TimerEngine.Pomodoro && engine.pomodoroIsBreak ? " of the break" : ""
+        return base + phase + (engine.state === TimerEngine.Paused ? ", paused"
+                               : engine.state === TimerEngine.Idle ? ", not started" : "")
+    }
+
+    // Said by a screen reader whatever has the focus; the coordinator says
+    // it where it can (untyped, so that one without announce is no error).
+    readonly property var announcer: coordinator
+    function announce(text: string) {
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
+    }
+    Connections {
+        target: view.engine
+        function onStateChanged() {
+            if (view.engine.state === TimerEngine.Finished)
+                view.announce(view.engine.label !== "" ? view.engine.label + " finished" : "Timer finished") // announce: timer finished
+        }
+        // A pomodoro runs on from focus to break and back.
+        function onPomodoroIsBreakChanged() {
+            if (view.engine.state === TimerEngine.Running)
+                view.announce(view.engine.pomodoroIsBreak ? "Focus block done. Take a break." : "Break over. Back to focus.") // announce: timer finished
+        }
     }
     Component.onCompleted: {
         if (engine)
@@ -68,6 +112,7 @@ Item {
                 { value: TimerEngine.Stopwatch, label: "Stopwatch" }
             ]
             selection: view.engine ? view.engine.mode : -1
+            Accessible.name: "Timer mode"
             disabled: view.engine && view.engine.isActive
             onActivated: (value) => view.engine.mode = value
         }
@@ -77,6 +122,7 @@ Item {
             width: 260
             anchors.horizontalCenter: parent.horizontalCenter
             placeholderText: "What are you timing?"
+            Accessible.name: "What you are timing"
             placeholderTextColor: Theme.placeholder
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
@@ -85,6 +131,10 @@ Item {
             selectByMouse: true
             text: view.engine ? view.engine.label : ""
             onTextEdited: view.engine.label = text
+            FocusRing {
+                shown: parent.activeFocus
+                anchors.margins: -4
+            }
         }
 
         Item {
@@ -95,6 +145,23 @@ Item {
             readonly property bool canType: view.engine !== null && view.engine.mode === TimerEngine.Countdown
                                             && view.engine.state === TimerEngine.Idle
             onCanTypeChanged: if (!canType) view.stopTyping()
+            objectName: "timerClock"
+            // While a countdown waits, the clock is where its length is
+            // typed: Enter or Space opens it for typing, as a click does.
+            activeFocusOnTab: canType && !view.editingTime
+            // A button has no children for a screen reader: not while typing.
+            Accessible.role: canType && !view.editingTime ? Accessible.Button : Accessible.Clock
+            Accessible.name: view.clockWords
+            Accessible.description: canType && !view.editingTime ? "Press Enter to type a length" : ""
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                    view.startTyping()
+                    event.accepted = true
+                }
+            }
+            FocusRing {
+                shown: clock.activeFocus
+            }
 
             TabularText {
                 objectName: "timerDisplay"
@@ -108,13 +175,7 @@ Item {
                 ToolTip.visible: clockHover.hovered && clock.canType
                 ToolTip.text: "Click to type a length"
                 TapHandler {
-                    onTapped: {
-                        if (!clock.canType)
-                            return
-                        view.timeInput = view.engine.display
-                        view.timeProblem = ""
-                        view.editingTime = true
-                    }
+                    onTapped: view.startTyping()
                 }
             }
 
@@ -131,15 +192,29 @@ Item {
                 background: null
                 padding: 0
                 text: view.timeInput
-                Accessible.description: view.timeProblem
+                Accessible.name: "Countdown length"
+                Accessible.description: view.timeProblem !== "" ? view.timeProblem
+                                        : "Minutes, mm:ss or h:mm:ss, then Enter"
                 onTextEdited: {
                     view.timeInput = text
                     view.timeProblem = ""
                 }
                 onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
+                FocusRing {
+                    shown: parent.activeFocus
+                }
                 // A length that cannot be taken stays as typed, with the
                 // reason under it.
-                onAccepted: view.takeTypedLength()
+                // Taken here rather than on accepted: the field passes Return
+                // on, and the clock would open it again.
+                Keys.onReturnPressed: enter()
+                Keys.onEnterPressed: enter()
+                function enter() {
+                    if (!view.takeTypedLength())
+                        view.announce(view.timeProblem) // announce: the length typed was refused, and why
+                    else
+                        clock.forceActiveFocus()
+                }
             }
         }
 
@@ -151,10 +226,16 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
 
             Item {
+                id: progressLine
+                objectName: "timerProgressLine"
                 visible: view.engine && view.engine.progress >= 0
                 width: 260
                 height: 4
                 anchors.horizontalCenter: parent.horizontalCenter
+                readonly property int percent: Math.round(100 * Math.max(0, view.engine ? view.engine.progress : 0))
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: "Timer progress"
+                Accessible.description: percent + "% done"
                 Rectangle { anchors.fill: parent; radius: Theme.radiusTrack; color: Theme.fillTrack }
                 Rectangle {
                     objectName: "timerProgress"
@@ -185,11 +266,14 @@ Item {
                     Accessible.name: text
                 }
                 Text {
+                    objectName: "pomodoroPhase"
                     visible: view.engine && view.engine.mode === TimerEngine.Pomodoro
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: view.engine && view.engine.pomodoroIsBreak ? "Break" : "Focus"
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     objectName: "finishedWhileAway"
@@ -198,6 +282,8 @@ Item {
                     text: "Finished while you were away"
                     color: Theme.green
                     font.pixelSize: Theme.captionSize
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }
@@ -220,6 +306,9 @@ Item {
                         required property int modelData
                         objectName: "preset_" + modelData
                         text: modelData + "m"
+                        Accessible.name: modelData + " minutes"
+                        Accessible.checkable: true
+                        Accessible.checked: role === "primary"
                         role: view.engine.countdownSeconds === modelData * 60 ? "primary" : "secondary"
                         onClicked: {
                             view.engine.setCountdown(String(modelData))
@@ -253,6 +342,7 @@ Item {
             NotchButton {
                 id: primary
                 objectName: "primaryControl"
+                Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.ceil(Math.max(startText.advanceWidth, pauseText.advanceWidth, resumeText.advanceWidth))
                        + leftPadding + rightPadding
@@ -274,6 +364,7 @@ Item {
                 spacing: Theme.spacingMedium
                 NotchButton {
                     objectName: "lapControl"
+                    Accessible.name: text
                     visible: controls.stopwatch && controls.state === TimerEngine.Running
                     role: "secondary"
                     text: "Lap"
@@ -284,6 +375,7 @@ Item {
                     visible: controls.active && !controls.stopwatch
                     role: "secondary"
                     text: "+1"
+                    Accessible.name: "Add 1 minute"
                     onClicked: view.engine.addMinutes(1)
                 }
                 NotchButton {
@@ -291,10 +383,12 @@ Item {
                     visible: controls.active && !controls.stopwatch
                     role: "secondary"
                     text: "+5"
+                    Accessible.name: "Add 5 minutes"
                     onClicked: view.engine.addMinutes(5)
                 }
                 NotchButton {
                     objectName: "finishControl"
+                    Accessible.name: text
                     visible: controls.active && !controls.stopwatch
                     // "Skip break" and "Finish" take the same room.
                     width: Math.ceil(Math.max(finishText.advanceWidth, skipText.advanceWidth))
@@ -310,6 +404,7 @@ Item {
 
             NotchButton {
                 objectName: "resetControl"
+                Accessible.name: text
                 anchors.left: primary.right
                 anchors.leftMargin: Theme.spacingMedium
                 visible: controls.active || controls.state === TimerEngine.Finished
@@ -333,8 +428,12 @@ Item {
             text: "Laps"
             color: Theme.textTertiary
             font.pixelSize: Theme.captionSize
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         ListView {
+            Accessible.role: Accessible.List
+            Accessible.name: "Laps"
             width: parent.width
             height: parent.height - 20
             clip: true
@@ -349,6 +448,10 @@ Item {
                 height: 24
                 radius: Theme.radiusRow
                 color: Theme.fillRow
+                objectName: "lapRow"
+                // One line for a screen reader instead of three pieces.
+                Accessible.role: Accessible.ListItem
+                Accessible.name: "Lap " + lap.number + ": " + lap.split + ", total " + lap.total
                 Text {
                     x: 8
                     width: 22

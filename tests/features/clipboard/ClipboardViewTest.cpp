@@ -9,12 +9,14 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include "AccessibleTree.h"
 #include "Eventually.h"
 #include "PanelHarness.h"
 #include "panel/NotchTab.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -66,6 +68,25 @@ protected:
             if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
                 return child->property("name").toString();
         return {};
+    }
+    // What a screen reader says the item with the keyboard is.
+    QString focusedName() const
+    {
+        QQuickItem* item = panel->activeFocusItem();
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+    // Presses `key` until the item with the keyboard is called `name`.
+    bool pressUntilFocused(const QString& name, Qt::Key key = Qt::Key_Tab)
+    {
+        for (int presses = 0; presses < 30 && focusedName() != name; ++presses)
+            QTest::keyClick(panel.get(), key);
+        return focusedName() == name;
+    }
+    void takeKeyboard()
+    {
+        panel->takeKeyboardFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
     }
     QStringList previews()
     {
@@ -259,6 +280,99 @@ TEST_F(ClipboardViewTest, TheSearchEndsWhenThePanelCloses)
     open();
     EXPECT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 3);
     EXPECT_EQ(text("clipboardSearch"), "");
+}
+
+// Each row and each of its buttons says which clip it is; the empty
+// history says so in words.
+TEST_F(ClipboardViewTest, EveryControlHasANameThatSaysWhichClip)
+{
+    open();
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "empty";
+    copyElsewhere("kubectl get pods --all-namespaces --output wide --sort-by metadata.creationTimestamp");
+    copyElsewhere("line one\nline two");
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 2);
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "with clips";
+
+    const struct {
+        const char* objectName;
+        QStringList names;
+    } cases[] = {
+        {"clipboardRow", {"Clip: line one line two", "Clip: kubectl get pods --all-namespaces --output wide --sort-by…"}},
+        {"copyButton", {"Copy clip: line one line two", "Copy clip: kubectl get pods --all-namespaces --output wide --sort-by…"}},
+        {"removeButton",
+         {"Delete clip: line one line two", "Delete clip: kubectl get pods --all-namespaces --output wide --sort-by…"}},
+    };
+    for (const auto& c : cases) {
+        QStringList names;
+        for (QQuickItem* item : findVisible(c.objectName))
+            names << accessibleName(item);
+        EXPECT_EQ(names, c.names) << c.objectName;
+    }
+    const auto row = vantrel::test::accessibleNamed(panel.get(), "clipboardRow");
+    EXPECT_EQ(row.role, QAccessible::ListItem);
+    EXPECT_EQ(row.description, "Text, 0 seconds ago");
+}
+
+TEST_F(ClipboardViewTest, TheEmptyHistorySaysSoToAScreenReader)
+{
+    open();
+    const auto empty = vantrel::test::accessibleNamed(panel.get(), "clipboardEmpty");
+    EXPECT_EQ(empty.role, QAccessible::StaticText);
+    EXPECT_EQ(empty.name, "Copy something and it will show up here.");
+}
+
+// Tab to the list, arrows to a clip, Enter copies it back; Delete removes
+// the clip with the focus and the focus goes on to the next one.
+TEST_F(ClipboardViewTest, TheKeyboardCopiesAndDeletesClips)
+{
+    copyElsewhere("oldest");
+    copyElsewhere("older");
+    copyElsewhere("newest");
+    open();
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 3);
+    takeKeyboard();
+
+    ASSERT_TRUE(pressUntilFocused("Clip: newest")) << focusedName().toStdString();
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Clip: older");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_EQ(pasteboard.text, "older");
+    EXPECT_EVENTUALLY_EQ(copyLabels(), (QStringList{"Copy", "Copied", "Copy"}));
+
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    QTest::keyClick(panel.get(), Qt::Key_Up);
+    ASSERT_EQ(focusedName(), "Clip: older");
+    QTest::keyClick(panel.get(), Qt::Key_Delete);
+    EXPECT_EQ(previews(), (QStringList{"newest", "oldest"}));
+    EXPECT_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM main.clipboardItem").getInt(), 2);
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Clip: oldest"));
+
+    // Space copies too; with the last clip deleted the search has the keyboard.
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(pasteboard.text, "oldest");
+    QTest::keyClick(panel.get(), Qt::Key_Delete);
+    QTest::keyClick(panel.get(), Qt::Key_Delete);
+    EXPECT_FALSE(store->hasItems());
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Search the clipboard history"));
+
+    // The undo that follows is reached by Tab and taken with Enter.
+    ASSERT_TRUE(pressUntilFocused("Undo: Removed a clip"));
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_EVENTUALLY_EQ(previews(), QStringList{"newest"});
+}
+
+// From the search, Down goes on to the clips it found.
+TEST_F(ClipboardViewTest, DownFromTheSearchGoesToTheClipsFound)
+{
+    copyElsewhere("kubectl get pods");
+    copyElsewhere("git status");
+    open();
+    typeInto(visible("clipboardSearch"), "kube");
+    ASSERT_EVENTUALLY_EQ(findVisible("clipboardRow").size(), 1);
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Clip: kubectl get pods");
+    QTest::keyClick(panel.get(), Qt::Key_Enter);
+    EXPECT_EQ(pasteboard.text, "kubectl get pods");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 
+#include "AccessibleTree.h"
 #include "Eventually.h"
 #include "Items.h"
 #include "PanelHarness.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -82,6 +84,27 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
     QString clockText() { return find("timerDisplay")->property("text").toString(); }
+    // The clock as a screen reader says it.
+    QString clockWords() { return vantrel::test::accessibleNamed(panel.get(), "timerClock").name; }
+    // What a screen reader says the item with the keyboard is.
+    QString focusedName() const
+    {
+        QQuickItem* item = panel->activeFocusItem();
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+    // Presses Tab until the item with the keyboard is called `name`.
+    bool tabUntilFocused(const QString& name)
+    {
+        for (int presses = 0; presses < 30 && focusedName() != name; ++presses)
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+        return focusedName() == name;
+    }
+    void takeKeyboard()
+    {
+        panel->takeKeyboardFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    }
 
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeSound sound;
@@ -381,6 +404,133 @@ TEST_F(TimersViewInDesktopFontTest, LapTimesAreAsWideWhateverTheirDigits)
     const QList<QQuickItem*> splits = findVisible("lapSplit");
     ASSERT_EQ(splits.size(), 2);
     EXPECT_EQ(splits[0]->width(), splits[1]->width());
+}
+
+TEST_F(TimersViewTest, EveryControlHasANameInEveryState)
+{
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "pomodoro";
+    engine->setMode(TimerEngine::Countdown);
+    ASSERT_EVENTUALLY(find("presets")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "countdown";
+    EXPECT_EQ(vantrel::test::accessibleNamed(panel.get(), "preset_5").name, "5 minutes");
+    engine->start();
+    ASSERT_EVENTUALLY(find("addOneControl")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "countdown running";
+    EXPECT_EQ(vantrel::test::accessibleNamed(panel.get(), "addFiveControl").name, "Add 5 minutes");
+    engine->reset();
+    engine->setMode(TimerEngine::Stopwatch);
+    engine->start();
+    engine->lap();
+    ASSERT_EVENTUALLY(find("laps")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "stopwatch with a lap";
+}
+
+// The clock in words, whatever the mode and state.
+TEST_F(TimersViewTest, TheClockSaysWhereTheTimerIs)
+{
+    const struct {
+        TimerEngine::Mode mode;
+        std::function<void(TimerEngine&, vantrel::test::ManualClock&)> act;
+        QString words;
+    } cases[] = {
+        {TimerEngine::Pomodoro, [](auto&, auto&) {}, "25:00 left, not started"},
+        {TimerEngine::Pomodoro,
+         [](auto& e, auto& c) {
+             e.start();
+             c.advance(1500s);
+             c.advance(1s);
+         },
+         "4:59 left of the break"},
+        {TimerEngine::Countdown,
+         [](auto& e, auto& c) {
+             e.setCountdown("15");
+             e.start();
+             c.advance(139s);
+             e.pause();
+         },
+         "12:41 left, paused"},
+        {TimerEngine::Countdown,
+         [](auto& e, auto& c) {
+             e.setCountdown("1");
+             e.start();
+             c.advance(60s);
+         },
+         "Finished"},
+        {TimerEngine::Stopwatch,
+         [](auto& e, auto& c) {
+             e.start();
+             c.advance(185s);
+         },
+         "3:05 elapsed"},
+        {TimerEngine::Stopwatch,
+         [](auto& e, auto& c) {
+             e.start();
+             c.advance(3725s);
+         },
+         "1:02:05 elapsed"},
+    };
+    for (const auto& c : cases) {
+        engine->reset();
+        engine->setMode(c.mode);
+        c.act(*engine, clock);
+        EXPECT_EVENTUALLY_EQ(clockWords(), c.words);
+    }
+}
+
+TEST_F(TimersViewTest, TheProgressLineSaysHowMuchIsDone)
+{
+    engine->setMode(TimerEngine::Countdown);
+    engine->setCountdown("10");
+    engine->start();
+    clock.advance(150s);
+    const auto line = vantrel::test::accessibleNamed(panel.get(), "timerProgressLine");
+    EXPECT_EQ(line.role, QAccessible::ProgressBar);
+    EXPECT_EQ(line.name, "Timer progress");
+    EXPECT_EVENTUALLY_EQ(vantrel::test::accessibleNamed(panel.get(), "timerProgressLine").description,
+                         QString("25% done"));
+}
+
+// Tab to Start, Space starts the pomodoro and pauses it; the button's name
+// follows what it does.
+TEST_F(TimersViewTest, TheKeyboardStartsAndPausesTheTimer)
+{
+    takeKeyboard();
+    ASSERT_TRUE(tabUntilFocused("Start")) << focusedName().toStdString();
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Pause"));
+    clock.advance(60s);
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Paused);
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Resume"));
+    EXPECT_EQ(clockWords(), "24:00 left, paused");
+
+    // Finish ends the block early; the minute it ran is kept.
+    ASSERT_TRUE(tabUntilFocused("Finish"));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EVENTUALLY_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM timerSession").getInt(), 1);
+    EXPECT_EQ(db->queue().execAndGet("SELECT seconds FROM timerSession").getInt(), 60);
+}
+
+// The countdown's length is typed at the clock: Enter opens it, Enter takes
+// the length, and the keyboard comes back to the clock.
+TEST_F(TimersViewTest, TheKeyboardTypesACountdownLength)
+{
+    engine->setMode(TimerEngine::Countdown);
+    ASSERT_EVENTUALLY(find("presets")->isVisible());
+    takeKeyboard();
+    ASSERT_TRUE(tabUntilFocused("10:00 left, not started")) << focusedName().toStdString();
+    EXPECT_EQ(vantrel::test::accessibleNamed(panel.get(), "timerClock").role, QAccessible::Button);
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    QQuickItem* field = find("timeInput");
+    ASSERT_EVENTUALLY(field->hasActiveFocus());
+    EXPECT_EQ(focusedName(), "Countdown length");
+    for (char c : std::string("1:30"))
+        QTest::keyClick(panel.get(), c);
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    ASSERT_EVENTUALLY_EQ(clockText(), QString("01:30"));
+    EXPECT_EQ(engine->countdownSeconds(), 90);
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("1:30 left, not started"));
 }
 
 } // namespace
