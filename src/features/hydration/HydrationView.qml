@@ -402,9 +402,9 @@ Item {
                         Accessible.name: drink.amount + " at " + drink.time
                         Accessible.selectable: true
                         Accessible.selected: drink.ListView.isCurrentItem
-                        // Only the list's current drink is on the Tab path; the arrows move along the list.
-                        activeFocusOnTab: ListView.isCurrentItem
-                        onActiveFocusChanged: if (activeFocus) ListView.view.currentIndex = index
+                        // Tab reaches each drink's remove button; Up and Down go
+                        // along the drinks, Delete takes out the one with the keyboard.
+                        onActiveFocusChanged: if (activeFocus) removeDrink.forceActiveFocus(Qt.TabFocusReason)
                         function moveFocus(by: int) {
                             // Made current once it has the keyboard: this row leaves the Tab path only then.
                             drinkList.itemAtIndex(Math.max(0, Math.min(drinkList.count - 1, drink.index + by)))?.forceActiveFocus(Qt.TabFocusReason)
@@ -417,7 +417,7 @@ Item {
                             if (view.store.removeEntry(drink.drinkId))
                                 Qt.callLater(() => drinkList.itemAtIndex(Math.min(next, drinkList.count - 1))?.forceActiveFocus(Qt.TabFocusReason))
                         }
-                        FocusRing { shown: drink.activeFocus; radius: Theme.radiusRow }
+                        FocusRing { shown: removeDrink.activeFocus; radius: Theme.radiusRow }
                         Text {
                             anchors.left: parent.left
                             anchors.leftMargin: Theme.spacingMedium
@@ -452,8 +452,6 @@ Item {
                             ToolTip.text: "Remove this drink"
                             ToolTip.delay: 500
                             Accessible.name: "Remove " + drink.amount + " from " + drink.time
-                            // Arrows go on from this drink.
-                            onActiveFocusChanged: if (activeFocus) drinkList.currentIndex = drink.index
                             contentItem: SymbolIcon {
                                 name: "xmark"
                                 size: 11

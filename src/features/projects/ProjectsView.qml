@@ -273,6 +273,8 @@ Item {
                 model: view.store ? view.store.projects : null
                 Accessible.role: Accessible.List
                 Accessible.name: "Categories"
+                // A current category keeps the list on the Tab path after its current one goes.
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
                 delegate: ProjectsCategoryRow {
                     id: row
                     width: ListView.view.width

@@ -428,9 +428,6 @@ TEST_F(HydrationViewTest, TheGlassFillsWithWater)
 // The week's controls and, with drinks listed, each drink's.
 TEST_F(HydrationViewTest, EveryControlHasAName)
 {
-    for (const auto& n : vantrel::test::accessibleTree(panel.get()))
-        if (!n.name.isEmpty())
-            qDebug().noquote() << n.role << n.objectName << "|" << n.name << "|" << n.description << "|" << n.value;
     EXPECT_EQ(unnamedInTheTab(), QStringList());
 
     click(find("logGlass"));
@@ -458,21 +455,21 @@ TEST_F(HydrationViewTest, TheKeyboardLogsAGlassAndRemovesADrink)
     EXPECT_EQ(store->todayML(), 500);
     ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
 
-    // Tab comes to one drink, the arrows go along them, and Delete takes
-    // out the one with the keyboard.
-    panel->focusShownTab();
-    for (int i = 0; i < 60 && !focusedName().contains(" ml at "); ++i) {
-        qDebug() << "focus" << focusedName() << panel->activeFocusItem();
-        QTest::keyClick(panel.get(), Qt::Key_Tab);
-    }
-    ASSERT_TRUE(focusedName().startsWith("250 ml at ")) << focusedName().toStdString();
+    // The arrows go along the drinks, and Delete takes out the one with
+    // the keyboard.
+    ASSERT_TRUE(tabTo("Remove 250 ml from " + newest)) << "both glasses were logged that minute";
     QTest::keyClick(panel.get(), Qt::Key_Up);
     QTest::keyClick(panel.get(), Qt::Key_Up);
-    EXPECT_TRUE(focusedName().startsWith("250 ml at ")) << "the first drink stays";
+    QQuickItem* top = panel->activeFocusItem();
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    QQuickItem* bottom = panel->activeFocusItem();
+    EXPECT_NE(bottom, top) << "on to the older drink";
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(panel->activeFocusItem(), bottom) << "the last drink stays";
     QTest::keyClick(panel.get(), Qt::Key_Delete);
     EXPECT_EQ(store->todayML(), 250);
     ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 1);
-    EXPECT_EVENTUALLY(focusedName().startsWith("250 ml at ")) << "the keyboard goes on to the next drink";
+    EXPECT_EVENTUALLY(focusedName().startsWith("Remove 250 ml from ")) << "the keyboard goes on to the drink left";
     EXPECT_TRUE(tabTo("Put the drink back"));
     QTest::keyClick(panel.get(), Qt::Key_Space);
     EXPECT_EQ(store->todayML(), 500);

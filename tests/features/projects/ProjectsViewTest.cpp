@@ -359,9 +359,6 @@ TEST_F(ProjectsViewTest, EveryControlHasAName)
     click(find("addCategory"));
     ASSERT_EVENTUALLY(shown("newCategoryName"));
     renderFrames(2);
-    for (const auto& node : vantrel::test::accessibleTree(panel.get()))
-        if (!node.name.isEmpty())
-            qDebug().noquote() << node.role << node.objectName << "|" << node.name << "|" << node.description << "|" << node.value;
     EXPECT_EQ(unnamedInTheTab(), QStringList());
 
     findVisible("categoryRow").at(1)->forceActiveFocus();

@@ -216,9 +216,6 @@ TEST_F(ScreenTimeViewTest, EveryControlHasAName)
     use("org.gnome.gedit", "Text Editor", 9, 600);
     use("firefox-esr", "Firefox ESR", 10, 300);
     show();
-    for (const auto& n : vantrel::test::accessibleTree(panel.get()))
-        if (!n.name.isEmpty())
-            qDebug().noquote() << n.role << n.objectName << "|" << n.name << "|" << n.description << "|" << n.value;
     EXPECT_EQ(unnamedInTheTab(), QStringList());
 }
 
