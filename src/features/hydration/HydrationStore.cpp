@@ -300,6 +300,28 @@ double HydrationStore::inUnit(qint64 ml) const
     return useOunces_ ? units::millilitresToOunces(double(ml)) : double(ml);
 }
 
+QString HydrationStore::amountOfGoal(qint64 ml, qint64 goalML) const
+{
+    // As format() writes it, the unit spelt out.
+    struct Spoken {
+        QString figure;
+        QString unit;
+    };
+    const auto spoken = [this](qint64 amount) -> Spoken {
+        if (useOunces_)
+            return {QString::asprintf("%.0f", units::millilitresToOunces(double(amount))), QStringLiteral("ounces")};
+        if (amount < 1000)
+            return {QString::number(amount), QStringLiteral("millilitres")};
+        return {QString::asprintf("%.1f", double(amount) / 1000.0), QStringLiteral("litres")};
+    };
+    const Spoken drunk = spoken(ml);
+    const Spoken goal = spoken(goalML);
+    // Nothing yet needs no unit of its own.
+    if (ml == 0 || drunk.unit == goal.unit)
+        return QStringLiteral("%1 of %2 %3").arg(drunk.figure, goal.figure, goal.unit);
+    return QStringLiteral("%1 %2 of %3 %4").arg(drunk.figure, drunk.unit, goal.figure, goal.unit);
+}
+
 HydrationStore::Typed HydrationStore::typedAmount(const QString& text) const
 {
     QString s = text.toLower();

@@ -152,6 +152,10 @@ public:
     Q_INVOKABLE QString format(qint64 ml) const;
     // Millilitres in the unit shown (ounces when chosen), for charts.
     Q_INVOKABLE double inUnit(qint64 ml) const;
+    // An amount against a goal as a screen reader says it: the figures
+    // shown, the unit in words ("1.2 of 2.5 litres", "250 millilitres of
+    // 2.5 litres", "8 of 85 ounces").
+    Q_INVOKABLE QString amountOfGoal(qint64 ml, qint64 goalML) const;
 
     // A typed amount: "330", "330 ml", "0.5 l", "8 oz". A bare number is in
     // the unit shown, so with ounces chosen "8" is 8 oz.

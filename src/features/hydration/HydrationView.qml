@@ -20,6 +20,8 @@ Item {
     readonly property int parsedCustom: store ? store.parseCustomAmount(customAmount) : 0
     // Why the typed amount cannot be logged ("One drink is at most 5000 ml…").
     readonly property string customProblem: store ? store.amountProblem(customAmount) : ""
+    // Today's total against the goal in words, following the unit.
+    readonly property string amountOfGoal: store && fmt(store.todayML) !== "" ? store.amountOfGoal(store.todayML, store.goalML) : ""
 
     // format() reads the unit in C++, where bindings cannot see it; reading
     // it here makes every amount follow the Ounces switch.
@@ -37,8 +39,27 @@ Item {
     function logCustom() {
         if (parsedCustom <= 0 || customProblem !== "")
             return
-        store.log(parsedCustom)
+        log(parsedCustom)
         customAmount = ""
+    }
+    function log(ml: int) {
+        if (store.log(ml))
+            announce("Logged " + fmt(ml) + ", " + amountOfGoal) // announce: "Logged 250 ml, 1.2 of 2.5 litres"
+    }
+    // Said aloud by a screen reader, where the shell can say things.
+    readonly property var announcer: coordinator
+    function announce(text: string) {
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
+    }
+    // The week as a screen reader hears it: how many days met the goal,
+    // and each day's amount.
+    function weekSummary(days: var): string {
+        const met = days.filter(d => d.metGoal).length
+        return "Last 7 days: goal met on " + met + (met === 1 ? " day" : " days")
+    }
+    function weekValues(days: var): string {
+        return days.map(d => d.label + " " + fmt(d.ml) + (d.metGoal ? ", goal met" : "")).join("; ")
     }
 
     Component.onCompleted: if (store) store.refresh()
@@ -68,6 +89,9 @@ Item {
                     progress: view.store ? Math.min(view.store.todayML / Math.max(view.store.goalML, 1), 1.5) : 0
                     pace: view.store ? view.store.pace : 0
                     animated: !(view.coordinator && view.coordinator.reduceMotion)
+                    Accessible.role: Accessible.ProgressBar
+                    Accessible.name: "Water today"
+                    Accessible.description: view.amountOfGoal
                 }
 
                 Column {
@@ -81,12 +105,16 @@ Item {
                         text: view.fmt(view.store ? view.store.todayML : 0)
                         color: Theme.text
                         font: Theme.totalFont
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "Today " + text
                     }
                     Text {
                         objectName: "goalTotal"
                         text: "of " + view.fmt(view.store ? view.store.goalML : 0)
                         color: Theme.textSecondary
                         font.pixelSize: Theme.bodySize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Text {
                         objectName: "percent"
@@ -94,6 +122,8 @@ Item {
                         color: view.store && view.store.progress >= 1 ? Theme.green : Theme.textStrong
                         font.pixelSize: Theme.bodySize
                         font.weight: Font.Medium
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text + " of the goal"
                     }
                     Text {
                         objectName: "paceWord"
@@ -101,6 +131,8 @@ Item {
                         text: behind ? "behind pace" : "on pace"
                         color: behind ? Theme.orange : Theme.textTertiary
                         font.pixelSize: Theme.captionSize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -120,7 +152,9 @@ Item {
                     rightPadding: controls.padding
                     role: "primary"
                     text: "+" + view.fmt(view.store ? view.store.glassML : 0)
-                    onClicked: view.store.log(view.store.glassML)
+                    Accessible.name: "Log a glass"
+                    Accessible.description: "Adds " + view.fmt(view.store ? view.store.glassML : 0)
+                    onClicked: view.log(view.store.glassML)
                 }
                 NotchButton {
                     objectName: "log500"
@@ -129,7 +163,9 @@ Item {
                     rightPadding: controls.padding
                     role: "secondary"
                     text: "+" + view.fmt(view.store ? view.store.largeDrinkML : 0)
-                    onClicked: view.store.log(view.store.largeDrinkML)
+                    Accessible.name: "Log a large drink"
+                    Accessible.description: "Adds " + view.fmt(view.store ? view.store.largeDrinkML : 0)
+                    onClicked: view.log(view.store.largeDrinkML)
                 }
                 TextField {
                     objectName: "customAmount"
@@ -150,6 +186,10 @@ Item {
                     onAccepted: view.logCustom()
                     ToolTip.visible: activeFocus && view.customProblem !== ""
                     ToolTip.text: view.customProblem
+                    Accessible.name: "Amount to log in " + placeholderText
+                    // Qt Quick sets the field's description to its placeholder; this replaces it while it matters.
+                    Accessible.description: view.customProblem
+                    FocusRing { shown: parent.activeFocus }
                 }
                 NotchButton {
                     objectName: "addCustom"
@@ -159,6 +199,7 @@ Item {
                     role: "secondary"
                     text: "Add"
                     enabled: view.parsedCustom > 0 && view.customProblem === ""
+                    Accessible.name: enabled ? "Log " + view.fmt(view.parsedCustom) : "Log the amount typed"
                     onClicked: view.logCustom()
                 }
                 NotchButton {
@@ -173,12 +214,16 @@ Item {
                     ToolTip.visible: hovered
                     ToolTip.text: "Undo last log"
                     ToolTip.delay: 500
+                    Accessible.name: "Undo last log"
                     contentItem: SymbolIcon {
                         name: "arrow.uturn.backward"
                         size: 12
                         color: Theme.text
                     }
-                    onClicked: view.store.undoLast()
+                    onClicked: {
+                        view.store.undoLast()
+                        view.announce("Took back the last drink, " + view.amountOfGoal) // announce: "Took back the last drink, 1.0 of 2.5 litres"
+                    }
                 }
             }
         }
@@ -211,13 +256,18 @@ Item {
                         text: parent.streak === 1 ? "1 day streak" : parent.streak + " day streak"
                         color: Theme.text
                         font.pixelSize: Theme.bodySize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Text {
                         objectName: "bestStreak"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "· best " + (view.store ? view.store.bestStreak : 0)
+                        readonly property int best: view.store ? view.store.bestStreak : 0
+                        text: "· best " + best
                         color: Theme.textTertiary
                         font.pixelSize: Theme.bodySize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "best " + (best === 1 ? "1 day" : best + " days")
                     }
                 }
 
@@ -258,6 +308,11 @@ Item {
                 // twice the goal, so the other days keep their height.
                 cap: chart.goal * 2
                 valueTexts: week.map(d => view.fmt(d.ml))
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Chart
+                Accessible.name: view.weekSummary(week)
+                Accessible.description: view.weekValues(week)
+                FocusRing { shown: chart.activeFocus }
                 // A day is in exactly one of the two.
                 bands: [
                     { label: "met", color: Theme.tint(Theme.green, 0.8), values: week.map(d => d.metGoal ? amount(d.ml) : 0) },
@@ -288,6 +343,9 @@ Item {
                         text: view.store ? view.store.removedText : ""
                         color: Theme.textSecondary
                         font.pixelSize: Theme.bodySize
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        onTextChanged: (said) => { if (said !== "") view.announce(said) } // announce: "Removed 250 ml from 9:14 AM"
                     }
                     NotchButton {
                         id: restore
@@ -310,9 +368,12 @@ Item {
                     text: "Nothing logged today."
                     color: Theme.textSecondary
                     font.pixelSize: Theme.bodySize
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
 
                 ListView {
+                    id: drinkList
                     objectName: "drinkList"
                     width: parent.width
                     height: Math.max(0, parent.height - y)
@@ -320,9 +381,15 @@ Item {
                     spacing: Theme.spacingHair
                     boundsBehavior: Flickable.StopAtBounds
                     model: view.store ? view.store.todayEntries : null
-                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Today's drinks"
+                    ScrollBar.vertical: ScrollBar {
+                        policy: ScrollBar.AsNeeded
+                        Accessible.name: "Scroll today's drinks"
+                    }
                     delegate: Rectangle {
                         id: drink
+                        required property int index
                         required property real drinkId
                         required property string time
                         required property string amount
@@ -331,6 +398,26 @@ Item {
                         height: removeDrink.height + 4
                         radius: Theme.radiusRow
                         color: Theme.fillListRow
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: drink.amount + " at " + drink.time
+                        Accessible.selectable: true
+                        Accessible.selected: drink.ListView.isCurrentItem
+                        // Tab reaches each drink's remove button; Up and Down go
+                        // along the drinks, Delete takes out the one with the keyboard.
+                        onActiveFocusChanged: if (activeFocus) removeDrink.forceActiveFocus(Qt.TabFocusReason)
+                        function moveFocus(by: int) {
+                            // Made current once it has the keyboard: this row leaves the Tab path only then.
+                            drinkList.itemAtIndex(Math.max(0, Math.min(drinkList.count - 1, drink.index + by)))?.forceActiveFocus(Qt.TabFocusReason)
+                        }
+                        Keys.onUpPressed: moveFocus(-1)
+                        Keys.onDownPressed: moveFocus(1)
+                        Keys.onDeletePressed: {
+                            // The keyboard goes on to the next drink, or the one before at the end.
+                            const next = drink.index
+                            if (view.store.removeEntry(drink.drinkId))
+                                Qt.callLater(() => drinkList.itemAtIndex(Math.min(next, drinkList.count - 1))?.forceActiveFocus(Qt.TabFocusReason))
+                        }
+                        FocusRing { shown: removeDrink.activeFocus; radius: Theme.radiusRow }
                         Text {
                             anchors.left: parent.left
                             anchors.leftMargin: Theme.spacingMedium
@@ -409,6 +496,7 @@ Item {
                     Layout.preferredWidth: 90
                     options: view.options([30, 45, 60, 90, 120], minutes => minutes + " min")
                     selection: view.store ? view.store.reminderMinutes : 0
+                    Accessible.name: "Remind every: " + displayText
                     onPicked: (minutes) => view.store.reminderMinutes = minutes
                 }
                 Caption { text: "Quiet" }
@@ -419,6 +507,7 @@ Item {
                         width: 70
                         options: view.hourOptions([18, 19, 20, 21, 22, 23, 24])
                         selection: view.store ? view.store.quietEndHour : 0
+                        Accessible.name: "Quiet from: " + displayText
                         onPicked: (hour) => view.store.quietEndHour = hour
                     }
                     Caption {
@@ -430,6 +519,7 @@ Item {
                         width: 70
                         options: view.hourOptions([5, 6, 7, 8, 9, 10, 11])
                         selection: view.store ? view.store.quietStartHour : 0
+                        Accessible.name: "Quiet until: " + displayText
                         onPicked: (hour) => view.store.quietStartHour = hour
                     }
                 }
@@ -439,6 +529,7 @@ Item {
                     Layout.columnSpan: 2
                     Layout.topMargin: 2
                     text: "Reminders"
+                    Accessible.name: text
                     checked: view.store && view.store.remindersOn
                     onToggled: {
                         view.store.remindersOn = checked
@@ -450,6 +541,7 @@ Item {
                     Layout.columnSpan: 2
                     Layout.topMargin: 2
                     text: "Ounces"
+                    Accessible.name: text
                     checked: view.store && view.store.useOunces
                     onToggled: {
                         view.store.useOunces = checked

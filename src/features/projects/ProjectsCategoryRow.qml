@@ -6,9 +6,12 @@ import Vantrel
 import Vantrel.Features
 
 // One category: its colour, its name (or the field renaming it), its time
-// in the range and the play button; right-click for its menu.
+// in the range and the play button; right-click for its menu. From the
+// keyboard: Space or Enter selects it, F2 renames it, the Menu key or
+// Shift+F10 opens its menu.
 Rectangle {
     id: row
+    required property int index
     required property real projectId
     required property string name
     required property string label
@@ -19,16 +22,64 @@ Rectangle {
     // What the rename field shows while renaming.
     property string renameText: ""
     readonly property bool running: store !== null && store.runningProject === projectId
+    readonly property bool selected: store !== null && store.selectedProject === projectId
+    readonly property string durationText: store ? store.duration(seconds) : ""
 
     signal selectRequested()
     signal renameRequested()
     signal renameEdited(string text)
     signal renameAccepted()
+    // Said aloud by a screen reader ("Started Deep work").
+    signal announced(string text)
+
+    // Up and Down: the keyboard to the row above or below.
+    function moveFocus(by: int) {
+        const list = row.ListView.view
+        // Made current once it has the keyboard: this row leaves the Tab path only then.
+        list.itemAtIndex(Math.max(0, Math.min(list.count - 1, row.index + by)))?.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function openMenu() {
+        menu.popup(row, 8, row.height)
+    }
 
     objectName: "categoryRow"
     height: 30
     radius: Theme.radiusRow
     color: running ? Theme.fillHover : Theme.fillListRow
+    // Only the list's current row is on the Tab path; the arrows move along the list.
+    activeFocusOnTab: ListView.isCurrentItem
+    onActiveFocusChanged: if (activeFocus) ListView.view.currentIndex = index
+    Keys.onUpPressed: moveFocus(-1)
+    Keys.onDownPressed: moveFocus(1)
+    // One step along the Tab path from the row or its button: left to Qt
+    // Quick, the row would take a second step after its button's.
+    Keys.onTabPressed: (event) => { step(true); event.accepted = true }
+    Keys.onBacktabPressed: (event) => { step(false); event.accepted = true }
+    function step(forward: bool) {
+        const from = row.Window.activeFocusItem
+        from?.nextItemInFocusChain(forward)?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    Accessible.role: Accessible.ListItem
+    Accessible.name: label + ", " + durationText + (running ? ", running" : "")
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Keys.onPressed: (event) => {
+        if (renaming)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            row.selectRequested()
+        } else if (event.key === Qt.Key_F2) {
+            row.renameRequested()
+        } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            row.openMenu()
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+    FocusRing { shown: row.activeFocus; radius: Theme.radiusRow }
+    // A rename that ends hands the keyboard back to its row.
+    onRenamingChanged: if (!renaming && renameField.activeFocus) row.forceActiveFocus()
 
     TapHandler {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -57,6 +108,7 @@ Rectangle {
         }
         Text {
             objectName: "categoryName"
+            Accessible.ignored: true // the row says it
             visible: !row.renaming
             Layout.fillWidth: true
             text: row.label
@@ -66,6 +118,7 @@ Rectangle {
             maximumLineCount: 1
         }
         TextField {
+            id: renameField
             objectName: "renameField"
             visible: row.renaming
             Layout.fillWidth: true
@@ -77,15 +130,20 @@ Rectangle {
             selectByMouse: true
             background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillField }
             text: row.renameText
+            Accessible.name: "New name for " + row.label
             onTextEdited: row.renameEdited(text)
-            onAccepted: row.renameAccepted()
+            // Taken here, so the row does not see the Return as its own.
+            Keys.onReturnPressed: row.renameAccepted()
+            Keys.onEnterPressed: row.renameAccepted()
             onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
+            FocusRing { shown: parent.activeFocus; radius: Theme.radiusSmall }
         }
         // The category's time in the range, the running entry's included:
         // a restart does not start it over.
         TabularText {
             objectName: "categoryDuration"
-            text: row.store ? row.store.duration(row.seconds) : ""
+            Accessible.ignored: true // the row says it
+            text: row.durationText
             color: row.running ? Theme.green : Theme.textSecondary
             font.pixelSize: Theme.bodySize
         }
@@ -99,6 +157,7 @@ Rectangle {
             ToolTip.visible: hovered
             ToolTip.delay: 500
             ToolTip.text: row.running ? "Stop" : "Start"
+            Accessible.name: (row.running ? "Stop " : "Start ") + row.label
             contentItem: SymbolIcon {
                 name: row.running ? "stop.fill" : "play.fill"
                 size: 10
@@ -109,13 +168,23 @@ Rectangle {
                 color: row.running ? Theme.tint(Theme.green, 0.3) : Theme.fillControl
                 opacity: play.down ? 0.7 : 1
             }
-            onClicked: row.running ? row.store.stopRunning() : row.store.startProject(row.projectId)
+            FocusRing { shown: play.visualFocus; radius: 11 }
+            onClicked: {
+                const starting = !row.running
+                if (starting)
+                    row.store.startProject(row.projectId)
+                else
+                    row.store.stopRunning()
+                if (row.running === starting)
+                    row.announced((starting ? "Started " : "Stopped ") + row.label) // announce: "Started Deep work"
+            }
         }
     }
 
     Menu {
         id: menu
         objectName: "categoryMenu"
+        title: row.label
         padding: 3
         background: Rectangle {
             implicitWidth: 150
@@ -127,6 +196,7 @@ Rectangle {
         delegate: MenuItem {
             id: menuItem
             implicitHeight: 22
+            Accessible.name: menuItem.text
             contentItem: Text {
                 leftPadding: 4
                 text: menuItem.text
@@ -145,7 +215,11 @@ Rectangle {
         }
         Action {
             text: "Archive category"
-            onTriggered: row.store.archiveProject(row.projectId)
+            onTriggered: {
+                const name = row.label
+                row.store.archiveProject(row.projectId)
+                row.announced("Archived " + name) // announce: "Archived Deep work"
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "shared/ShortText.h"
 #include "storage/Database.h"
 
+#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -423,6 +424,16 @@ QStringList ProjectsStore::dayLabels() const
     for (const DayBucket& d : report_.days)
         labels << d.label;
     return labels;
+}
+
+QStringList ProjectsStore::dayNames() const
+{
+    const QLocale locale;
+    const QDate first = rangeStart_.toLocalTime().date();
+    QStringList names;
+    for (const DayBucket& d : report_.days)
+        names << locale.toString(first.addDays(d.id), QStringLiteral("ddd d MMM"));
+    return names;
 }
 
 QList<double> ProjectsStore::dayMinutes() const

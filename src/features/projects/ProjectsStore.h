@@ -56,6 +56,8 @@ class ProjectsStore : public QObject {
     // minutes; the running entry counts on the day it started.
     Q_PROPERTY(QStringList dayLabels READ dayLabels NOTIFY totalsChanged)
     Q_PROPERTY(QList<double> dayMinutes READ dayMinutes NOTIFY totalsChanged)
+    // The same days named in full ("Wed 12 Mar"), for a screen reader.
+    Q_PROPERTY(QStringList dayNames READ dayNames NOTIFY totalsChanged)
     Q_PROPERTY(double totalSeconds READ totalSecondsValue NOTIFY totalsChanged)
     // "You were away 47 min while «Client work» ran" while that question
     // stands; empty otherwise.
@@ -171,6 +173,7 @@ public:
     RowListModel* totalsModel() { return &totalRows_; }
     RowListModel* slicesModel() { return &sliceRows_; }
     QStringList dayLabels() const;
+    QStringList dayNames() const;
     QList<double> dayMinutes() const;
     double runningProjectValue() const { return running_ ? double(running_->projectId) : 0; }
     double runningSecondsValue() const { return double(runningSeconds_); }

@@ -14,6 +14,24 @@ Row {
     readonly property real selected: store ? store.selectedProject : 0
     signal selectRequested(real projectId)
 
+    function share(seconds: real): int {
+        return totalSeconds > 0 ? Math.floor(seconds * 100 / totalSeconds) : 0
+    }
+    // The donut in words: the slices' names, times and shares.
+    readonly property var sliceRows: sliceList.rows
+    ModelRows {
+        id: sliceList
+        model: summary.store ? summary.store.slices : null
+        roles: ["name", "seconds"]
+    }
+    readonly property string donutName: totalSeconds > 0
+        ? "Time by category: " + sliceRows.length + (sliceRows.length === 1 ? " category, " : " categories, ")
+          + store.duration(totalSeconds) + " in all"
+        : "Time by category: no time yet"
+    readonly property string donutValues: sliceRows.map(slice => ShortText.line(slice.name) + " "
+                                                         + summary.store.duration(slice.seconds) + ", "
+                                                         + share(slice.seconds) + "%").join("; ")
+
     spacing: Theme.spacingSection
 
     Item {
@@ -26,6 +44,11 @@ Row {
         readonly property real inner: outer * 0.62
         // A small gap (1.5 points at mid-radius) either side of each slice.
         readonly property real gap: sliceCount > 1 ? 1.5 / ((outer + inner) / 2) * 180 / Math.PI : 0
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Chart
+        Accessible.name: summary.donutName
+        Accessible.description: summary.donutValues
+        FocusRing { shown: donut.activeFocus; radius: width / 2 }
 
         Repeater {
             model: summary.store && summary.totalSeconds > 0 ? summary.store.slices : null
@@ -84,6 +107,7 @@ Row {
         }
         Text {
             objectName: "donutEmpty"
+            Accessible.ignored: true // the donut says it
             visible: summary.totalSeconds === 0
             anchors.centerIn: parent
             text: "no time\nyet"
@@ -108,6 +132,10 @@ Row {
                 required property real seconds
                 objectName: "totalRow"
                 visible: index < 6
+                // Selected from the keyboard in the category list.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: totalRow.label + " " + (summary.store ? summary.store.duration(totalRow.seconds) : "")
+                                 + ", " + summary.share(totalRow.seconds) + "%"
                 width: parent.width
                 height: 18
                 TapHandler { onTapped: summary.selectRequested(totalRow.projectId) }
@@ -140,8 +168,7 @@ Row {
                             objectName: "totalShare"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            text: (summary.totalSeconds > 0
-                                   ? Math.floor(totalRow.seconds * 100 / summary.totalSeconds) : 0) + "%"
+                            text: summary.share(totalRow.seconds) + "%"
                             color: Theme.textFaint
                             font.pixelSize: Theme.bodySize
                         }

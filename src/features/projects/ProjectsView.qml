@@ -25,6 +25,10 @@ Item {
     readonly property real totalSeconds: store ? store.totalSeconds : 0
     readonly property string manualProblem: store ? store.minutesProblem(manualMinutes) : ""
     readonly property bool manualValid: manualProject > 0 && manualMinutes.trim() !== "" && manualProblem === ""
+    // The range as a screen reader says it.
+    readonly property string rangeWords: store && store.range === ProjectsStore.Today ? "today"
+                                         : store && store.range === ProjectsStore.Month ? "in the last 30 days"
+                                         : "in the last 7 days"
 
     function fmt(seconds: real): string {
         return store ? store.duration(seconds) : ""
@@ -44,8 +48,25 @@ Item {
     function commitManual() {
         if (!manualValid)
             return
-        if (store.addMinutes(manualProject, parseInt(manualMinutes, 10), manualYesterday))
+        const minutes = parseInt(manualMinutes, 10)
+        if (store.addMinutes(manualProject, minutes, manualYesterday)) {
             manualMinutes = ""
+            announce("Added " + minutes + " min to " + manualPicker.displayText) // announce: "Added 90 min to Client work"
+        }
+    }
+    // Said aloud by a screen reader, where the shell can say things.
+    readonly property var announcer: coordinator
+    function announce(text: string) {
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
+    }
+    // The days' chart in words: its sum as the name, each day in the description.
+    function chartSummary(minutes: var): string {
+        const total = minutes.reduce((sum, m) => sum + m, 0)
+        return "Time per day " + rangeWords + ", " + fmt(total * 60) + " in all"
+    }
+    function chartValues(names: var, minutes: var): string {
+        return names.map((name, day) => name + " " + fmt((minutes[day] || 0) * 60)).join("; ")
     }
     function select(id: real) {
         store.selectedProject = store.selectedProject === id ? 0 : id
@@ -96,9 +117,14 @@ Item {
                     text: "Categories"
                     color: Theme.textTertiary
                     font.pixelSize: Theme.bodySize
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 Item { Layout.fillWidth: true }
-                Caption { text: "Ask after away" }
+                Caption {
+                    text: "Ask after away"
+                    Accessible.ignored: true // the picker says it
+                }
                 NotchMenuPicker {
                     objectName: "awayThresholdPicker"
                     Layout.preferredWidth: 66
@@ -115,6 +141,8 @@ Item {
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
                     ToolTip.text: "Ask whether time away counts after this long"
+                    Accessible.name: "Ask after away: " + displayText
+                    Accessible.description: ToolTip.text
                 }
                 NotchButton {
                     objectName: "addCategory"
@@ -128,6 +156,13 @@ Item {
                         size: 11
                         color: Theme.text
                     }
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: "New category"
+                    Accessible.name: "New category"
+                    Accessible.checkable: true
+                    Accessible.checked: view.addingProject
                     onClicked: view.addingProject = !view.addingProject
                 }
             }
@@ -152,6 +187,9 @@ Item {
                         color: Theme.text
                         font.pixelSize: Theme.bodySize
                         wrapMode: Text.Wrap
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
+                        onTextChanged: (said) => { if (said !== "") view.announce(said + ". Keep it or drop it?") } // announce: "You were away 15 min while «Client work» ran. Keep it or drop it?"
                     }
                     Row {
                         spacing: Theme.spacing
@@ -159,12 +197,14 @@ Item {
                             objectName: "keepAway"
                             role: "secondary"
                             text: "Keep"
+                            Accessible.name: "Keep the away time"
                             onClicked: view.store.keepAwayTime()
                         }
                         NotchButton {
                             objectName: "dropAway"
                             role: "secondary"
                             text: "Drop the away time"
+                            Accessible.name: text
                             onClicked: view.store.dropAwayTime()
                         }
                     }
@@ -185,6 +225,8 @@ Item {
                     bottomPadding: 5
                     placeholderText: "Category name"
                     placeholderTextColor: Theme.placeholder
+                    Accessible.name: "New category name"
+                    FocusRing { shown: nameField.activeFocus }
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
                     selectByMouse: true
@@ -198,6 +240,7 @@ Item {
                     role: "primary"
                     text: "Add"
                     enabled: view.newName.trim() !== ""
+                    Accessible.name: "Add category"
                     onClicked: view.commitNewProject()
                 }
             }
@@ -216,6 +259,8 @@ Item {
                 text: "No categories yet. Add one to start logging."
                 color: Theme.textFaint
                 font.pixelSize: Theme.captionSize
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             ListView {
@@ -226,6 +271,10 @@ Item {
                 spacing: 3
                 boundsBehavior: Flickable.StopAtBounds
                 model: view.store ? view.store.projects : null
+                Accessible.role: Accessible.List
+                Accessible.name: "Categories"
+                // A current category keeps the list on the Tab path after its current one goes.
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
                 delegate: ProjectsCategoryRow {
                     id: row
                     width: ListView.view.width
@@ -236,6 +285,7 @@ Item {
                     onRenameRequested: view.startRename(row.projectId, row.name)
                     onRenameEdited: (text) => view.renameText = text
                     onRenameAccepted: view.commitRename(row.projectId)
+                    onAnnounced: (text) => view.announce(text)
                 }
             }
 
@@ -257,7 +307,9 @@ Item {
                 Layout.fillWidth: true
                 spacing: Theme.spacing
                 NotchMenuPicker {
+                    id: manualPicker
                     objectName: "manualPicker"
+                    Accessible.name: "Category to add minutes to: " + displayText
                     Layout.preferredWidth: 110
                     options: view.store ? view.store.projects : []
                     valueRole: "projectId"
@@ -275,6 +327,9 @@ Item {
                     bottomPadding: 5
                     placeholderText: "min"
                     placeholderTextColor: Theme.placeholder
+                    Accessible.name: "Minutes to add"
+                    Accessible.description: view.manualProblem
+                    FocusRing { shown: manualMinutesField.activeFocus }
                     color: Theme.text
                     font.pixelSize: Theme.captionSize
                     selectByMouse: true
@@ -290,6 +345,8 @@ Item {
                     onToggled: view.manualYesterday = checked
                     padding: 0
                     spacing: 4
+                    text: "Yesterday"
+                    Accessible.name: "Add to yesterday"
                     indicator: Rectangle {
                         x: yesterday.leftPadding
                         anchors.verticalCenter: parent.verticalCenter
@@ -305,9 +362,10 @@ Item {
                             color: Theme.textOnLight
                         }
                     }
+                    FocusRing { shown: yesterday.visualFocus; radius: Theme.radiusSmall }
                     contentItem: Text {
                         leftPadding: yesterday.indicator.width + yesterday.spacing
-                        text: "Yesterday"
+                        text: yesterday.text
                         color: Theme.text
                         font.pixelSize: Theme.captionSize
                         verticalAlignment: Text.AlignVCenter
@@ -319,6 +377,7 @@ Item {
                     role: "secondary"
                     text: "Add"
                     enabled: view.manualValid
+                    Accessible.name: "Add minutes"
                     onClicked: view.commitManual()
                 }
             }
@@ -345,6 +404,8 @@ Item {
                 Item { Layout.fillWidth: true }
                 TabularText {
                     objectName: "rangeTotal"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Total " + view.rangeWords + ": " + text
                     text: view.fmt(view.totalSeconds)
                     color: Theme.text
                     font.pixelSize: Theme.fieldSize
@@ -368,6 +429,12 @@ Item {
                 unit: "min"
                 steps: [5, 10, 15, 30, 60, 120, 180, 240, 360, 480, 720]
                 bands: [{ label: "minutes", color: Theme.textStrong, values: view.store ? view.store.dayMinutes : [] }]
+                valueTexts: (view.store ? view.store.dayMinutes : []).map(minutes => view.fmt(minutes * 60))
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Chart
+                Accessible.name: view.chartSummary(view.store ? view.store.dayMinutes : [])
+                Accessible.description: view.chartValues(view.store ? view.store.dayNames : [], view.store ? view.store.dayMinutes : [])
+                FocusRing { shown: chart.activeFocus }
             }
         }
     }

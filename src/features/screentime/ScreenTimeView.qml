@@ -14,6 +14,44 @@ Item {
     readonly property RowListModel totals: store ? store.totals : null
     readonly property real totalSeconds: store ? store.totalSeconds : 0
 
+    readonly property bool week: store !== null && store.range === "week"
+    // The row Tab comes to; Up and Down move on from it.
+    property int focusedRow: 0
+
+    function minutesText(minutes: real): string {
+        return Math.round(minutes) + " min"
+    }
+    // The chart in words: what it counts, for whom, and the sum; each bar's
+    // minutes go in the description.
+    function chartSummary(buckets: var): string {
+        const total = buckets.reduce((sum, b) => sum + b.minutes, 0)
+        return (week ? "Minutes per day this week" : "Minutes per hour today")
+            + (store && store.selectedName !== "" ? " in " + store.selectedName : "")
+            + ", " + minutesText(total) + " in all"
+    }
+    function chartValues(buckets: var): string {
+        return buckets.map(b => (week ? b.label : b.label + ":00") + " " + minutesText(b.minutes)).join("; ")
+    }
+    // Said aloud by a screen reader, where the shell can say things.
+    readonly property var announcer: coordinator
+    function announce(text: string) {
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
+    }
+    function focusRow(index: int) {
+        const row = appRows.itemAt(Math.max(0, Math.min(index, appRows.count - 1)))
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Scrolls the list just enough to show this row.
+    function reveal(row: Item) {
+        const top = row.mapToItem(rows, 0, 0).y
+        if (top < appList.contentY)
+            appList.contentY = top
+        else if (top + row.height > appList.contentY + appList.height)
+            appList.contentY = top + row.height - appList.height
+    }
+
     // Figures move on every 15 seconds while the view is up, and only then.
     Component.onCompleted: if (store) store.viewShown()
     Component.onDestruction: if (store) store.viewHidden()
@@ -35,9 +73,10 @@ Item {
                 Text {
                     id: rangeTitle
                     objectName: "rangeTitle"
-                    text: view.store && view.store.range === "week" ? "This week" : "Today"
+                    text: view.week ? "This week" : "Today"
                     color: Theme.textTertiary
                     font.pixelSize: Theme.bodySize
+                    Accessible.ignored: true // said with the total
                 }
                 Text {
                     objectName: "totalDuration"
@@ -46,6 +85,8 @@ Item {
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
                     font.bold: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: rangeTitle.text + ": " + text + " in all"
                 }
             }
 
@@ -58,6 +99,8 @@ Item {
                 text: view.store ? view.store.unavailableReason : ""
                 color: Theme.textSecondary
                 font.pixelSize: Theme.captionSize
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text {
@@ -68,9 +111,12 @@ Item {
                 text: "Nothing tracked yet. Use your computer and come back."
                 color: Theme.textFaint
                 font.pixelSize: Theme.captionSize
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Flickable {
+                id: appList
                 objectName: "appList"
                 width: parent.width
                 height: parent.height - y
@@ -84,9 +130,11 @@ Item {
                     spacing: 3
 
                     Repeater {
+                        id: appRows
                         model: view.totals
                         delegate: Item {
                             id: row
+                            required property int index
                             required property string appId
                             required property string name
                             required property real seconds
@@ -96,6 +144,26 @@ Item {
                             objectName: "app-" + appId
                             width: rows.width
                             height: content.implicitHeight + 10
+                            // One row at a time is on the Tab path; arrows move along the list.
+                            activeFocusOnTab: index === Math.min(view.focusedRow, appRows.count - 1)
+                            onActiveFocusChanged: if (activeFocus) { view.focusedRow = index; view.reveal(row) }
+                            Keys.onUpPressed: view.focusRow(index - 1)
+                            Keys.onDownPressed: view.focusRow(index + 1)
+                            Keys.onPressed: (event) => {
+                                if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                                    view.focusRow(event.key === Qt.Key_Home ? 0 : appRows.count - 1)
+                                    event.accepted = true
+                                } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                    view.store.toggleSelected(row.appId)
+                                    event.accepted = true
+                                }
+                            }
+                            Accessible.role: Accessible.ListItem
+                            Accessible.name: ShortText.line(row.name) + ", " + row.duration
+                            Accessible.description: (view.totalSeconds >= 1 ? Math.round(row.seconds * 100 / view.totalSeconds) : 0)
+                                                    + "% of the time"
+                            Accessible.selectable: true
+                            Accessible.selected: row.selected
 
                             Rectangle {
                                 anchors.fill: parent
@@ -161,6 +229,7 @@ Item {
                             TapHandler {
                                 onTapped: view.store.toggleSelected(row.appId)
                             }
+                            FocusRing { shown: row.activeFocus; radius: Theme.radiusRow }
                         }
                     }
                 }
@@ -181,6 +250,7 @@ Item {
             }
 
             WeekBarChart {
+                id: usageChart
                 objectName: "usageChart"
                 width: parent.width
                 height: Math.max(60, parent.height - y - (showing.visible ? showing.height + parent.spacing : 0))
@@ -191,6 +261,12 @@ Item {
                     roles: ["label", "minutes"]
                 }
                 labels: buckets.map(b => b.label)
+                valueTexts: buckets.map(b => view.minutesText(b.minutes))
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Chart
+                Accessible.name: view.chartSummary(buckets)
+                Accessible.description: view.chartValues(buckets)
+                FocusRing { shown: usageChart.activeFocus }
                 // About eight hour marks for today; every day of the week.
                 labelEvery: buckets.length > 7 ? 3 : 1
                 unit: "min"
@@ -206,6 +282,9 @@ Item {
                 text: view.store && view.store.selectedName !== "" ? "Showing " + view.store.selectedName : ""
                 color: Theme.textTertiary
                 font.pixelSize: Theme.captionSize
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                onTextChanged: (said) => view.announce(said !== "" ? said : "Showing every application") // announce: "Showing Firefox ESR"
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "FeatureOver.h"
 #include "FakeIdleMonitor.h"
 #include "FakeNotifier.h"
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QRegularExpression>
 #include <QColor>
 #include <QImage>
 #include <QQmlEngine>
@@ -63,6 +66,35 @@ protected:
     }
     // Replaces whatever is in the amount field by typing.
     void type(const QString& text) { typeInto(find("customAmount"), text); }
+    // What a screen reader hears of the item with the keyboard.
+    QString focusedName()
+    {
+        QQuickItem* item = panel->activeFocusItem();
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+    // From where the panel puts the keyboard on opening, Tab until the
+    // control of this name has it; false after a round of the panel.
+    bool tabTo(const QString& name)
+    {
+        QAccessible::setActive(true);
+        panel->focusShownTab();
+        for (int i = 0; i < 60 && focusedName() != name; ++i)
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+        return focusedName() == name;
+    }
+    vantrel::test::AccessibleNode node(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name); }
+    // Unnamed controls of the tab. The shared header buttons, tab bar,
+    // segmented pickers and steppers name their own parts, from their
+    // labels where they have them.
+    QStringList unnamedInTheTab()
+    {
+        static const QRegularExpression shared(
+            R"(^\w+ \((settingsButton|closeButton|tab-.*|segment-.*|decrement|increment)\)$)");
+        QStringList unnamed = vantrel::test::unnamedControls(panel.get());
+        unnamed.removeIf([](const QString& control) { return shared.match(control).hasMatch(); });
+        return unnamed;
+    }
 
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
@@ -391,6 +423,102 @@ TEST_F(HydrationViewTest, TheGlassFillsWithWater)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->grabWindow().pixelColor(nearBottom).blue() > 180; }, 1000));
     const QColor water = panel->grabWindow().pixelColor(nearBottom);
     EXPECT_LT(water.red(), 100);
+}
+
+// The week's controls and, with drinks listed, each drink's.
+TEST_F(HydrationViewTest, EveryControlHasAName)
+{
+    EXPECT_EQ(unnamedInTheTab(), QStringList());
+
+    click(find("logGlass"));
+    click(find("segment-Today (1)"));
+    ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 1);
+    EXPECT_EQ(unnamedInTheTab(), QStringList());
+}
+
+// Keyboard alone: Tab to the glass button and log one; Tab into today's
+// drinks and Delete takes the one with the keyboard out.
+TEST_F(HydrationViewTest, TheKeyboardLogsAGlassAndRemovesADrink)
+{
+    ASSERT_TRUE(tabTo("Log a glass")) << focusedName().toStdString();
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(store->todayML(), 250);
+
+    store->log(250);
+    store->log(330);
+    click(find("segment-Today (3)"));
+    ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 3);
+    const QString newest = vantrel::test::inReadingOrder(findVisible("drink")).value(0)->property("time").toString();
+    // A drink's own button takes it out.
+    ASSERT_TRUE(tabTo("Remove 330 ml from " + newest)) << focusedName().toStdString();
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(store->todayML(), 500);
+    ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 2);
+
+    // The arrows go along the drinks, and Delete takes out the one with
+    // the keyboard.
+    ASSERT_TRUE(tabTo("Remove 250 ml from " + newest)) << "both glasses were logged that minute";
+    QTest::keyClick(panel.get(), Qt::Key_Up);
+    QTest::keyClick(panel.get(), Qt::Key_Up);
+    QQuickItem* top = panel->activeFocusItem();
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    QQuickItem* bottom = panel->activeFocusItem();
+    EXPECT_NE(bottom, top) << "on to the older drink";
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(panel->activeFocusItem(), bottom) << "the last drink stays";
+    QTest::keyClick(panel.get(), Qt::Key_Delete);
+    EXPECT_EQ(store->todayML(), 250);
+    ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 1);
+    EXPECT_EVENTUALLY(focusedName().startsWith("Remove 250 ml from ")) << "the keyboard goes on to the drink left";
+    EXPECT_TRUE(tabTo("Put the drink back"));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(store->todayML(), 500);
+}
+
+// The glass says how far along the day is in the unit chosen; the quick
+// buttons say what they add.
+TEST_F(HydrationViewTest, TheGlassAndTheButtonsSayTheAmounts)
+{
+    struct Case {
+        int ml;
+        bool ounces;
+        const char* glass;
+        const char* adds;
+        const char* addsLarge;
+    };
+    const Case cases[] = {
+        {0, false, "0 of 2.5 litres", "Adds 250 ml", "Adds 500 ml"},
+        {250, false, "250 millilitres of 2.5 litres", "Adds 250 ml", "Adds 500 ml"},
+        {473, true, "16 of 85 ounces", "Adds 8 oz", "Adds 16 oz"},
+        {1200, false, "1.2 of 2.5 litres", "Adds 250 ml", "Adds 500 ml"},
+        {3900, false, "3.9 of 2.5 litres", "Adds 250 ml", "Adds 500 ml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glass);
+        store->setUseOunces(c.ounces);
+        if (store->todayML() < c.ml)
+            store->log(c.ml - store->todayML());
+        const auto glass = node("glass");
+        EXPECT_EQ(glass.name, "Water today");
+        EXPECT_EQ(glass.description, c.glass);
+        EXPECT_EQ(node("logGlass").name, "Log a glass");
+        EXPECT_EQ(node("logGlass").description, c.adds);
+        EXPECT_EQ(node("log500").name, "Log a large drink");
+        EXPECT_EQ(node("log500").description, c.addsLarge);
+    }
+}
+
+TEST_F(HydrationViewTest, TheWeekChartHasWords)
+{
+    SQLite::Statement old(db->queue(), "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (2600, ?)");
+    old.bind(1, vantrel::recordTime(clock.now().addDays(-2)).toStdString());
+    old.exec();
+    store->refresh();
+    store->log(1200);
+    const auto chart = node("weekChart");
+    EXPECT_EQ(chart.name, "Last 7 days: goal met on 1 day");
+    EXPECT_EQ(chart.description, "Sat 0 ml; Sun 0 ml; Mon 0 ml; Tue 0 ml; Wed 2.6 L, goal met; Thu 0 ml; Fri 1.2 L");
+    EXPECT_EQ(node("streak").name, "0 day streak");
 }
 
 } // namespace

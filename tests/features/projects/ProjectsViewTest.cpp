@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "FeatureOver.h"
 #include "Eventually.h"
 #include "FakeIdleMonitor.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <SQLiteCpp/Statement.h>
 #include <QQuickItem>
@@ -48,6 +51,46 @@ protected:
     bool shown(const QString& name) { return find(name)->isVisible(); }
     void type(const QString& field, const QString& text) { typeInto(find(field), text); }
     QList<QQuickItem*> slices() { return findVisible("donutSlice"); }
+    // What a screen reader hears of the item with the keyboard.
+    QString focusedName()
+    {
+        QQuickItem* item = panel->activeFocusItem();
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+    // From where the panel puts the keyboard on opening, Tab until the
+    // control of this name has it; false after a round of the panel.
+    bool tabTo(const QString& name)
+    {
+        QAccessible::setActive(true);
+        panel->focusShownTab();
+        for (int i = 0; i < 60 && focusedName() != name; ++i) {
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+        }
+        return focusedName() == name;
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(panel.get(), key, modifiers); }
+    // An entry of the open category menu.
+    QQuickItem* menuEntry(const QString& text)
+    {
+        return findIf([&](QQuickItem* item) {
+            return item->inherits("QQuickMenuItem") && item->isVisible() && item->property("text") == text;
+        });
+    }
+    // The screen reader's words for the item of this object name.
+    QString spoken(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name).name; }
+    QString described(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name).description; }
+    // Unnamed controls of the tab. The shared header buttons, tab bar,
+    // segmented pickers and steppers name their own parts, from their
+    // labels where they have them.
+    QStringList unnamedInTheTab()
+    {
+        static const QRegularExpression shared(
+            R"(^\w+ \((settingsButton|closeButton|tab-.*|segment-.*|decrement|increment)\)$)");
+        QStringList unnamed = vantrel::test::unnamedControls(panel.get());
+        unnamed.removeIf([](const QString& control) { return shared.match(control).hasMatch(); });
+        return unnamed;
+    }
 
     std::unique_ptr<vantrel::DayClock> day;
     vantrel::test::FakeNotifier notifier;
@@ -299,6 +342,90 @@ TEST_F(ProjectsViewTest, PickingACategoryForAManualEntryLeadsOnToItsMinutes)
         QTest::keyClick(panel.get(), c);
     EXPECT_EQ(text("manualMinutes"), "45");
     EXPECT_EQ(find("manualPicker")->property("displayText").toString(), "Reading");
+}
+
+// Every control of the tab, the away question's and the new category's
+// among them, and the entries of a category's menu, say what they do.
+TEST_F(ProjectsViewTest, EveryControlHasAName)
+{
+    ASSERT_TRUE(store->addProjectNamed("Client work"));
+    ASSERT_TRUE(store->addProjectNamed("Reading"));
+    show();
+    click(find("playButton"));
+    session.setLocked(true);
+    clock.advance(15min);
+    session.setLocked(false);
+    ASSERT_EVENTUALLY(shown("awayQuestion"));
+    click(find("addCategory"));
+    ASSERT_EVENTUALLY(shown("newCategoryName"));
+    renderFrames(2);
+    EXPECT_EQ(unnamedInTheTab(), QStringList());
+
+    findVisible("categoryRow").at(1)->forceActiveFocus();
+    key(Qt::Key_Menu);
+    ASSERT_EVENTUALLY(menuEntry("Rename…"));
+    EXPECT_EQ(unnamedInTheTab(), QStringList());
+}
+
+// Keyboard alone: Tab to a category's play button and start it; arrows
+// along the list, Enter to select, F2 to rename, Shift+F10 for the menu.
+TEST_F(ProjectsViewTest, TheKeyboardStartsSelectsRenamesAndArchives)
+{
+    ASSERT_TRUE(store->addProjectNamed("Client work"));
+    ASSERT_TRUE(store->addProjectNamed("Deep work"));
+    show();
+    ASSERT_TRUE(tabTo("Start Deep work")) << focusedName().toStdString();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(store->running());
+    EXPECT_EQ(store->running()->projectId, store->projects()[1].id);
+    EXPECT_EQ(focusedName(), "Stop Deep work") << "the button says what it does now";
+    key(Qt::Key_Space);
+    EXPECT_FALSE(store->running());
+
+    ASSERT_TRUE(tabTo("Client work, 0s"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Deep work, 0s");
+    key(Qt::Key_Return);
+    EXPECT_EQ(store->selectedProject(), store->projects()[1].id);
+    EXPECT_TRUE(vantrel::test::accessibleNamed(panel.get(), "categoryRow").state.selectable);
+
+    key(Qt::Key_F2);
+    EXPECT_EVENTUALLY_EQ(focusedName(), "New name for Deep work");
+    for (char c : std::string("Writing"))
+        QTest::keyClick(panel.get(), c);
+    key(Qt::Key_Return);
+    EXPECT_EQ(store->projects()[1].name, "Writing");
+    EXPECT_EVENTUALLY_EQ(focusedName(), "Writing, 0s");
+
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(menuEntry("Archive category"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_EQ(store->projects().size(), 1);
+    EXPECT_EQ(store->projects()[0].name, "Client work") << "Writing was archived";
+}
+
+// The total, the donut and the days' chart read out in words.
+TEST_F(ProjectsViewTest, TheFiguresAndChartsHaveWords)
+{
+    ASSERT_TRUE(store->addProjectNamed("Client work"));
+    ASSERT_TRUE(store->addProjectNamed("Reading"));
+    store->addManual(store->projects()[0], 90, clock.now(), {});
+    store->addManual(store->projects()[1], 30, clock.now().addDays(-1), {});
+    show();
+    EXPECT_EQ(spoken("rangeTotal"), "Total in the last 7 days: 2h 00m");
+    EXPECT_EQ(spoken("donut"), "Time by category: 2 categories, 2h 00m in all");
+    EXPECT_EQ(described("donut"), "Client work 1h 30m, 75%; Reading 30m, 25%");
+    EXPECT_EQ(spoken("dayChart"), "Time per day in the last 7 days, 2h 00m in all");
+    EXPECT_EQ(described("dayChart"), "Thu 6 Mar 0s; Fri 7 Mar 0s; Sat 8 Mar 0s; Sun 9 Mar 0s; Mon 10 Mar 0s; "
+                                     "Tue 11 Mar 30m; Wed 12 Mar 1h 30m");
+    EXPECT_EQ(spoken("categoryRow"), "Client work, 1h 30m");
+
+    click(find("segment-Today"));
+    EXPECT_EVENTUALLY_EQ(spoken("dayChart"), "Time per day today, 1h 30m in all");
+    EXPECT_EQ(described("dayChart"), "Wed 12 Mar 1h 30m");
+    EXPECT_EQ(spoken("rangeTotal"), "Total today: 1h 30m");
 }
 
 } // namespace

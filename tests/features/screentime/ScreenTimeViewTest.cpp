@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "FeatureOver.h"
 #include "FakeIdleMonitor.h"
 #include "Eventually.h"
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QRegularExpression>
 #include <QQuickItem>
+#include <QTest>
 
 using namespace std::chrono_literals;
 using vantrel::ScreenTimeStore;
@@ -52,6 +56,36 @@ protected:
     }
     QString text(const QString& name, QQuickItem* from = nullptr) { return find(name, from)->property("text").toString(); }
     QStringList chartLabels() { return find("usageChart")->property("labels").toStringList(); }
+    // What a screen reader hears of the item with the keyboard.
+    QString focusedName()
+    {
+        QQuickItem* item = panel->activeFocusItem();
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+    // From where the panel puts the keyboard on opening, Tab until the
+    // control of this name has it; false after a round of the panel.
+    bool tabTo(const QString& name)
+    {
+        QAccessible::setActive(true);
+        panel->focusShownTab();
+        for (int i = 0; i < 60 && focusedName() != name; ++i)
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+        return focusedName() == name;
+    }
+    void key(Qt::Key key) { QTest::keyClick(panel.get(), key); }
+    vantrel::test::AccessibleNode node(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name); }
+    // Unnamed controls of the tab. The shared header buttons, tab bar,
+    // segmented pickers and steppers name their own parts, from their
+    // labels where they have them.
+    QStringList unnamedInTheTab()
+    {
+        static const QRegularExpression shared(
+            R"(^\w+ \((settingsButton|closeButton|tab-.*|segment-.*|decrement|increment)\)$)");
+        QStringList unnamed = vantrel::test::unnamedControls(panel.get());
+        unnamed.removeIf([](const QString& control) { return shared.match(control).hasMatch(); });
+        return unnamed;
+    }
 
     vantrel::test::FakeWorkspace workspace;
     vantrel::test::FakeIdleMonitor idle;
@@ -175,6 +209,70 @@ TEST_F(ScreenTimeViewTest, TheViewRefreshesOnlyWhileItIsShown)
     const std::size_t timers = clock.pending();
     coordinator->setActiveTabID("none");
     EXPECT_EVENTUALLY_EQ(clock.pending(), timers - 1);
+}
+
+TEST_F(ScreenTimeViewTest, EveryControlHasAName)
+{
+    use("org.gnome.gedit", "Text Editor", 9, 600);
+    use("firefox-esr", "Firefox ESR", 10, 300);
+    show();
+    EXPECT_EQ(unnamedInTheTab(), QStringList());
+}
+
+// Keyboard alone: Tab reaches the list, the arrows go along it and Space
+// shows one application's use; Space again shows everyone's.
+TEST_F(ScreenTimeViewTest, TheKeyboardPicksAnApplicationForTheChart)
+{
+    use("org.gnome.gedit", "Text Editor", 9, 600);
+    use("firefox-esr", "Firefox ESR", 10, 300);
+    show();
+    ASSERT_TRUE(tabTo("Text Editor, 10m")) << focusedName().toStdString();
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Firefox ESR, 5m");
+    key(Qt::Key_Space);
+    EXPECT_EQ(store->selectedApp(), "firefox-esr");
+    EXPECT_TRUE(node("app-firefox-esr").state.selected);
+    EXPECT_EVENTUALLY(find("showing")->isVisible());
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Firefox ESR, 5m") << "the last row stays";
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "Text Editor, 10m");
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(store->selectedApp(), "");
+
+    // Tab leaves the list from the row it is on and comes back to it.
+    key(Qt::Key_Tab);
+    EXPECT_NE(focusedName(), "Text Editor, 10m");
+    QTest::keyClick(panel.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), "Firefox ESR, 5m");
+}
+
+// The rows, the total and the chart in words, for the day and the week.
+TEST_F(ScreenTimeViewTest, TheTotalsAndTheChartHaveWords)
+{
+    use("org.gnome.gedit", "Text Editor", 9, 3 * 3600);
+    use("firefox-esr", "Firefox ESR", 10, 3600);
+    show();
+    EXPECT_EQ(node("totalDuration").name, "Today: 4h 0m in all");
+    EXPECT_EQ(node("app-org.gnome.gedit").name, "Text Editor, 3h 0m");
+    EXPECT_EQ(node("app-org.gnome.gedit").description, "75% of the time");
+    const auto chart = node("usageChart");
+    EXPECT_EQ(chart.name, "Minutes per hour today, 240 min in all");
+    const QStringList hours = chart.description.split("; ");
+    ASSERT_EQ(hours.size(), 24);
+    EXPECT_EQ(hours[0], "00:00 0 min");
+    EXPECT_EQ(hours[9], "09:00 180 min") << "a stretch counts in the hour it began";
+    EXPECT_EQ(hours[10], "10:00 60 min");
+
+    click(find("app-firefox-esr"));
+    EXPECT_EVENTUALLY_EQ(node("usageChart").name, "Minutes per hour today in Firefox ESR, 60 min in all");
+
+    click(find("segment-Week"));
+    EXPECT_EVENTUALLY_EQ(node("usageChart").description,
+                         "Thu 0 min; Fri 0 min; Sat 0 min; Sun 0 min; Mon 0 min; Tue 0 min; Wed 60 min");
+    EXPECT_EQ(node("totalDuration").name, "This week: 4h 0m in all");
 }
 
 } // namespace
