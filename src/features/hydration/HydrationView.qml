@@ -274,6 +274,7 @@ Item {
                 NotchSegmentedPicker {
                     id: shownPicker
                     objectName: "shownPicker"
+                    label: "Show"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     readonly property int count: view.store ? view.store.todayEntries.count : 0
@@ -308,11 +309,8 @@ Item {
                 // twice the goal, so the other days keep their height.
                 cap: chart.goal * 2
                 valueTexts: week.map(d => view.fmt(d.ml))
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Chart
-                Accessible.name: view.weekSummary(week)
+                summary: view.weekSummary(week)
                 Accessible.description: view.weekValues(week)
-                FocusRing { shown: chart.activeFocus }
                 // A day is in exactly one of the two.
                 bands: [
                     { label: "met", color: Theme.tint(Theme.green, 0.8), values: week.map(d => d.metGoal ? amount(d.ml) : 0) },
@@ -472,6 +470,7 @@ Item {
                 Caption { text: "Goal" }
                 NotchStepper {
                     objectName: "goalStepper"
+                    label: "Daily goal"
                     value: view.store ? view.store.goalML : 0
                     from: 500
                     to: 6000
@@ -482,6 +481,7 @@ Item {
                 Caption { text: "Glass" }
                 NotchStepper {
                     objectName: "glassStepper"
+                    label: "Glass size"
                     value: view.store ? view.store.glassML : 0
                     from: 50
                     to: 1000

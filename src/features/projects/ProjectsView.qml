@@ -393,6 +393,7 @@ Item {
                 width: parent.width
                 NotchSegmentedPicker {
                     objectName: "rangePicker"
+                    label: "Period"
                     options: [
                         { value: ProjectsStore.Today, label: "Today" },
                         { value: ProjectsStore.Week, label: "Week" },
@@ -430,11 +431,8 @@ Item {
                 steps: [5, 10, 15, 30, 60, 120, 180, 240, 360, 480, 720]
                 bands: [{ label: "minutes", color: Theme.textStrong, values: view.store ? view.store.dayMinutes : [] }]
                 valueTexts: (view.store ? view.store.dayMinutes : []).map(minutes => view.fmt(minutes * 60))
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Chart
-                Accessible.name: view.chartSummary(view.store ? view.store.dayMinutes : [])
+                summary: view.chartSummary(view.store ? view.store.dayMinutes : [])
                 Accessible.description: view.chartValues(view.store ? view.store.dayNames : [], view.store ? view.store.dayMinutes : [])
-                FocusRing { shown: chart.activeFocus }
             }
         }
     }

@@ -243,6 +243,7 @@ Item {
 
             NotchSegmentedPicker {
                 objectName: "rangePicker"
+                label: "Period"
                 anchors.right: parent.right
                 options: [{ value: "today", label: "Today" }, { value: "week", label: "Week" }]
                 selection: view.store ? view.store.range : ""
@@ -262,11 +263,8 @@ Item {
                 }
                 labels: buckets.map(b => b.label)
                 valueTexts: buckets.map(b => view.minutesText(b.minutes))
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Chart
-                Accessible.name: view.chartSummary(buckets)
+                summary: view.chartSummary(buckets)
                 Accessible.description: view.chartValues(buckets)
-                FocusRing { shown: usageChart.activeFocus }
                 // About eight hour marks for today; every day of the week.
                 labelEvery: buckets.length > 7 ? 3 : 1
                 unit: "min"

@@ -112,7 +112,7 @@ Item {
                 { value: TimerEngine.Stopwatch, label: "Stopwatch" }
             ]
             selection: view.engine ? view.engine.mode : -1
-            Accessible.name: "Timer mode"
+            label: "Timer mode"
             disabled: view.engine && view.engine.isActive
             onActivated: (value) => view.engine.mode = value
         }

@@ -16,6 +16,9 @@ Button {
     // The tip says what the symbol means; a view names it more closely
     // where the tip alone is vague.
     Accessible.name: tip
+    // Enter acts as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     ToolTip.visible: hovered && tip !== ""
     ToolTip.text: tip

@@ -15,6 +15,9 @@ Button {
     font.weight: Font.Medium
     opacity: !enabled ? 0.35 : (down ? 0.7 : 1.0)
     Accessible.name: text
+    // Enter acts as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Text {
         text: button.text

@@ -79,6 +79,8 @@ Item {
             property: "checked"
             value: segment.selected
         }
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         Keys.onLeftPressed: picker.choose(index - 1)
         Keys.onRightPressed: picker.choose(index + 1)
         TextMetrics {

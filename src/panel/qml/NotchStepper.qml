@@ -27,6 +27,8 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         opacity: enabled ? (down ? 0.6 : 1) : 0.35
         Accessible.description: stepper.label !== "" ? stepper.label + ": " + stepper.text : stepper.text
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         Keys.onUpPressed: if (stepper.value < stepper.to) stepper.stepUp()
         Keys.onDownPressed: if (stepper.value > stepper.from) stepper.stepDown()
         background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillControl }

@@ -8,6 +8,9 @@ Switch {
     padding: 0
     spacing: Theme.spacing
     Accessible.name: text
+    // Enter switches as Space does.
+    Keys.onReturnPressed: { toggle(); toggled() }
+    Keys.onEnterPressed: { toggle(); toggled() }
     indicator: Rectangle {
         x: toggle.leftPadding
         anchors.verticalCenter: parent.verticalCenter

@@ -66,6 +66,8 @@ Item {
                 Accessible.name: modelData.title
                 Accessible.selectable: true
                 Accessible.selected: active
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 Keys.onLeftPressed: bar.step(index, -1)
                 Keys.onRightPressed: bar.step(index, 1)
                 Keys.onPressed: event => {

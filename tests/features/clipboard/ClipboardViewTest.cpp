@@ -351,6 +351,7 @@ TEST_F(ClipboardViewTest, TheKeyboardCopiesAndDeletesClips)
     QTest::keyClick(panel.get(), Qt::Key_Space);
     EXPECT_EQ(pasteboard.text, "oldest");
     QTest::keyClick(panel.get(), Qt::Key_Delete);
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Clip: newest"));
     QTest::keyClick(panel.get(), Qt::Key_Delete);
     EXPECT_FALSE(store->hasItems());
     EXPECT_EVENTUALLY_EQ(focusedName(), QString("Search the clipboard history"));

@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QRegularExpression>
 #include <QColor>
 #include <QImage>
 #include <QQmlEngine>
@@ -84,18 +83,6 @@ protected:
         return focusedName() == name;
     }
     vantrel::test::AccessibleNode node(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name); }
-    // Unnamed controls of the tab. The shared header buttons, tab bar,
-    // segmented pickers and steppers name their own parts, from their
-    // labels where they have them.
-    QStringList unnamedInTheTab()
-    {
-        static const QRegularExpression shared(
-            R"(^\w+ \((settingsButton|closeButton|tab-.*|segment-.*|decrement|increment)\)$)");
-        QStringList unnamed = vantrel::test::unnamedControls(panel.get());
-        unnamed.removeIf([](const QString& control) { return shared.match(control).hasMatch(); });
-        return unnamed;
-    }
-
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
@@ -428,12 +415,12 @@ TEST_F(HydrationViewTest, TheGlassFillsWithWater)
 // The week's controls and, with drinks listed, each drink's.
 TEST_F(HydrationViewTest, EveryControlHasAName)
 {
-    EXPECT_EQ(unnamedInTheTab(), QStringList());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList());
 
     click(find("logGlass"));
     click(find("segment-Today (1)"));
     ASSERT_EVENTUALLY_EQ(findVisible("drink").size(), 1);
-    EXPECT_EQ(unnamedInTheTab(), QStringList());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList());
 }
 
 // Keyboard alone: Tab to the glass button and log one; Tab into today's

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QRegularExpression>
 #include <QKeyEvent>
 #include <SQLiteCpp/Statement.h>
 #include <QQuickItem>
@@ -80,18 +79,6 @@ protected:
     // The screen reader's words for the item of this object name.
     QString spoken(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name).name; }
     QString described(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name).description; }
-    // Unnamed controls of the tab. The shared header buttons, tab bar,
-    // segmented pickers and steppers name their own parts, from their
-    // labels where they have them.
-    QStringList unnamedInTheTab()
-    {
-        static const QRegularExpression shared(
-            R"(^\w+ \((settingsButton|closeButton|tab-.*|segment-.*|decrement|increment)\)$)");
-        QStringList unnamed = vantrel::test::unnamedControls(panel.get());
-        unnamed.removeIf([](const QString& control) { return shared.match(control).hasMatch(); });
-        return unnamed;
-    }
-
     std::unique_ptr<vantrel::DayClock> day;
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
@@ -359,12 +346,12 @@ TEST_F(ProjectsViewTest, EveryControlHasAName)
     click(find("addCategory"));
     ASSERT_EVENTUALLY(shown("newCategoryName"));
     renderFrames(2);
-    EXPECT_EQ(unnamedInTheTab(), QStringList());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList());
 
     findVisible("categoryRow").at(1)->forceActiveFocus();
     key(Qt::Key_Menu);
     ASSERT_EVENTUALLY(menuEntry("Rename…"));
-    EXPECT_EQ(unnamedInTheTab(), QStringList());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList());
 }
 
 // Keyboard alone: Tab to a category's play button and start it; arrows

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QRegularExpression>
 #include <QQuickItem>
 #include <QTest>
 
@@ -75,18 +74,6 @@ protected:
     }
     void key(Qt::Key key) { QTest::keyClick(panel.get(), key); }
     vantrel::test::AccessibleNode node(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name); }
-    // Unnamed controls of the tab. The shared header buttons, tab bar,
-    // segmented pickers and steppers name their own parts, from their
-    // labels where they have them.
-    QStringList unnamedInTheTab()
-    {
-        static const QRegularExpression shared(
-            R"(^\w+ \((settingsButton|closeButton|tab-.*|segment-.*|decrement|increment)\)$)");
-        QStringList unnamed = vantrel::test::unnamedControls(panel.get());
-        unnamed.removeIf([](const QString& control) { return shared.match(control).hasMatch(); });
-        return unnamed;
-    }
-
     vantrel::test::FakeWorkspace workspace;
     vantrel::test::FakeIdleMonitor idle;
     vantrel::IdleService idleService{clock, idle};
@@ -216,7 +203,7 @@ TEST_F(ScreenTimeViewTest, EveryControlHasAName)
     use("org.gnome.gedit", "Text Editor", 9, 600);
     use("firefox-esr", "Firefox ESR", 10, 300);
     show();
-    EXPECT_EQ(unnamedInTheTab(), QStringList());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList());
 }
 
 // Keyboard alone: Tab reaches the list, the arrows go along it and Space
