@@ -16,9 +16,11 @@ Button {
     // The tip says what the symbol means; a view names it more closely
     // where the tip alone is vague.
     Accessible.name: tip
-    // Enter acts as Space does.
+    // Enter acts as Space does, and so does a screen reader's press
+    // (Qt 6.4 leaves the press action of a button to it).
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: clicked()
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     ToolTip.visible: hovered && tip !== ""
     ToolTip.text: tip

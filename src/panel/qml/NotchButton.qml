@@ -15,9 +15,11 @@ Button {
     font.weight: Font.Medium
     opacity: !enabled ? 0.35 : (down ? 0.7 : 1.0)
     Accessible.name: text
-    // Enter acts as Space does.
+    // Enter acts as Space does, and so does a screen reader's press
+    // (Qt 6.4 leaves the press action of a button to it).
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: clicked()
 
     contentItem: Text {
         text: button.text

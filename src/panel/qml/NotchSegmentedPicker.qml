@@ -81,6 +81,7 @@ Item {
         }
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Accessible.onPressAction: clicked()
         Keys.onLeftPressed: picker.choose(index - 1)
         Keys.onRightPressed: picker.choose(index + 1)
         TextMetrics {

@@ -29,6 +29,7 @@ Row {
         Accessible.description: stepper.label !== "" ? stepper.label + ": " + stepper.text : stepper.text
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Accessible.onPressAction: clicked()
         Keys.onUpPressed: if (stepper.value < stepper.to) stepper.stepUp()
         Keys.onDownPressed: if (stepper.value > stepper.from) stepper.stepDown()
         background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillControl }

@@ -11,6 +11,8 @@ Switch {
     // Enter switches as Space does.
     Keys.onReturnPressed: { toggle(); toggled() }
     Keys.onEnterPressed: { toggle(); toggled() }
+    Accessible.onPressAction: { toggle(); toggled() }
+    Accessible.onToggleAction: { toggle(); toggled() }
     indicator: Rectangle {
         x: toggle.leftPadding
         anchors.verticalCenter: parent.verticalCenter

@@ -68,6 +68,7 @@ Item {
                 Accessible.selected: active
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
+                Accessible.onPressAction: clicked()
                 Keys.onLeftPressed: bar.step(index, -1)
                 Keys.onRightPressed: bar.step(index, 1)
                 Keys.onPressed: event => {
