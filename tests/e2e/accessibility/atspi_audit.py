@@ -113,7 +113,7 @@ def reexec_on_private_bus():
     if "DISPLAY" in env:
         env[DISPLAY_CARRIER] = env.pop("DISPLAY")
     env.pop("AT_SPI_BUS_ADDRESS", None)
-    command = [runner, "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:]
+    command = [runner, "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:]
     sys.stdout.flush()
     os.execve(runner, command, env)
 
@@ -146,6 +146,13 @@ def start_accessibility_bus():
     session_call(bus, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))), None)
     return bus, found
+
+
+def clear_display_bus_address(display):
+    """Qt looks for the accessibility bus on the display's root window first:
+    a bus another session left there would take the app elsewhere."""
+    xprop = require_program("xprop", "Debian package x11-utils")
+    subprocess.run([xprop, "-display", display, "-root", "-remove", "AT_SPI_BUS"], check=False)
 
 
 def import_atspi():
@@ -550,10 +557,7 @@ def audit(arguments):
     if not os.access(binary, os.X_OK):
         raise AuditError(f"{binary} is not an executable program")
 
-    # Qt looks for the accessibility bus on the display's root window first:
-    # a bus another session left there would take the app elsewhere.
-    require_program("xprop", "Debian package x11-utils")
-    subprocess.run(["xprop", "-display", display, "-root", "-remove", "AT_SPI_BUS"], check=False)
+    clear_display_bus_address(display)
     _, bus_address = start_accessibility_bus()
     os.environ["AT_SPI_BUS_ADDRESS"] = bus_address
     import_atspi()
