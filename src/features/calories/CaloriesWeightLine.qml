@@ -14,6 +14,36 @@ Item {
     property string unit
     property color color: Theme.textStrong
 
+    function dayOf(at: real): string {
+        return new Date(at).toLocaleDateString(Qt.locale(), "d MMM")
+    }
+    function weightOf(y: real): string {
+        return y.toFixed(1) + " " + unit
+    }
+    // Said in place of the drawing: first and last weigh-in and the change
+    // as the name, every weigh-in in the description.
+    readonly property string summary: {
+        if (points.length < 2)
+            return ""
+        const first = points[0], last = points[points.length - 1]
+        const change = last.y - first.y
+        const trend = Math.abs(change) < 0.05 ? "no change"
+                    : (change < 0 ? "down " : "up ") + Math.abs(change).toFixed(1) + " " + unit
+        return "Weight from " + weightOf(first.y) + " on " + dayOf(first.x) + " to " + weightOf(last.y)
+             + " on " + dayOf(last.x) + ", " + trend
+    }
+    readonly property string values: points.map(p => dayOf(p.x) + ": " + weightOf(p.y)).join("; ")
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Chart
+    Accessible.name: summary
+    Accessible.description: values
+    Accessible.focusable: true
+    FocusRing {
+        shown: line.activeFocus
+        anchors.margins: -2
+        radius: Theme.radiusSmall
+    }
+
     readonly property real lowest: points.length ? Math.min(...points.map(p => p.y)) : 0
     readonly property real highest: points.length ? Math.max(...points.map(p => p.y)) : 0
     // The plot: right of the weights, above the days.
@@ -63,6 +93,7 @@ Item {
 
     Text {
         id: topLabel
+        Accessible.ignored: true
         objectName: "weightTop"
         anchors.right: plot.left
         anchors.rightMargin: 6
@@ -73,6 +104,7 @@ Item {
     }
     Text {
         id: bottomLabel
+        Accessible.ignored: true
         objectName: "weightBottom"
         anchors.right: plot.left
         anchors.rightMargin: 6
@@ -85,6 +117,7 @@ Item {
     }
     Text {
         id: firstDay
+        Accessible.ignored: true
         objectName: "firstDay"
         x: line.plotX
         anchors.bottom: parent.bottom
@@ -94,6 +127,7 @@ Item {
     }
     Text {
         objectName: "lastDay"
+        Accessible.ignored: true
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         text: line.points.length ? new Date(line.points[line.points.length - 1].x).toLocaleDateString(Qt.locale(), "d MMM") : ""
