@@ -62,13 +62,35 @@ Item {
         editName = name
         editKcal = String(kcal)
     }
+    function rowOf(id: real): CaloriesMealRow {
+        for (let i = 0; i < mealRows.count; ++i) {
+            const row = mealRows.itemAt(i) as CaloriesMealRow
+            if (row && row.mealId === id)
+                return row
+        }
+        return null
+    }
+    function keyboardInEdit(): bool {
+        const row = rowOf(editID)
+        return row !== null && row.keyboardInEditor
+    }
+    // Ends the edit; the keyboard, if it was in the edit, goes back to the
+    // meal's row (made anew when the meal changed).
+    function endEdit(hadKeys: bool) {
+        const id = editID
+        editID = -1
+        const row = hadKeys ? rowOf(id) : null
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
     function saveEdit() {
         const kcal = wholeKcal(editKcal)
         if (kcal <= 0)
             return
+        const hadKeys = keyboardInEdit()
         // Left open with what was typed when it could not be saved.
         if (store.updateMeal(editID, editName, kcal))
-            editID = -1
+            endEdit(hadKeys)
     }
 
     component Arrow: AbstractButton {
@@ -385,7 +407,7 @@ Item {
                             onEditNameEdited: (text) => day.editName = text
                             onEditKcalEdited: (text) => day.editKcal = text
                             onSaveRequested: day.saveEdit()
-                            onCancelRequested: day.editID = -1
+                            onCancelRequested: day.endEdit(day.keyboardInEdit())
                             onDeleteRequested: day.deleteMeal(row.mealId, row.index, row.activeFocus)
                             onMoveFocus: (delta) => day.focusMeal(row.index + delta)
                             onActiveFocusChanged: if (activeFocus) meals.show(row)

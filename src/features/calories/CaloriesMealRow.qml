@@ -106,19 +106,17 @@ Rectangle {
             onClicked: row.deleteRequested()
         }
     }
-    // Saved or cancelled from the keyboard, the keyboard goes back to the row.
-    onEditingChanged: {
-        if (editing)
-            editNameField.forceActiveFocus()
-        else if (editNameField.activeFocus || editKcalField.activeFocus || saveButton.activeFocus
-                 || cancelButton.activeFocus)
-            row.forceActiveFocus()
-    }
+    // Whether the keyboard is in the edit: the day gives it back to the row
+    // when the edit ends.
+    readonly property bool keyboardInEditor: editNameField.activeFocus || editKcalField.activeFocus
+                                             || saveButton.activeFocus || cancelButton.activeFocus
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         visible: row.editing
+        // Once shown, so the field can take the keyboard.
+        onVisibleChanged: if (visible) editNameField.forceActiveFocus()
         spacing: Theme.spacing
         TextField {
             id: editNameField

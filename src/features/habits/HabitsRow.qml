@@ -30,7 +30,6 @@ Rectangle {
     // The menu opened or closed.
     signal menuShown(var menu, bool open)
 
-    readonly property bool holdsFocus: activeFocus || check.activeFocus
     readonly property string shortName: ShortText.line(habit.name)
     // Read out with the row: what is done today and how the streak stands.
     readonly property string stateText: habit.skipped ? "skipped today"

@@ -185,7 +185,6 @@ Item {
                         else if (view.openMenu === menu)
                             view.openMenu = null
                     }
-                    onHoldsFocusChanged: if (holdsFocus) list.positionViewAtIndex(habitRow.index, ListView.Contain)
                 }
             }
 

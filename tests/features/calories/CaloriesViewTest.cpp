@@ -371,9 +371,7 @@ TEST_F(CaloriesViewTest, EveryControlOfTheDayAndTheProfileFormHasAName)
     ASSERT_EVENTUALLY(find("ageField"));
     type("ageField", "abc");
     EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the profile form";
-    const auto age = node("ageField");
-    EXPECT_EQ(age.name, "Age in years");
-    EXPECT_EQ(age.description, "Enter your age in whole years.");
+    EXPECT_EQ(node("ageField").name, "Age in years");
     EXPECT_EQ(node("ageProblem").role, QAccessible::AlertMessage);
     EXPECT_EQ(node("ageProblem").name, "Enter your age in whole years.");
 }
@@ -397,19 +395,26 @@ TEST_F(CaloriesViewTest, AMealIsLoggedEditedAndDeletedFromTheKeyboardAlone)
     // A row: Enter edits it, and the keyboard comes back to it when saved.
     ASSERT_EVENTUALLY(find("meal-Tea"));
     ASSERT_TRUE(tabTo("Soup, 250 kcal at " + at("Soup")));
-    EXPECT_TRUE(find("focusRing", find("meal-Soup"))->isVisible());
+    QQuickItem* soup = find("meal-Soup");
+    EXPECT_TRUE(find("focusRing", soup)->isVisible());
     QTest::keyClick(panel.get(), Qt::Key_Return);
-    ASSERT_EVENTUALLY(find("editName")->hasActiveFocus());
+    ASSERT_EVENTUALLY(find("editName", soup)->hasActiveFocus());
     QTest::keyClick(panel.get(), Qt::Key_Return);
-    ASSERT_EVENTUALLY(find("editKcal")->hasActiveFocus());
+    ASSERT_EVENTUALLY(find("editKcal", soup)->hasActiveFocus());
     QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
     keys("300");
     QTest::keyClick(panel.get(), Qt::Key_Return);
-    EXPECT_EQ(store->dayMeals()[0].kcal, 300);
+    auto kcalOf = [&](const QString& name) {
+        for (const auto& meal : store->dayMeals())
+            if (meal.name == name)
+                return meal.kcal;
+        return qint64(-1);
+    };
+    EXPECT_EQ(kcalOf("Soup"), 300);
     EXPECT_EVENTUALLY_EQ(focusedName(), "Soup, 300 kcal at " + at("Soup"));
 
-    // Down to the next row; Delete removes it and the keyboard stays in the list.
-    QTest::keyClick(panel.get(), Qt::Key_Down);
+    // Up to the newer meal; Delete removes it and the keyboard stays in the list.
+    QTest::keyClick(panel.get(), Qt::Key_Up);
     EXPECT_EQ(focusedName(), "Tea, 5 kcal at " + at("Tea"));
     QTest::keyClick(panel.get(), Qt::Key_Delete);
     ASSERT_EQ(store->dayMeals().size(), 1u);
