@@ -14,14 +14,9 @@ Item {
     property string unit
     property color color: Theme.textStrong
 
-    function dayOf(at: real): string {
-        return new Date(at).toLocaleDateString(Qt.locale(), "d MMM")
-    }
-    function weightOf(y: real): string {
-        return y.toFixed(1) + " " + unit
-    }
     // Said in place of the drawing: first and last weigh-in and the change
-    // as the name, every weigh-in in the description.
+    // as the name, every weigh-in in the description. (Written out rather
+    // than through helper functions, which this Qt's linter crashes on.)
     readonly property string summary: {
         if (points.length < 2)
             return ""
@@ -29,14 +24,17 @@ Item {
         const change = last.y - first.y
         const trend = Math.abs(change) < 0.05 ? "no change"
                     : (change < 0 ? "down " : "up ") + Math.abs(change).toFixed(1) + " " + unit
-        return "Weight from " + weightOf(first.y) + " on " + dayOf(first.x) + " to " + weightOf(last.y)
-             + " on " + dayOf(last.x) + ", " + trend
+        const firstDay = new Date(first.x).toLocaleDateString(Qt.locale(), "d MMM")
+        const lastDay = new Date(last.x).toLocaleDateString(Qt.locale(), "d MMM")
+        return "Weight from " + first.y.toFixed(1) + " " + unit + " on " + firstDay
+             + " to " + last.y.toFixed(1) + " " + unit + " on " + lastDay + ", " + trend
     }
-    readonly property string values: points.map(p => dayOf(p.x) + ": " + weightOf(p.y)).join("; ")
+    readonly property string weighIns: points.map(p => new Date(p.x).toLocaleDateString(Qt.locale(), "d MMM")
+                                                        + ": " + p.y.toFixed(1) + " " + line.unit).join("; ")
     activeFocusOnTab: true
     Accessible.role: Accessible.Chart
     Accessible.name: summary
-    Accessible.description: values
+    Accessible.description: weighIns
     Accessible.focusable: true
     FocusRing {
         shown: line.activeFocus
@@ -93,7 +91,6 @@ Item {
 
     Text {
         id: topLabel
-        Accessible.ignored: true
         objectName: "weightTop"
         anchors.right: plot.left
         anchors.rightMargin: 6
@@ -104,7 +101,6 @@ Item {
     }
     Text {
         id: bottomLabel
-        Accessible.ignored: true
         objectName: "weightBottom"
         anchors.right: plot.left
         anchors.rightMargin: 6
@@ -117,7 +113,6 @@ Item {
     }
     Text {
         id: firstDay
-        Accessible.ignored: true
         objectName: "firstDay"
         x: line.plotX
         anchors.bottom: parent.bottom
@@ -127,7 +122,6 @@ Item {
     }
     Text {
         objectName: "lastDay"
-        Accessible.ignored: true
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         text: line.points.length ? new Date(line.points[line.points.length - 1].x).toLocaleDateString(Qt.locale(), "d MMM") : ""
