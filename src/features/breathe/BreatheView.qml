@@ -14,9 +14,40 @@ Item {
     readonly property int state: engine ? engine.state : BreatheEngine.Idle
     readonly property bool inSession: state === BreatheEngine.Running || state === BreatheEngine.Paused
 
-    // Space pauses and resumes, Escape ends: only during a session.
+    // Space pauses and resumes, Escape ends: only during a session. Space
+    // on the End button is the button's own.
     function handleKey(key: int, modifiers: int): bool {
+        if (key === Qt.Key_Space && endButton.activeFocus)
+            return false
         return engine ? engine.handleKey(key, modifiers) : false
+    }
+
+    // Whether the keyboard last moved the focus: the control that takes
+    // the place of a pressed one shows its ring only then.
+    property bool keyboardDriven: false
+    function noteFocus(control: Item, visual: bool) {
+        if (control.activeFocus)
+            keyboardDriven = visual
+    }
+    // The main control of the part just shown takes the keyboard, so it is
+    // not lost with the one just hidden.
+    property bool leaving: false
+    function takeFocus(control: Item) {
+        if (!leaving)
+            control.forceActiveFocus(keyboardDriven ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+    // Untyped, so the call below is checked when it runs, not by the linter.
+    readonly property var announcer: coordinator
+    function announce(text: string) {
+        if (announcer && typeof announcer.announce === "function")
+            announcer.announce(text)
+    }
+    Connections {
+        target: view.engine
+        function onStateChanged() {
+            if (view.engine.state === BreatheEngine.Finished)
+                view.announce("Session finished: " + view.engine.summary) // announce: Session finished: <summary>
+        }
     }
     Component.onCompleted: {
         if (engine)
@@ -25,6 +56,7 @@ Item {
             coordinator.keyHandlerView = view
     }
     Component.onDestruction: {
+        leaving = true
         if (coordinator && coordinator.keyHandlerView === view)
             coordinator.keyHandlerView = null
         // Coming back after a finished session shows the chooser.
@@ -36,6 +68,7 @@ Item {
     Row {
         objectName: "chooser"
         visible: view.state === BreatheEngine.Idle
+        onVisibleChanged: if (visible) view.takeFocus(startButton)
         anchors.fill: parent
         spacing: Theme.spacingSection
 
@@ -44,8 +77,10 @@ Item {
             spacing: Theme.spacingSmall
             Repeater {
                 model: view.engine ? view.engine.patterns : null
+                id: cards
                 delegate: Rectangle {
                     id: card
+                    required property int index
                     required property string patternId
                     required property string name
                     required property string benefit
@@ -58,6 +93,43 @@ Item {
                     height: cardRow.implicitHeight + 12
                     radius: Theme.radiusControl
                     color: Qt.rgba(1, 1, 1, selected ? 0.12 : 0.04)
+
+                    // One choice among the patterns: Tab reaches the chosen
+                    // one, the arrows choose another.
+                    activeFocusOnTab: selected || activeFocus
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: card.name
+                    Accessible.description: card.rhythm.replace(/·/g, "-") + " seconds. " + card.benefit + ". " + card.moodTitle
+                    Accessible.checkable: true
+                    Accessible.checked: selected
+                    Accessible.focusable: true
+                    Accessible.onPressAction: choose()
+                    function choose() {
+                        view.engine.patternID = card.patternId
+                    }
+                    function step(delta: int) {
+                        const next = cards.itemAt(card.index + delta)
+                        if (!next)
+                            return
+                        next.forceActiveFocus(Qt.TabFocusReason)
+                        view.engine.patternID = cards.model.get(card.index + delta, "patternId")
+                    }
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Up || event.key === Qt.Key_Left)
+                            card.step(-1)
+                        else if (event.key === Qt.Key_Down || event.key === Qt.Key_Right)
+                            card.step(1)
+                        else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            card.choose()
+                        else
+                            return
+                        event.accepted = true
+                    }
+                    onActiveFocusChanged: view.noteFocus(card, true)
+                    FocusRing {
+                        shown: card.activeFocus
+                        radius: Theme.radiusControl
+                    }
                     Row {
                         id: cardRow
                         x: 10
@@ -105,7 +177,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: view.engine.patternID = card.patternId
+                        onClicked: card.choose()
                     }
                 }
             }
@@ -129,27 +201,53 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
                 Repeater {
+                    id: lengths
                     model: [1, 2, 3, 5]
                     delegate: NotchButton {
+                        id: length
                         required property int modelData
+                        required property int index
+                        readonly property bool chosen: view.engine !== null && view.engine.minutes === modelData
                         objectName: "minutes_" + modelData
                         text: modelData + " min"
-                        role: view.engine && view.engine.minutes === modelData ? "primary" : "secondary"
+                        role: chosen ? "primary" : "secondary"
+                        // One choice, like the patterns: Tab reaches the
+                        // chosen length, the arrows choose another.
+                        focusPolicy: chosen || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                        Accessible.name: modelData + (modelData === 1 ? " minute" : " minutes")
+                        Accessible.checkable: true
+                        Accessible.checked: chosen
                         onClicked: view.engine.minutes = modelData
+                        onActiveFocusChanged: view.noteFocus(length, visualFocus)
+                        Keys.onPressed: (event) => {
+                            const delta = event.key === Qt.Key_Left || event.key === Qt.Key_Up ? -1
+                                        : event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1 : 0
+                            const next = delta !== 0 ? lengths.itemAt(length.index + delta) : null
+                            if (!next)
+                                return
+                            next.forceActiveFocus(Qt.TabFocusReason)
+                            view.engine.minutes = [1, 2, 3, 5][length.index + delta]
+                            event.accepted = true
+                        }
                     }
                 }
             }
             NotchButton {
+                id: startButton
                 objectName: "startButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Start"
+                Accessible.description: view.engine ? view.engine.patternName + " for " + view.engine.minutes
+                                                      + (view.engine.minutes === 1 ? " minute" : " minutes") : ""
                 onClicked: view.engine.start()
+                onActiveFocusChanged: view.noteFocus(startButton, visualFocus)
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
                 NotchSegmentedPicker {
                     objectName: "audioPicker"
+                    Accessible.name: "Sound"
                     options: [
                         { value: "tones", label: "Tones" },
                         { value: "voice", label: "Voice" },
@@ -168,6 +266,7 @@ Item {
                 spacing: Theme.spacing
                 NotchMenuPicker {
                     objectName: "voicePicker"
+                    Accessible.name: "Voice: " + displayText
                     width: 150
                     anchors.verticalCenter: parent.verticalCenter
                     options: view.engine ? view.engine.voices : null
@@ -187,6 +286,7 @@ Item {
                     }
                     ToolTip.visible: hovered
                     ToolTip.text: "Hear this voice"
+                    Accessible.name: "Hear this voice"
                     onClicked: view.engine.previewVoice()
                 }
             }
@@ -205,6 +305,8 @@ Item {
             Text {
                 objectName: "statsCaption"
                 anchors.horizontalCenter: parent.horizontalCenter
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Breathed " + text
                 text: view.engine ? view.engine.statsCaption : ""
                 font.pixelSize: Theme.captionSize
                 color: Theme.textTertiary
@@ -216,6 +318,7 @@ Item {
     Item {
         objectName: "session"
         visible: view.inSession
+        onVisibleChanged: if (visible) view.takeFocus(pauseButton)
         anchors.fill: parent
 
         BreatheCircle {
@@ -233,11 +336,17 @@ Item {
             sub: view.state === BreatheEngine.Paused || !view.engine ? "" : String(view.engine.secondsLeftInPhase)
             scaleDuration: view.coordinator && view.coordinator.reduceMotion ? 0
                          : (view.engine ? view.engine.phaseSeconds : 0)
+            // The phase in words; the seconds are left out, or it would
+            // change under a screen reader every second.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: label
         }
         Text {
             id: breathCaption
             objectName: "breathCaption"
             anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.bottom: controls.top
             anchors.bottomMargin: Theme.spacingWide
             text: view.engine ? "Breath " + (view.engine.breaths + 1) + " of " + view.engine.plannedBreaths : ""
@@ -269,13 +378,18 @@ Item {
             anchors.bottomMargin: 14
             spacing: Theme.spacing
             NotchButton {
+                id: pauseButton
                 objectName: "pauseButton"
+                onActiveFocusChanged: view.noteFocus(pauseButton, visualFocus)
                 role: "secondary"
                 text: view.state === BreatheEngine.Paused ? "Resume" : "Pause"
                 onClicked: view.state === BreatheEngine.Paused ? view.engine.resume() : view.engine.pause()
             }
             NotchButton {
+                id: endButton
                 objectName: "endButton"
+                Accessible.name: "End session"
+                onActiveFocusChanged: view.noteFocus(endButton, visualFocus)
                 role: "secondary"
                 text: "End"
                 onClicked: if (view.inSession) view.engine.finish()
@@ -283,6 +397,8 @@ Item {
         }
         Rectangle {
             objectName: "progressLine"
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "Session " + Math.round(100 * (view.engine ? view.engine.sessionProgress : 0)) + "% done"
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             height: 2
@@ -296,6 +412,7 @@ Item {
     Column {
         objectName: "summary"
         visible: view.state === BreatheEngine.Finished
+        onVisibleChanged: if (visible) view.takeFocus(againButton)
         anchors.centerIn: parent
         spacing: Theme.spacingLarge
         SymbolIcon {
@@ -307,6 +424,8 @@ Item {
         Text {
             objectName: "summaryLine"
             anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Finished: " + text
             text: view.engine ? view.engine.summary : ""
             font.pixelSize: 16
             font.weight: Font.Medium
@@ -315,6 +434,8 @@ Item {
         Text {
             objectName: "summaryStats"
             anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Breathed " + text
             text: view.engine ? view.engine.statsCaption : ""
             font.pixelSize: Theme.captionSize
             color: Theme.textTertiary
@@ -323,11 +444,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spacing
             NotchButton {
+                id: againButton
                 objectName: "againButton"
+                onActiveFocusChanged: view.noteFocus(againButton, visualFocus)
                 text: "Again"
                 onClicked: view.engine.start()
             }
             NotchButton {
+                id: doneButton
                 objectName: "doneButton"
                 role: "secondary"
                 text: "Done"

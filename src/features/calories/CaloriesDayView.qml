@@ -44,18 +44,53 @@ Item {
         mealKcal = ""
         nameField.forceActiveFocus()
     }
+    // The keyboard stays in the list: on the row that took the deleted
+    // one's place, else the one above, else the entry field.
+    function deleteMeal(id: real, index: int, hadFocus: bool) {
+        store.deleteMeal(id)
+        if (hadFocus && !focusMeal(Math.min(index, mealRows.count - 1)))
+            nameField.forceActiveFocus()
+    }
+    function focusMeal(index: int): bool {
+        const row = index >= 0 ? mealRows.itemAt(index) : null
+        if (row)
+            row.forceActiveFocus()
+        return row !== null
+    }
     function startEditing(id: real, name: string, kcal: real) {
         editID = id
         editName = name
         editKcal = String(kcal)
     }
+    function rowOf(id: real): CaloriesMealRow {
+        for (let i = 0; i < mealRows.count; ++i) {
+            const row = mealRows.itemAt(i) as CaloriesMealRow
+            if (row && row.mealId === id)
+                return row
+        }
+        return null
+    }
+    function keyboardInEdit(): bool {
+        const row = rowOf(editID)
+        return row !== null && row.keyboardInEditor
+    }
+    // Ends the edit; the keyboard, if it was in the edit, goes back to the
+    // meal's row (made anew when the meal changed).
+    function endEdit(hadKeys: bool) {
+        const id = editID
+        editID = -1
+        const row = hadKeys ? rowOf(id) : null
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
     function saveEdit() {
         const kcal = wholeKcal(editKcal)
         if (kcal <= 0)
             return
+        const hadKeys = keyboardInEdit()
         // Left open with what was typed when it could not be saved.
         if (store.updateMeal(editID, editName, kcal))
-            editID = -1
+            endEdit(hadKeys)
     }
 
     component Arrow: AbstractButton {
@@ -64,14 +99,21 @@ Item {
         implicitWidth: 20
         implicitHeight: 20
         opacity: enabled ? 1 : 0.3
+        Keys.onReturnPressed: arrow.clicked()
+        Keys.onEnterPressed: arrow.clicked()
         background: Rectangle { radius: 10; color: Theme.fillField }
         contentItem: SymbolIcon {
             name: arrow.symbol
             size: 10
             color: Theme.text
         }
+        FocusRing {
+            shown: arrow.visualFocus
+            radius: 10
+        }
     }
     component Plain: TextField {
+        id: plain
         color: Theme.text
         font.pixelSize: Theme.bodySize
         placeholderTextColor: Theme.textTertiary
@@ -80,7 +122,14 @@ Item {
         rightPadding: 8
         topPadding: 5
         bottomPadding: 5
-        background: Rectangle { radius: Theme.radiusRow; color: Theme.fillField }
+        background: Rectangle {
+            radius: Theme.radiusRow
+            color: Theme.fillField
+            FocusRing {
+                shown: plain.activeFocus
+                radius: Theme.radiusRow
+            }
+        }
     }
     // A chip's name, which gives way, and its energy, which is always shown.
     component ChipLabel: Item {
@@ -139,14 +188,25 @@ Item {
                             objectName: "previousDay"
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "chevron.left"
+                            Accessible.name: "Previous day"
                             onClicked: day.store.shiftDay(-1)
                         }
                         AbstractButton {
+                            id: dayLabel
                             objectName: "dayLabel"
                             anchors.verticalCenter: parent.verticalCenter
                             implicitWidth: Math.max(84, implicitContentWidth)
                             implicitHeight: implicitContentHeight
+                            readonly property string label: day.store ? day.store.dayLabel : ""
+                            // The day shown is what the button says; going back to today is what it does.
+                            Accessible.name: day.store && day.store.selectedIsToday ? label : label + ", go to today"
+                            Keys.onReturnPressed: dayLabel.clicked()
+                            Keys.onEnterPressed: dayLabel.clicked()
                             onClicked: day.store.showToday()
+                            FocusRing {
+                                shown: dayLabel.visualFocus
+                                radius: Theme.radiusSmall
+                            }
                             contentItem: Text {
                                 text: day.store ? day.store.dayLabel : ""
                                 horizontalAlignment: Text.AlignHCenter
@@ -159,6 +219,7 @@ Item {
                             objectName: "nextDay"
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "chevron.right"
+                            Accessible.name: "Next day"
                             enabled: day.store !== null && !day.store.selectedIsToday
                             onClicked: day.store.shiftDay(1)
                         }
@@ -166,6 +227,8 @@ Item {
                     Text {
                         objectName: "dayTotal"
                         text: (day.store ? day.store.dayKcal : 0) + " of " + day.budget + " kcal"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: Theme.text
                         font.pixelSize: Theme.bodySize
                         font.weight: Font.Medium
@@ -173,6 +236,8 @@ Item {
                     Text {
                         objectName: "maintenance"
                         text: "maintenance " + (day.profile.maintenance || 0)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "Maintenance " + (day.profile.maintenance || 0) + " kcal"
                         color: Theme.textTertiary
                         font.pixelSize: Theme.captionSize
                     }
@@ -196,6 +261,7 @@ Item {
                         objectName: "mealName"
                         Layout.fillWidth: true
                         placeholderText: "Meal"
+                        Accessible.name: "Meal name"
                         text: day.mealName
                         onTextEdited: day.mealName = text
                         onAccepted: day.kcalValid ? day.addMeal() : kcalField.forceActiveFocus()
@@ -208,6 +274,8 @@ Item {
                         rightPadding: 4
                         horizontalAlignment: TextInput.AlignHCenter
                         placeholderText: "kcal"
+                        Accessible.name: "Calories"
+                        Accessible.description: kcalHint.visible ? kcalHint.text : "kcal, a whole number"
                         text: day.mealKcal
                         onTextEdited: day.mealKcal = text
                         onAccepted: day.addMeal()
@@ -221,7 +289,10 @@ Item {
                     }
                 }
                 Text {
+                    id: kcalHint
                     objectName: "kcalHint"
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
                     visible: day.mealKcal.trim() !== "" && !day.kcalValid
                     text: "Enter the energy as a whole number from 1 to 20000 kcal."
                     color: Theme.tint(Theme.orange, 0.9)
@@ -239,6 +310,12 @@ Item {
                 clip: true
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
+                function show(item: Item) {
+                    if (item.x < contentX)
+                        contentX = item.x
+                    else if (item.x + item.width > contentX + width)
+                        contentX = item.x + item.width - width
+                }
                 Row {
                     id: chipRow
                     spacing: 6
@@ -261,6 +338,8 @@ Item {
                             ToolTip.text: text
                             ToolTip.delay: 500
                             Accessible.name: "Log " + label + ", " + kcal + " kcal"
+                            // Scrolled into sight when the keyboard reaches a chip out of it.
+                            onActiveFocusChanged: if (activeFocus) chips.show(chip)
                             onClicked: day.store.logMeal(chip.name, chip.kcal)
                             contentItem: ChipLabel {
                                 name: chip.label
@@ -273,7 +352,30 @@ Item {
             }
 
             ScrollView {
+                id: meals
                 width: parent.width
+                ScrollBar.vertical: ScrollBar {
+                    parent: meals
+                    x: meals.mirrored ? 0 : meals.width - width
+                    y: meals.topPadding
+                    height: meals.availableHeight
+                    Accessible.name: "Scroll the meals"
+                }
+                ScrollBar.horizontal: ScrollBar {
+                    policy: ScrollBar.AlwaysOff
+                    Accessible.name: "Scroll the meals sideways"
+                }
+                // Scrolls so the row the keyboard reached is in sight.
+                function show(item: Item) {
+                    const list = meals.contentItem as Flickable
+                    if (!list)
+                        return
+                    const top = item.mapToItem(list.contentItem, 0, 0).y
+                    if (top < list.contentY)
+                        list.contentY = top
+                    else if (top + item.height > list.contentY + list.height)
+                        list.contentY = top + item.height - list.height
+                }
                 height: Math.max(0, left.height - y)
                 clip: true
                 contentWidth: availableWidth
@@ -283,15 +385,19 @@ Item {
                     Text {
                         objectName: "emptyDay"
                         visible: day.store !== null && day.store.dayMeals.count === 0
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         text: day.store && day.store.selectedIsToday ? "Nothing logged yet." : "Nothing logged on this day."
                         color: Theme.textTertiary
                         font.pixelSize: Theme.bodySize
                     }
                     Repeater {
+                        id: mealRows
                         model: day.store ? day.store.dayMeals : null
                         delegate: CaloriesMealRow {
                             id: row
+                            required property int index
                             width: parent.width
                             editing: day.editID === row.mealId
                             editName: day.editName
@@ -301,8 +407,10 @@ Item {
                             onEditNameEdited: (text) => day.editName = text
                             onEditKcalEdited: (text) => day.editKcal = text
                             onSaveRequested: day.saveEdit()
-                            onCancelRequested: day.editID = -1
-                            onDeleteRequested: day.store.deleteMeal(row.mealId)
+                            onCancelRequested: day.endEdit(day.keyboardInEdit())
+                            onDeleteRequested: day.deleteMeal(row.mealId, row.index, row.activeFocus)
+                            onMoveFocus: (delta) => day.focusMeal(row.index + delta)
+                            onActiveFocusChanged: if (activeFocus) meals.show(row)
                         }
                     }
                 }

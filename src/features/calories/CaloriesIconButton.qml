@@ -11,6 +11,12 @@ AbstractButton {
     implicitHeight: 16
     opacity: enabled ? 1 : 0.35
     hoverEnabled: true
+    Keys.onReturnPressed: iconButton.clicked()
+    Keys.onEnterPressed: iconButton.clicked()
+    FocusRing {
+        shown: iconButton.visualFocus
+        radius: Theme.radiusSmall
+    }
     contentItem: SymbolIcon {
         name: iconButton.symbol
         size: Theme.captionSize

@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vantrel
 
-// One meal of the day: its name, energy and time; a click edits it in
-// place, the cross deletes it.
+// One meal of the day: its name, energy and time; a click (or Enter)
+// edits it in place, the cross (or Delete) deletes it.
 Rectangle {
     id: row
     required property real mealId
@@ -25,11 +25,46 @@ Rectangle {
     signal saveRequested()
     signal cancelRequested()
     signal deleteRequested()
+    // Up or down to the next row.
+    signal moveFocus(int delta)
 
     objectName: "meal-" + name
     height: rowContent.implicitHeight + 10
     radius: Theme.radiusRow
     color: editing ? Theme.fillField : Theme.fillListRow
+
+    activeFocusOnTab: !editing
+    Accessible.role: Accessible.ListItem
+    Accessible.name: label + ", " + kcal + " kcal at " + time
+    Accessible.description: "Enter edits the meal, Delete removes it"
+    Accessible.focusable: true
+    Keys.onPressed: (event) => {
+        if (row.editing)
+            return
+        switch (event.key) {
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            row.editRequested()
+            break
+        case Qt.Key_Delete:
+            row.deleteRequested()
+            break
+        case Qt.Key_Up:
+            row.moveFocus(-1)
+            break
+        case Qt.Key_Down:
+            row.moveFocus(1)
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+    FocusRing {
+        shown: row.activeFocus
+        radius: Theme.radiusRow
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -67,30 +102,49 @@ Rectangle {
         CaloriesIconButton {
             objectName: "deleteMeal"
             symbol: "xmark"
+            Accessible.name: "Delete " + row.label
             onClicked: row.deleteRequested()
         }
     }
-    onEditingChanged: if (editing) editNameField.forceActiveFocus()
+    // Whether the keyboard is in the edit: the day gives it back to the row
+    // when the edit ends.
+    readonly property bool keyboardInEditor: editNameField.activeFocus || editKcalField.activeFocus
+                                             || saveButton.activeFocus || cancelButton.activeFocus
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         visible: row.editing
+        // Once shown, so the field can take the keyboard.
+        onVisibleChanged: if (visible) editNameField.forceActiveFocus()
         spacing: Theme.spacing
         TextField {
             id: editNameField
+            FocusRing {
+                shown: editNameField.activeFocus
+                anchors.margins: -3
+                radius: Theme.radiusSmall
+            }
             objectName: "editName"
             Layout.fillWidth: true
             padding: 0
             color: Theme.text
             font.pixelSize: Theme.bodySize
             background: null
+            Accessible.name: "Edit meal name"
             text: row.editName
             onTextEdited: row.editNameEdited(text)
-            onAccepted: editKcalField.forceActiveFocus()
+            // Taken here, so the row behind does not take the same key as "edit".
+            Keys.onReturnPressed: editKcalField.forceActiveFocus()
+            Keys.onEnterPressed: editKcalField.forceActiveFocus()
         }
         TextField {
             id: editKcalField
+            FocusRing {
+                shown: editKcalField.activeFocus
+                anchors.margins: -3
+                radius: Theme.radiusSmall
+            }
             objectName: "editKcal"
             Layout.preferredWidth: 44
             padding: 0
@@ -98,19 +152,26 @@ Rectangle {
             font.pixelSize: Theme.bodySize
             horizontalAlignment: TextInput.AlignRight
             background: null
+            Accessible.name: "Edit calories"
+            Accessible.description: row.editValid ? "" : "a whole number from 1 to 20000"
             text: row.editKcal
             onTextEdited: row.editKcalEdited(text)
-            onAccepted: row.saveRequested()
+            Keys.onReturnPressed: row.saveRequested()
+            Keys.onEnterPressed: row.saveRequested()
         }
         CaloriesIconButton {
+            id: saveButton
             objectName: "saveEdit"
+            Accessible.name: "Save " + row.label
             symbol: "checkmark"
             tint: Theme.green
             enabled: row.editValid
             onClicked: row.saveRequested()
         }
         CaloriesIconButton {
+            id: cancelButton
             objectName: "cancelEdit"
+            Accessible.name: "Cancel editing " + row.label
             symbol: "xmark"
             onClicked: row.cancelRequested()
         }

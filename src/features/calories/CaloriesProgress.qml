@@ -32,6 +32,8 @@ Column {
     }
 
     component Note: Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         color: Theme.textTertiary
         font.pixelSize: 10
         wrapMode: Text.Wrap
@@ -75,21 +77,28 @@ Column {
                   sub: progress.store ? progress.store.projectionText : "" }
             ]
             Column {
+                id: deficit
                 required property var modelData
                 spacing: 1
+                readonly property string figure: progress.store ? progress.store.formatDeficit(modelData.kcal) : ""
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: deficit.modelData.title + ": " + deficit.figure
+                                     + (deficit.modelData.sub !== "" ? ", " + deficit.modelData.sub : "")
                     text: parent.modelData.title
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize
                 }
                 TabularText {
                     objectName: parent.modelData.name + "Deficit"
-                    text: progress.store ? progress.store.formatDeficit(parent.modelData.kcal) : ""
+                    text: deficit.figure
+                    Accessible.ignored: true
                     font: Qt.font({ pixelSize: 15, weight: Font.DemiBold })
                 }
                 Text {
                     objectName: parent.modelData.name + "Sub"
                     text: parent.modelData.sub
+                    Accessible.ignored: true
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize
                 }
@@ -106,6 +115,8 @@ Column {
     Text {
         objectName: "firstDayNote"
         visible: progress.store !== null && progress.store.loggedDays === 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         width: parent.width
         wrapMode: Text.Wrap
         text: "Log today's meals. From tomorrow you'll see your deficit here, and after a few days a projected date for "
@@ -119,11 +130,15 @@ Column {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "Weight"
+            Accessible.ignored: true
             color: Theme.textSecondary
             font.pixelSize: Theme.captionSize
         }
         TextField {
+            id: weightInput
             objectName: "weightInput"
+            Accessible.name: "Weight in " + (progress.imperial ? "lb" : "kg")
+            Accessible.description: weightHint.visible ? weightHint.text : "Last weighed " + placeholderText
             anchors.verticalCenter: parent.verticalCenter
             width: 64
             topPadding: 4
@@ -136,7 +151,14 @@ Column {
             placeholderText: progress.store ? progress.store.formatWeight(progress.profile.weightKg || 0) : ""
             placeholderTextColor: Theme.textTertiary
             selectByMouse: true
-            background: Rectangle { radius: Theme.radiusSegment; color: Theme.fillField }
+            background: Rectangle {
+                radius: Theme.radiusSegment
+                color: Theme.fillField
+                FocusRing {
+                    shown: weightInput.activeFocus
+                    radius: Theme.radiusSegment
+                }
+            }
             text: progress.weightInput
             onTextEdited: progress.weightInput = text
             onAccepted: progress.logWeight()
@@ -146,12 +168,15 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             role: "secondary"
             text: "Log"
+            Accessible.name: "Log weight"
             enabled: progress.parsedWeightKg > 0
             onClicked: progress.logWeight()
         }
         Text {
             objectName: "goalWeight"
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Goal " + (progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "")
             text: "goal " + (progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "")
             color: Theme.textTertiary
             font.pixelSize: Theme.captionSize
@@ -161,6 +186,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: progress.store !== null && progress.store.weightTimes.length >= 1
             symbol: "xmark"
+            Accessible.name: progress.store ? progress.store.lastWeightHelp : ""
             ToolTip.visible: hovered
             ToolTip.text: progress.store ? progress.store.lastWeightHelp : ""
             ToolTip.delay: 500
@@ -168,7 +194,10 @@ Column {
         }
     }
     Text {
+        id: weightHint
         objectName: "weightHint"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         visible: progress.weightInput.trim() !== "" && progress.parsedWeightKg <= 0
         text: progress.imperial ? "Enter a weight from 44.1 to 881.8 lb." : "Enter a weight from 20 to 400 kg."
         color: Theme.tint(Theme.orange, 0.9)

@@ -20,6 +20,22 @@ Item {
     implicitWidth: 92
     implicitHeight: 92
 
+    // Read as a progress bar named by the eaten energy in words; the figure
+    // inside the ring alone says neither what nor of what.
+    readonly property string summary: kcal + " of " + budget + " kcal, "
+                                      + (over ? (kcal - budget) + " over" : (budget - kcal) + " left")
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: summary
+    Accessible.description: "Eaten " + kcal + " kcal of a " + budget + " kcal budget; "
+                            + (over ? (kcal - budget) + " kcal over" : (budget - kcal) + " kcal left")
+    Accessible.focusable: true
+
+    FocusRing {
+        shown: ring.activeFocus
+        radius: width / 2
+    }
+
     Shape {
         anchors.fill: parent
         ShapePath {

@@ -51,11 +51,17 @@ Column {
             color: Theme.fillField
             border.width: field.problem !== "" ? 1 : 0
             border.color: Theme.orange
+            FocusRing {
+                shown: field.activeFocus
+                radius: Theme.radiusSegment
+            }
         }
     }
     // What is wrong with one field.
     component Problem: Text {
         visible: text !== ""
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         color: Theme.tint(Theme.orange, 0.9)
         font.pixelSize: Theme.captionSize
     }
@@ -75,10 +81,13 @@ Column {
         property string name
         Text {
             text: parent.title
+            Accessible.role: Accessible.StaticText
+            Accessible.name: parent.title + ": " + parent.value
             color: Theme.textTertiary
             font.pixelSize: 10
         }
         TabularText {
+            Accessible.ignored: true
             objectName: parent.name
             text: parent.value
             font: Qt.font({ pixelSize: 14, weight: Font.DemiBold })
@@ -89,6 +98,8 @@ Column {
         width: parent.width
         Text {
             objectName: "setupTitle"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: form.existing ? "Edit your profile" : "Set up your calorie budget"
             color: Theme.text
             font.pixelSize: 14
@@ -97,6 +108,7 @@ Column {
         Item { Layout.fillWidth: true }
         NotchSegmentedPicker {
             objectName: "unitPicker"
+            Accessible.name: "Units"
             options: [{ value: false, label: "kg · cm" }, { value: true, label: "lb · ft" }]
             selection: form.imperial
             onActivated: (value) => form.imperial = value
@@ -111,6 +123,7 @@ Column {
         RowLabel { text: "Sex" }
         NotchSegmentedPicker {
             objectName: "sexPicker"
+            Accessible.name: "Sex"
             options: [{ value: "male", label: "Male" }, { value: "female", label: "Female" }]
             selection: form.sex
             onActivated: (value) => form.sex = value
@@ -119,6 +132,7 @@ Column {
         Field {
             id: ageField
             objectName: "ageField"
+            Accessible.name: "Age in years"
             Layout.preferredWidth: 50
             problem: form.ageProblem
             text: form.age
@@ -131,6 +145,7 @@ Column {
             Field {
                 id: heightFtField
                 objectName: "heightFtField"
+                Accessible.name: "Height, feet"
                 visible: form.imperial
                 width: 40
                 problem: form.heightProblem
@@ -140,6 +155,7 @@ Column {
             Unit { visible: form.imperial; text: "ft" }
             Field {
                 objectName: "heightInField"
+                Accessible.name: "Height, inches"
                 visible: form.imperial
                 width: 40
                 problem: form.heightProblem
@@ -150,6 +166,7 @@ Column {
             Field {
                 id: heightCmField
                 objectName: "heightCmField"
+                Accessible.name: "Height in cm"
                 visible: !form.imperial
                 width: 56
                 problem: form.heightProblem
@@ -161,6 +178,7 @@ Column {
         RowLabel { text: "Activity" }
         NotchMenuPicker {
             objectName: "activityPicker"
+            Accessible.name: "Activity: " + displayText
             Layout.preferredWidth: 130
             options: form.activityOptions
             selection: form.activity
@@ -173,6 +191,7 @@ Column {
             Field {
                 id: weightField
                 objectName: "weightField"
+                Accessible.name: "Weight in " + (form.imperial ? "lb" : "kg")
                 width: 56
                 problem: form.weightProblem
                 text: form.weight
@@ -186,6 +205,7 @@ Column {
             Field {
                 id: goalField
                 objectName: "goalField"
+                Accessible.name: "Goal weight in " + (form.imperial ? "lb" : "kg")
                 width: 56
                 problem: form.goalProblem
                 text: form.goal
@@ -197,6 +217,7 @@ Column {
         RowLabel { text: "Pace" }
         NotchMenuPicker {
             objectName: "pacePicker"
+            Accessible.name: "Pace: " + displayText
             Layout.preferredWidth: 150
             options: form.paceOptions
             selection: form.pace
@@ -232,6 +253,8 @@ Column {
     Text {
         objectName: "hint"
         visible: text !== ""
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         width: parent.width
         wrapMode: Text.Wrap
         text: form.hint
@@ -268,7 +291,9 @@ Column {
             objectName: "confirmNote"
             visible: form.existing && setup.confirmReset
             anchors.verticalCenter: parent.verticalCenter
-            text: "Click again to confirm"
+            text: "Press again to confirm"
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             color: Theme.textTertiary
             font.pixelSize: Theme.captionSize
         }

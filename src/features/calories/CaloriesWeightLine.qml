@@ -14,6 +14,34 @@ Item {
     property string unit
     property color color: Theme.textStrong
 
+    // Said in place of the drawing: first and last weigh-in and the change
+    // as the name, every weigh-in in the description. (Written out rather
+    // than through helper functions, which this Qt's linter crashes on.)
+    readonly property string summary: {
+        if (points.length < 2)
+            return ""
+        const first = points[0], last = points[points.length - 1]
+        const change = last.y - first.y
+        const trend = Math.abs(change) < 0.05 ? "no change"
+                    : (change < 0 ? "down " : "up ") + Math.abs(change).toFixed(1) + " " + unit
+        const firstDay = new Date(first.x).toLocaleDateString(Qt.locale(), "d MMM")
+        const lastDay = new Date(last.x).toLocaleDateString(Qt.locale(), "d MMM")
+        return "Weight from " + first.y.toFixed(1) + " " + unit + " on " + firstDay
+             + " to " + last.y.toFixed(1) + " " + unit + " on " + lastDay + ", " + trend
+    }
+    readonly property string weighIns: points.map(p => new Date(p.x).toLocaleDateString(Qt.locale(), "d MMM")
+                                                        + ": " + p.y.toFixed(1) + " " + line.unit).join("; ")
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Chart
+    Accessible.name: summary
+    Accessible.description: weighIns
+    Accessible.focusable: true
+    FocusRing {
+        shown: line.activeFocus
+        anchors.margins: -2
+        radius: Theme.radiusSmall
+    }
+
     readonly property real lowest: points.length ? Math.min(...points.map(p => p.y)) : 0
     readonly property real highest: points.length ? Math.max(...points.map(p => p.y)) : 0
     // The plot: right of the weights, above the days.

@@ -20,6 +20,8 @@ Column {
         Text {
             objectName: "allHabitsTitle"
             text: "All habits"
+            Accessible.role: Accessible.Heading
+            Accessible.name: "All habits, last 26 weeks"
             color: Theme.text
             font.pixelSize: 13
             font.weight: Font.DemiBold
@@ -28,6 +30,7 @@ Column {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 1
             text: "last 26 weeks"
+            Accessible.ignored: true
             color: Theme.textTertiary
             font.pixelSize: Theme.captionSize
         }
@@ -44,6 +47,8 @@ Column {
         Text {
             objectName: "selectedName"
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: detail.hasSelection ? ShortText.line(detail.selected.name) : ""
             color: Theme.text
             font.pixelSize: 13
@@ -61,6 +66,9 @@ Column {
             TabularText {
                 objectName: "currentStreak"
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.role: Accessible.StaticText
+                Accessible.name: detail.hasSelection ? "Streak " + detail.selected.current
+                                 + (detail.selected.current === 1 ? " day" : " days") + ", best " + detail.selected.best : ""
                 text: detail.hasSelection ? String(detail.selected.current) : ""
                 color: Theme.text
                 font.pixelSize: Theme.bodySize
@@ -68,6 +76,7 @@ Column {
             Text {
                 objectName: "bestStreak"
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
                 text: "· best " + (detail.hasSelection ? detail.selected.best : 0)
                 color: Theme.textTertiary
                 font.pixelSize: Theme.bodySize
@@ -82,6 +91,7 @@ Column {
         height: 109
         cells: detail.store ? detail.store.heatmap : null
         color: detail.hasSelection ? HexColor.parse(detail.selected.color) : "white"
+        subject: detail.hasSelection ? ShortText.line(detail.selected.name) : "All habits"
     }
 
     Text {
@@ -89,6 +99,8 @@ Column {
         width: parent.width
         wrapMode: Text.WordWrap
         text: "Click a habit to see its history. Colour shows how many of the day's habits were done."
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Choose a habit to see its history. The map shows how many of each day's habits were done."
         color: Theme.textTertiary
         font.pixelSize: Theme.captionSize
     }
@@ -98,12 +110,16 @@ Column {
         spacing: Theme.spacingLarge
         Text {
             objectName: "monthRate"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: "this month " + Math.floor((detail.store ? detail.store.monthRate : 0) * 100) + "%"
             color: Theme.textSecondary
             font.pixelSize: Theme.captionSize
         }
         Text {
             objectName: "scheduleText"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: detail.hasSelection ? detail.selected.scheduleText : ""
             color: Theme.textSecondary
             font.pixelSize: Theme.captionSize
@@ -118,6 +134,8 @@ Column {
             }
             Text {
                 objectName: "reminderText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Reminder " + text
                 text: detail.hasSelection ? detail.selected.reminderText : ""
                 color: Theme.textSecondary
                 font.pixelSize: Theme.captionSize
@@ -125,6 +143,8 @@ Column {
         }
         Text {
             objectName: "sourceText"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             visible: text !== ""
             text: detail.hasSelection ? detail.selected.sourceText : ""
             color: Theme.textSecondary
@@ -136,6 +156,7 @@ Column {
             topPadding: 3
             bottomPadding: 3
             text: "Edit"
+            Accessible.name: "Edit " + (detail.hasSelection ? ShortText.line(detail.selected.name) : "")
             onClicked: detail.editRequested(detail.selected.id)
         }
     }

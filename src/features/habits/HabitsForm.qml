@@ -27,10 +27,33 @@ Column {
     readonly property var kinds: [{ value: "check", label: "Check" }, { value: "count", label: "Count" },
         { value: "linked", label: "Auto" }]
     readonly property var dayLetters: ["M", "T", "W", "T", "F", "S", "S"]
+    readonly property var dayNames: ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+    // What each colour is called when read out.
+    readonly property var colorNames: ({ "#5B8DEF": "blue", "#F2994A": "orange", "#27AE60": "green",
+        "#EB5757": "red", "#9B51E0": "purple", "#F2C94C": "yellow", "#2D9CDB": "sky blue", "#BB6BD9": "violet" })
+
+    // Arrows move along a row of choices (icons, colours, days); Left/Right
+    // and Up/Down alike, so the Flow of icons is one line to the keyboard.
+    function stepKey(event: KeyEvent, repeater: Repeater, index: int): bool {
+        const delta = event.key === Qt.Key_Left || event.key === Qt.Key_Up ? -1
+                    : event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1 : 0
+        const next = delta !== 0 ? repeater.itemAt(index + delta) : null
+        if (!next)
+            return false
+        next.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
 
     // Starts on the habit with this id; 0: a new one.
     function begin(id: real) {
         draft = store.draft(id)
+    }
+    // Whether the keyboard is in the form.
+    function holdsFocus(): bool {
+        for (let item = Window.activeFocusItem; item; item = item.parent)
+            if (item === form)
+                return true
+        return false
     }
     function edit(changes) {
         draft = Object.assign({}, draft, changes)
@@ -77,12 +100,17 @@ Column {
     Text {
         objectName: "formTitle"
         text: form.draft.id ? "Edit habit" : "New habit"
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         color: Theme.text
         font.pixelSize: 13
         font.weight: Font.DemiBold
     }
     TextField {
+        id: nameField
         objectName: "nameField"
+        Accessible.name: "Habit name"
+        Accessible.description: form.nameProblem
         width: parent.width
         leftPadding: 8
         rightPadding: 8
@@ -93,7 +121,14 @@ Column {
         color: Theme.text
         font.pixelSize: Theme.bodySize
         selectByMouse: true
-        background: Rectangle { radius: Theme.radiusControl; color: Theme.fillField }
+        background: Rectangle {
+            radius: Theme.radiusControl
+            color: Theme.fillField
+            FocusRing {
+                shown: nameField.activeFocus
+                radius: Theme.radiusControl
+            }
+        }
         text: form.draft.name !== undefined ? form.draft.name : ""
         onTextEdited: form.edit({ name: text })
         // The form opens ready to type the name.
@@ -102,6 +137,8 @@ Column {
     Text {
         objectName: "nameProblem"
         visible: text !== ""
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         width: parent.width
         wrapMode: Text.Wrap
         text: form.nameProblem
@@ -112,13 +149,31 @@ Column {
         width: parent.width
         spacing: 4
         Repeater {
+            id: iconButtons
             model: form.icons
             delegate: AbstractButton {
                 id: iconButton
                 required property string modelData
+                required property int index
+                readonly property bool chosen: form.draft.icon === modelData
                 objectName: "icon-" + modelData
                 width: 26
                 height: 22
+                // The symbol's name in words: "figure.walk" is "figure walk".
+                Accessible.name: "Icon " + modelData.replace(/\./g, " ")
+                Accessible.checkable: true
+                Accessible.checked: chosen
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                        iconButton.clicked()
+                    else if (!form.stepKey(event, iconButtons, iconButton.index))
+                        return
+                    event.accepted = true
+                }
+                FocusRing {
+                    shown: iconButton.visualFocus
+                    radius: 5
+                }
                 onClicked: form.edit({ icon: modelData })
                 background: Rectangle {
                     radius: 5
@@ -135,13 +190,30 @@ Column {
     Row {
         spacing: Theme.spacingMedium
         Repeater {
+            id: colorButtons
             model: form.colors
             delegate: AbstractButton {
                 id: colorButton
                 required property string modelData
+                required property int index
                 objectName: "color-" + modelData
                 width: 14
                 height: 14
+                Accessible.name: "Colour " + (form.colorNames[modelData] || modelData)
+                Accessible.checkable: true
+                Accessible.checked: form.draft.color === modelData
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                        colorButton.clicked()
+                    else if (!form.stepKey(event, colorButtons, colorButton.index))
+                        return
+                    event.accepted = true
+                }
+                FocusRing {
+                    shown: colorButton.visualFocus
+                    anchors.margins: -3
+                    radius: 10
+                }
                 onClicked: form.edit({ color: modelData })
                 background: Rectangle {
                     radius: 7
@@ -160,6 +232,7 @@ Column {
             text: "Days"
         }
         Repeater {
+            id: dayButtons
             model: 7
             delegate: AbstractButton {
                 id: dayButton
@@ -168,6 +241,20 @@ Column {
                 objectName: "day-" + index
                 width: 24
                 height: 22
+                Accessible.name: form.dayNames[index]
+                Accessible.checkable: true
+                Accessible.checked: on
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                        dayButton.clicked()
+                    else if (!form.stepKey(event, dayButtons, dayButton.index))
+                        return
+                    event.accepted = true
+                }
+                FocusRing {
+                    shown: dayButton.visualFocus
+                    radius: 5
+                }
                 onClicked: form.toggleDay(index)
                 background: Rectangle {
                     radius: 5
@@ -189,6 +276,7 @@ Column {
             topPadding: 3
             bottomPadding: 3
             text: "All"
+            Accessible.name: "All days"
             onClicked: form.edit({ schedule: "1111111" })
         }
     }
@@ -201,6 +289,7 @@ Column {
         }
         NotchSegmentedPicker {
             objectName: "kindPicker"
+            Accessible.name: "Type"
             anchors.verticalCenter: parent.verticalCenter
             options: form.kinds
             selection: form.draft.kind
@@ -227,6 +316,7 @@ Column {
         }
         NotchMenuPicker {
             objectName: "sourcePicker"
+            Accessible.name: "Follows: " + displayText
             anchors.verticalCenter: parent.verticalCenter
             width: 150
             options: form.store ? form.store.sources : []
@@ -235,6 +325,7 @@ Column {
         }
         NotchMenuPicker {
             objectName: "categoryPicker"
+            Accessible.name: "Subject: " + displayText
             anchors.verticalCenter: parent.verticalCenter
             visible: form.source.takesSubject
             width: 120
@@ -273,6 +364,7 @@ Column {
         }
         NotchMenuPicker {
             objectName: "hourPicker"
+            Accessible.name: "Reminder hour: " + displayText
             anchors.verticalCenter: parent.verticalCenter
             width: 46
             enabled: form.draft.reminderOn === true
@@ -283,6 +375,7 @@ Column {
         }
         NotchMenuPicker {
             objectName: "minutePicker"
+            Accessible.name: "Reminder minute: " + displayText
             anchors.verticalCenter: parent.verticalCenter
             width: 46
             enabled: form.draft.reminderOn === true
@@ -301,6 +394,7 @@ Column {
             objectName: "cancelForm"
             role: "secondary"
             text: "Cancel"
+            Accessible.name: "Cancel editing the habit"
             onClicked: form.closed()
         }
         NotchButton {
@@ -309,6 +403,8 @@ Column {
             // Says what is missing while the habit cannot be saved.
             text: form.draftProblem !== "" ? form.draftProblem : "Save"
             enabled: form.draftProblem === ""
+            Accessible.name: "Save habit"
+            Accessible.description: form.draftProblem
             onClicked: form.commit()
         }
     }

@@ -5,8 +5,10 @@ import Vantrel
 
 // Day cells in columns of weeks (oldest left), Monday to Sunday from the
 // top, with the months above and every other weekday on the left; the cell
-// under the pointer tells its day and status.
-Item {
+// under the pointer tells its day and status. From the keyboard it is one
+// stop: the arrows move a day cursor (up and down a day, left and right a
+// week) whose date and status are its accessible name.
+FocusScope {
     id: map
     // Rows {day, status, fraction} as the habits store builds them.
     property RowListModel cells: null
@@ -19,11 +21,94 @@ Item {
     onCellsChanged: readFirstDay()
     Connections {
         target: map.cells
-        function onDataChanged() { map.readFirstDay() }
-        function onCountChanged() { map.readFirstDay() }
+        function onDataChanged() { map.readFirstDay(); ++map.revision }
+        function onCountChanged() { map.readFirstDay(); ++map.revision }
     }
+    // Counts the cells' changes, so texts read from them follow.
+    property int revision: 0
     // Done and partial days.
     property color color: "white"
+    // Whose days these are, for the summary: a habit's name or all habits.
+    property string subject: "All habits"
+
+    // The day under the keyboard's cursor; -1 until the map takes the focus.
+    property int cursor: -1
+    // Today: the last day that is not to come.
+    function todayIndex(): int {
+        for (let i = count - 1; i >= 0; --i)
+            if (String(cells.get(i, "status")) !== "future")
+                return i
+        return count - 1
+    }
+    onActiveFocusChanged: if (activeFocus && (cursor < 0 || cursor >= count)) cursor = todayIndex()
+    onCountChanged: if (cursor >= count) cursor = count - 1
+    function moveCursor(delta: int) {
+        const next = cursor + delta
+        if (next >= 0 && next < count)
+            cursor = next
+    }
+    Keys.onPressed: (event) => {
+        switch (event.key) {
+        case Qt.Key_Up: moveCursor(-1); break
+        case Qt.Key_Down: moveCursor(1); break
+        case Qt.Key_Left: moveCursor(-7); break
+        case Qt.Key_Right: moveCursor(7); break
+        case Qt.Key_Home: cursor = 0; break
+        case Qt.Key_End: cursor = todayIndex(); break
+        default: return
+        }
+        event.accepted = true
+    }
+
+    // What a day's status is called when read out.
+    function statusWords(status: string): string {
+        switch (status) {
+        case "done": return "done"
+        case "partial": return "partly done"
+        case "missed": return "missed"
+        case "skipped": return "skipped"
+        case "future": return "to come"
+        default: return "not scheduled"
+        }
+    }
+    // "Monday 7 December: done".
+    function dayText(index: int): string {
+        if (index < 0 || index >= count)
+            return ""
+        const day = String(cells.get(index, "day"))
+        const date = new Date(Number(day.substring(0, 4)), Number(day.substring(5, 7)) - 1, Number(day.substring(8, 10)))
+        return date.toLocaleDateString(Qt.locale(), "dddd d MMMM") + ": " + statusWords(String(cells.get(index, "status")))
+    }
+    // Said in place of the drawing: how the days went as the name, each
+    // day up to today in the description.
+    readonly property var tally: {
+        map.revision // read again when the cells change
+        const counts = { done: 0, partial: 0, missed: 0, skipped: 0 }
+        for (let i = 0; i < count; ++i) {
+            const status = String(cells.get(i, "status"))
+            if (counts[status] !== undefined)
+                ++counts[status]
+        }
+        return counts
+    }
+    readonly property string summary: subject + ", last 26 weeks: " + tally.done + (tally.done === 1 ? " day" : " days")
+        + " done, " + tally.partial + " partly, " + tally.missed + " missed, " + tally.skipped + " skipped"
+    readonly property string days: {
+        map.revision // read again when the cells change
+        const lines = []
+        for (let i = 0; i < count && String(cells.get(i, "status")) !== "future"; ++i)
+            lines.push(dayText(i))
+        return lines.join("; ")
+    }
+    readonly property string cursorText: {
+        map.revision // read again when the cells change
+        return dayText(cursor)
+    }
+    activeFocusOnTab: count > 0
+    Accessible.role: Accessible.Chart
+    Accessible.name: summary
+    Accessible.description: days
+    Accessible.focusable: true
     // The cell under the pointer; none: null.
     readonly property var hover: hoverArea.containsMouse ? cellAt(hoverArea.mouseX, hoverArea.mouseY) : null
 
@@ -114,6 +199,12 @@ Item {
         width: map.columns * (map.size + map.gap) - map.gap
         height: 7 * (map.size + map.gap) - map.gap
 
+        FocusRing {
+            shown: map.activeFocus
+            anchors.margins: -3
+            radius: Theme.radiusSmall
+        }
+
         Repeater {
             model: map.cells
             delegate: Rectangle {
@@ -128,6 +219,25 @@ Item {
                 radius: 2
                 color: map.fill(status, fraction)
             }
+        }
+
+        // The keyboard's day.
+        Rectangle {
+            id: dayCursor
+            objectName: "heatmapCursor"
+            // Shown only with the focus, but always there to take it.
+            focus: true
+            x: (map.size + map.gap) * Math.floor(map.cursor / 7) - 2
+            y: (map.size + map.gap) * (map.cursor % 7) - 2
+            width: map.size + 4
+            height: map.size + 4
+            radius: 3
+            color: "transparent"
+            border.width: map.activeFocus && map.cursor >= 0 ? 2 : 0
+            border.color: Theme.focus
+            Accessible.role: Accessible.Cell
+            Accessible.name: map.cursorText
+            Accessible.focusable: true
         }
 
         MouseArea {

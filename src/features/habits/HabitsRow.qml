@@ -6,11 +6,12 @@ import Vantrel
 import Vantrel.Features
 
 // One of today's habits: its check button (a ring for a count under way),
-// icon, name, progress and streak; a click selects it, a right-click offers
-// the rest.
+// icon, name, progress and streak; a click (or Enter) selects it, a
+// right-click (or the Menu key, or Shift+F10) offers the rest.
 Rectangle {
     id: row
     required property var model
+    required property int index
     required property HabitsStore store
     readonly property var habit: model
     readonly property bool linked: habit.kind === "linked"
@@ -24,6 +25,51 @@ Rectangle {
     // text stays readable.
     readonly property real markOpacity: habit.done ? 0.55 : 1
     signal editRequested(real id)
+    // Up or down a row, to its check button or to the row itself.
+    signal moveFocus(int delta, bool toCheck)
+    // The menu opened or closed.
+    signal menuShown(var menu, bool open)
+
+    readonly property string shortName: ShortText.line(habit.name)
+    // Read out with the row: what is done today and how the streak stands.
+    readonly property string stateText: habit.skipped ? "skipped today"
+        : habit.done ? "done today"
+        : habit.kind === "count" ? habit.count + " of " + habit.target + " today" : "not done today"
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: shortName + ", " + stateText
+                     + (!habit.skipped && habit.streak >= 1 ? ", streak " + habit.streak + (habit.streak === 1 ? " day" : " days") : "")
+    Accessible.description: (habit.detail !== "" ? habit.detail + ". " : "")
+                            + "Enter shows its history; the Menu key offers more"
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Accessible.focusable: true
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
+            row.store.select(row.habit.id)
+        else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+            row.moveFocus(event.key === Qt.Key_Up ? -1 : 1, false)
+        else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)))
+            row.openMenu()
+        else
+            return
+        event.accepted = true
+    }
+    function takeFocus(toCheck: bool) {
+        if (toCheck && check.enabled)
+            check.forceActiveFocus(Qt.TabFocusReason)
+        else
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function openMenu() {
+        menu.popup(check.x, row.height)
+        menu.currentIndex = row.linked ? 1 : 0
+    }
+    FocusRing {
+        shown: row.activeFocus
+        radius: row.radius
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -52,12 +98,34 @@ Rectangle {
             Layout.leftMargin: -4
             Layout.rightMargin: -4
             enabled: !row.linked
+            // Reached with Tab; a click leaves the keyboard where it was.
+            focusPolicy: Qt.TabFocus
             opacity: row.markOpacity
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.text: row.linked ? "Completes automatically" : "Mark done"
             ToolTip.delay: 500
+            Accessible.name: "Mark " + row.shortName + (row.habit.done ? " not done" : " done")
+            Accessible.description: row.linked ? "Completes automatically"
+                                  : row.habit.kind === "count" ? row.habit.count + " of " + row.habit.target + " today" : ""
+            Accessible.checkable: true
+            Accessible.checked: row.habit.done === true
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                    check.clicked()
+                else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+                    row.moveFocus(event.key === Qt.Key_Up ? -1 : 1, true)
+                else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)))
+                    row.openMenu()
+                else
+                    return
+                event.accepted = true
+            }
             onClicked: row.store.toggleHabit(row.habit.id)
+            FocusRing {
+                shown: check.visualFocus
+                radius: height / 2
+            }
             HoverHandler {
                 cursorShape: check.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
@@ -173,6 +241,14 @@ Rectangle {
     Menu {
         id: menu
         objectName: "habitMenu"
+        onOpened: row.menuShown(menu, true)
+        // Back to the row the menu came from, if it is still there.
+        onClosed: {
+            row.menuShown(menu, false)
+            const focused = row.Window.activeFocusItem
+            if (!focused || !focused.visible || focused === row.Window.contentItem)
+                row.forceActiveFocus()
+        }
         MenuItem {
             text: "Mark for yesterday"
             visible: !row.linked
@@ -185,11 +261,13 @@ Rectangle {
         }
         MenuItem {
             text: "Edit…"
+            Accessible.name: "Edit " + row.shortName
             onTriggered: row.editRequested(row.habit.id)
         }
         MenuSeparator {}
         MenuItem {
             text: "Archive"
+            Accessible.name: "Archive " + row.shortName
             onTriggered: row.store.archiveHabit(row.habit.id)
         }
     }

@@ -17,21 +17,62 @@ Item {
 
     // Opens the form on the habit with this id; 0: a new one.
     function beginEdit(id: real) {
+        returnFocus = Window.activeFocusItem
         form.begin(id)
         showForm = true
+    }
+    // Where the keyboard was when the form opened; it goes back there (or
+    // to the "+" button) when the form closes.
+    property Item returnFocus: null
+    function endEdit() {
+        const hadFocus = Window.activeFocusItem === null || !Window.activeFocusItem.visible
+                         || form.holdsFocus()
+        showForm = false
+        if (!hadFocus)
+            return
+        if (returnFocus && returnFocus.visible)
+            returnFocus.forceActiveFocus(Qt.TabFocusReason)
+        else
+            addButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
     // A change of order moves today's rows (animated). While the pointer is
     // over the list the rows stay where they are, so the next click lands on
     // the habit that was under it; the order catches up when the pointer
     // leaves or the panel closes.
-    readonly property bool holdOrder: listHover.hovered && (coordinator === null || coordinator.isOpen)
+    // The same while the keyboard is in the list, so a tick does not move
+    // the row it was given on from under the focus.
+    readonly property bool holdOrder: (listHover.hovered || list.activeFocus) && (coordinator === null || coordinator.isOpen)
     onHoldOrderChanged: if (store) store.holdTodayOrder = holdOrder
     onStoreChanged: if (store) store.holdTodayOrder = holdOrder
 
     Component.onCompleted: {
         if (store)
             store.refresh()
+        if (coordinator)
+            coordinator.keyHandlerView = view
+    }
+    Component.onDestruction: {
+        if (coordinator && coordinator.keyHandlerView === view)
+            coordinator.keyHandlerView = null
+    }
+    // A row's menu open: Escape closes the menu rather than the panel.
+    property Menu openMenu: null
+    function handleKey(key: int, modifiers: int): bool {
+        if (key === Qt.Key_Escape && openMenu) {
+            openMenu.close()
+            return true
+        }
+        return false
+    }
+    // Up and down the rows as they are shown, to the same part of the next row.
+    function focusRow(index: int, toCheck: bool) {
+        if (index < 0 || index >= list.count)
+            return
+        list.positionViewAtIndex(index, ListView.Contain)
+        const row = list.itemAtIndex(index) as HabitsRow
+        if (row)
+            row.takeFocus(toCheck)
     }
 
     Row {
@@ -69,11 +110,14 @@ Item {
                 Text {
                     objectName: "todayText"
                     text: "Today · " + parent.done + " of " + parent.total
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Today: " + parent.done + " of " + parent.total + " done"
                     color: Theme.textSoft
                     font.pixelSize: Theme.bodySize
                 }
                 Item { Layout.fillWidth: true }
                 NotchButton {
+                    id: addButton
                     objectName: "addHabit"
                     role: "secondary"
                     leftPadding: 8
@@ -84,6 +128,7 @@ Item {
                     ToolTip.visible: hovered
                     ToolTip.text: "New habit"
                     ToolTip.delay: 500
+                    Accessible.name: "New habit"
                     contentItem: SymbolIcon {
                         name: "plus"
                         size: 12
@@ -96,6 +141,8 @@ Item {
             Caption {
                 objectName: "emptyText"
                 width: parent.width
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.WordWrap
                 color: Theme.textTertiary
                 visible: text !== ""
@@ -113,7 +160,10 @@ Item {
                 clip: true
                 spacing: 3
                 model: view.store ? view.store.todaysHabits : null
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ScrollBar {
+                    policy: ScrollBar.AsNeeded
+                    Accessible.name: "Scroll today's habits"
+                }
                 move: Transition {
                     enabled: !view.reduceMotion
                     NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
@@ -124,9 +174,17 @@ Item {
                 }
 
                 delegate: HabitsRow {
+                    id: habitRow
                     width: list.width - 8
                     store: view.store
                     onEditRequested: (id) => view.beginEdit(id)
+                    onMoveFocus: (delta, toCheck) => view.focusRow(habitRow.index + delta, toCheck)
+                    onMenuShown: (menu, open) => {
+                        if (open)
+                            view.openMenu = menu
+                        else if (view.openMenu === menu)
+                            view.openMenu = null
+                    }
                 }
             }
 
@@ -170,7 +228,7 @@ Item {
             visible: view.showForm
             width: parent.width - left.width - parent.spacing
             store: view.store
-            onClosed: view.showForm = false
+            onClosed: view.endEdit()
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "FeatureOver.h"
+#include "AccessibleTree.h"
 #include "Eventually.h"
 #include "FakeTab.h"
 #include "PanelHarness.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
@@ -41,6 +43,29 @@ protected:
         vantrel::KeyRouter router(*coordinator);
         const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         return router.route(event);
+    }
+    // The keyboard starts at the top of the panel.
+    void takeKeyboard() { panel->contentItem()->forceActiveFocus(); }
+    QString focusedName()
+    {
+        QQuickItem* focused = panel->activeFocusItem();
+        QAccessibleInterface* named = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+        return named ? named->text(QAccessible::Name) : QString();
+    }
+    // Presses Tab until the control with this name has the keyboard; false
+    // when no such control comes round.
+    bool tabTo(const QString& name)
+    {
+        for (int presses = 0; presses < 40; ++presses) {
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+            if (focusedName() == name)
+                return true;
+        }
+        return false;
+    }
+    vantrel::test::AccessibleNode node(const QString& objectName)
+    {
+        return vantrel::test::accessibleNamed(panel.get(), objectName);
     }
 
     vantrel::DayClock day{clock};
@@ -197,6 +222,64 @@ TEST_F(BreatheViewTest, DoneEndsTheSummaryAndClosesThePanel)
     click(find("doneButton"));
     EXPECT_EQ(engine->state(), State::Idle);
     EXPECT_FALSE(coordinator->isOpen());
+}
+
+TEST_F(BreatheViewTest, EveryControlHasANameOnTheChooserInTheSessionAndAfter)
+{
+    QMetaObject::invokeMethod(find("audioPicker"), "activated", Q_ARG(QVariant, QStringLiteral("voice")));
+    ASSERT_EVENTUALLY(find("voiceRow")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the chooser";
+    const auto box = node("pattern_box");
+    EXPECT_EQ(box.role, QAccessible::RadioButton);
+    EXPECT_EQ(box.name, "Box");
+    EXPECT_EQ(box.description, "4-4-4-4 seconds. Steady focus before hard work. " +
+                                   find("pattern_box")->property("moodTitle").toString());
+    EXPECT_FALSE(box.state.checked);
+    engine->setPatternID("box");
+    EXPECT_TRUE(node("pattern_box").state.checked);
+    EXPECT_EQ(node("minutes_" + QString::number(engine->minutes())).state.checked, true);
+    EXPECT_EQ(node("startButton").name, "Start");
+
+    engine->start(QStringLiteral("box"), 1);
+    ASSERT_EVENTUALLY(find("sessionCircle")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the session";
+    EXPECT_EQ(node("sessionCircle").name, "Breathe in");
+    EXPECT_EQ(node("breathCaption").name, "Breath 1 of 4");
+    clock.advanceSeconds(16);
+    EXPECT_EQ(node("progressLine").name, QString("Session %1% done").arg(qRound(100 * engine->sessionProgress())));
+
+    click(find("endButton"));
+    ASSERT_EVENTUALLY(find("summary")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the summary";
+    EXPECT_EQ(node("summaryLine").name, "Finished: " + engine->summary());
+}
+
+TEST_F(BreatheViewTest, APatternIsChosenAndASessionRunFromTheKeyboardAlone)
+{
+    engine->setPatternID("box");
+    takeKeyboard();
+    // The chosen pattern is the one stop of the list; the arrows choose.
+    ASSERT_TRUE(tabTo("Box"));
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(engine->patternID(), "478");
+    EXPECT_EQ(focusedName(), "4-7-8");
+    QTest::keyClick(panel.get(), Qt::Key_Up);
+    EXPECT_EQ(engine->patternID(), "box");
+    ASSERT_TRUE(tabTo("Start"));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(engine->state(), State::Running);
+    EXPECT_EQ(engine->patternID(), "box");
+    // The keyboard goes on to the session's buttons, not lost with Start.
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Pause"));
+    EXPECT_TRUE(route(Qt::Key_Space)) << "Space pauses, wherever the focus is";
+    EXPECT_EQ(engine->state(), State::Paused);
+    ASSERT_TRUE(tabTo("End session"));
+    EXPECT_FALSE(route(Qt::Key_Space)) << "Space on End is End's own";
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(engine->state(), State::Finished);
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Again"));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EQ(engine->state(), State::Running);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FeatureOver.h"
+#include "AccessibleTree.h"
 #include "CalorieProfiles.h"
 #include "Contrast.h"
 #include "Eventually.h"
@@ -51,6 +52,31 @@ protected:
     {
         for (QChar c : text)
             QTest::keyClick(panel.get(), c.toLatin1());
+    }
+    // The keyboard starts at the top of the panel.
+    void takeKeyboard() { panel->contentItem()->forceActiveFocus(); }
+    QString focusedName()
+    {
+        QQuickItem* focused = panel->activeFocusItem();
+        QAccessibleInterface* named = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+        return named ? named->text(QAccessible::Name) : QString();
+    }
+    // Presses Tab until the control with this name has the keyboard; false
+    // when no such control comes round.
+    bool tabTo(const QString& name)
+    {
+        for (int presses = 0; presses < 60; ++presses) {
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+            if (focusedName() == name)
+                return true;
+        }
+        return false;
+    }
+    // When the meal was logged, as its row says it.
+    QString at(const QString& meal) { return find("meal-" + meal)->property("time").toString(); }
+    vantrel::test::AccessibleNode node(const QString& objectName)
+    {
+        return vantrel::test::accessibleNamed(panel.get(), objectName);
     }
 
     std::unique_ptr<vantrel::DayClock> day;
@@ -312,6 +338,133 @@ TEST_F(CaloriesViewTest, TheDayThatFollowsTheProfileFormTakesTheTyping)
     EXPECT_EVENTUALLY(find("mealName")->hasActiveFocus());
     keys("Soup");
     EXPECT_EQ(text("mealName"), "Soup");
+}
+
+TEST_F(CaloriesViewTest, EveryControlOfTheDayAndTheProfileFormHasAName)
+{
+    saveProfile();
+    store->logMeal("Soup", 250);
+    store->logWeight(80);
+    clock.advance(std::chrono::hours(24));
+    store->logWeight(79);
+    store->logMeal("Toast", 200);
+    show("mealName");
+    ASSERT_EVENTUALLY(find("meal-Toast") && find("weightLine")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the day";
+    EXPECT_EQ(node("mealName").name, "Meal name");
+    EXPECT_EQ(node("mealKcal").name, "Calories");
+    EXPECT_EQ(node("addMeal").name, "Add");
+    QStringList deletes;
+    for (const auto& n : vantrel::test::accessibleTree(panel.get()))
+        if (n.objectName == "deleteMeal")
+            deletes << n.name;
+    EXPECT_EQ(deletes, QStringList({"Delete Toast"})) << "today's meals";
+    EXPECT_EQ(node("meal-Toast").name, "Toast, 200 kcal at " + at("Toast"));
+    EXPECT_EQ(node("removeWeight").name, store->lastWeightHelp());
+
+    click(find("meal-Toast"));
+    ASSERT_EVENTUALLY(find("editName")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "a meal being edited";
+    EXPECT_EQ(node("saveEdit").name, "Save Toast");
+
+    click(find("editProfile"));
+    ASSERT_EVENTUALLY(find("ageField"));
+    type("ageField", "abc");
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the profile form";
+    EXPECT_EQ(node("ageField").name, "Age in years");
+    EXPECT_EQ(node("ageProblem").role, QAccessible::AlertMessage);
+    EXPECT_EQ(node("ageProblem").name, "Enter your age in whole years.");
+}
+
+TEST_F(CaloriesViewTest, AMealIsLoggedEditedAndDeletedFromTheKeyboardAlone)
+{
+    saveProfile();
+    show("mealName");
+    takeKeyboard();
+    ASSERT_TRUE(tabTo("Meal name"));
+    keys("Soup");
+    ASSERT_TRUE(tabTo("Calories"));
+    keys("250");
+    ASSERT_TRUE(tabTo("Add"));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    ASSERT_EQ(store->dayMeals().size(), 1u);
+    EXPECT_EQ(store->dayMeals()[0].name, "Soup");
+    EXPECT_EQ(store->dayMeals()[0].kcal, 250);
+    store->logMeal("Tea", 5);
+
+    // A row: Enter edits it, and the keyboard comes back to it when saved.
+    ASSERT_EVENTUALLY(find("meal-Tea"));
+    ASSERT_TRUE(tabTo("Soup, 250 kcal at " + at("Soup")));
+    QQuickItem* soup = find("meal-Soup");
+    EXPECT_TRUE(find("focusRing", soup)->isVisible());
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(find("editName", soup)->hasActiveFocus());
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(find("editKcal", soup)->hasActiveFocus());
+    QTest::keyClick(panel.get(), Qt::Key_A, Qt::ControlModifier);
+    keys("300");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    auto kcalOf = [&](const QString& name) {
+        for (const auto& meal : store->dayMeals())
+            if (meal.name == name)
+                return meal.kcal;
+        return qint64(-1);
+    };
+    EXPECT_EQ(kcalOf("Soup"), 300);
+    EXPECT_EVENTUALLY_EQ(focusedName(), "Soup, 300 kcal at " + at("Soup"));
+
+    // Up to the newer meal; Delete removes it and the keyboard stays in the list.
+    QTest::keyClick(panel.get(), Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "Tea, 5 kcal at " + at("Tea"));
+    QTest::keyClick(panel.get(), Qt::Key_Delete);
+    ASSERT_EQ(store->dayMeals().size(), 1u);
+    EXPECT_EVENTUALLY_EQ(focusedName(), "Soup, 300 kcal at " + at("Soup"));
+    QTest::keyClick(panel.get(), Qt::Key_Delete);
+    EXPECT_TRUE(store->dayMeals().empty());
+    EXPECT_EVENTUALLY(find("mealName")->hasActiveFocus()) << "the last one gone: back to the entry";
+}
+
+TEST_F(CaloriesViewTest, TheRingReadsTheDayInWords)
+{
+    saveProfile();
+    show("ring");
+    struct Case {
+        int eaten;
+        QString name;
+        QString description;
+    };
+    for (const Case& c : {Case{0, "0 of 1855 kcal, 1855 left", "Eaten 0 kcal of a 1855 kcal budget; 1855 kcal left"},
+                          Case{1855, "1855 of 1855 kcal, 0 left", "Eaten 1855 kcal of a 1855 kcal budget; 0 kcal left"},
+                          Case{2000, "2000 of 1855 kcal, 145 over", "Eaten 2000 kcal of a 1855 kcal budget; 145 kcal over"}}) {
+        SCOPED_TRACE(c.eaten);
+        if (const int more = c.eaten - store->dayKcal(); more > 0)
+            store->logMeal("Snack", more);
+        ASSERT_EVENTUALLY_EQ(store->dayKcal(), c.eaten);
+        EXPECT_EVENTUALLY_EQ(node("ring").name, c.name);
+        const auto ring = node("ring");
+        EXPECT_EQ(ring.role, QAccessible::ProgressBar);
+        EXPECT_TRUE(ring.state.focusable);
+        EXPECT_EQ(ring.description, c.description);
+    }
+}
+
+TEST_F(CaloriesViewTest, TheWeightLineReadsItsWeighInsInWords)
+{
+    saveProfile(); // weighs in at 80 kg
+    clock.advance(std::chrono::hours(24 * 3));
+    store->logWeight(79.2);
+    clock.advance(std::chrono::hours(24 * 3));
+    store->logWeight(78.5);
+    show("weightLine");
+    ASSERT_EVENTUALLY(find("weightLine")->isVisible());
+    const auto line = node("weightLine");
+    const QString first = QLocale().toString(QDate(2025, 3, 12), "d MMM");
+    const QString middle = QLocale().toString(QDate(2025, 3, 15), "d MMM");
+    const QString last = QLocale().toString(QDate(2025, 3, 18), "d MMM");
+    EXPECT_EQ(line.role, QAccessible::Chart);
+    EXPECT_EQ(line.name, "Weight from 80.0 kg on " + first + " to 78.5 kg on " + last + ", down 1.5 kg");
+    EXPECT_EQ(line.description, first + ": 80.0 kg; " + middle + ": 79.2 kg; " + last + ": 78.5 kg");
+    EXPECT_TRUE(line.state.focusable);
 }
 
 } // namespace

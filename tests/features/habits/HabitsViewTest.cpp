@@ -1,4 +1,5 @@
 #include "FeatureOver.h"
+#include "AccessibleTree.h"
 #include "Contrast.h"
 #include "Eventually.h"
 #include "FakeNotifier.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -80,6 +83,45 @@ protected:
         ASSERT_EVENTUALLY(field->hasActiveFocus());
         for (QChar c : text)
             QTest::keyClick(panel.get(), c.toLatin1());
+    }
+
+    // The keyboard starts at the top of the panel.
+    void takeKeyboard() { panel->contentItem()->forceActiveFocus(); }
+    QAccessibleInterface* focused()
+    {
+        QQuickItem* item = panel->activeFocusItem();
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    QString focusedName() { return focused() ? focused()->text(QAccessible::Name) : QString(); }
+    // Presses Tab until the control with this name has the keyboard; false
+    // when no such control comes round.
+    bool tabTo(const std::function<bool(const QString&)>& named)
+    {
+        for (int presses = 0; presses < 60; ++presses) {
+            QTest::keyClick(panel.get(), Qt::Key_Tab);
+            if (named(focusedName()))
+                return true;
+        }
+        return false;
+    }
+    bool tabTo(const QString& name)
+    {
+        return tabTo([&](const QString& n) { return n == name; });
+    }
+    vantrel::test::AccessibleNode node(const QString& objectName, QQuickItem* in = nullptr)
+    {
+        QQuickItem* item = find(objectName, in);
+        QAccessibleInterface* named = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!named)
+            return {};
+        return {named->role(), named->text(QAccessible::Name), named->text(QAccessible::Description), {},
+                named->state(), objectName, {}};
+    }
+    QQuickItem* visibleMenuItem(const QString& text)
+    {
+        return findIf([&](QQuickItem* i) {
+            return i->inherits("QQuickMenuItem") && i->property("text") == text && i->isVisible();
+        });
     }
 
     vantrel::test::FakeNotifier notifier;
@@ -347,6 +389,135 @@ TEST_F(HabitsViewTest, EveryTextIsReadableOnThePanel)
     ASSERT_EVENTUALLY(find("form")->isVisible());
     renderFrames(2);
     EXPECT_EQ(vantrel::test::hardToRead(find("form")), QStringList()) << "the form, the name's prompt among it";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HabitsViewTest, EveryControlHasANameInTheListTheHistoryAndTheForm)
+{
+    const Habit read = add("Read");
+    add("Pushups", Habit::Kind::Count, 3);
+    store->toggle(*store->habit(*store->habits().back().id));
+    store->select(double(*read.id));
+    ASSERT_EVENTUALLY(row("Read") && row("Pushups"));
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the list and a habit's history";
+    EXPECT_EQ(node("addHabit").name, "New habit");
+    EXPECT_EQ(node("editHabit").name, "Edit Read");
+
+    // The tick: named for what it does, checked once done.
+    struct Case {
+        QString habit;
+        QString name;
+        QString description;
+        bool checked;
+    };
+    auto checkCases = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.habit.toStdString());
+            const auto check = node("check", row(c.habit));
+            EXPECT_EQ(check.name, c.name);
+            EXPECT_EQ(check.description, c.description);
+            EXPECT_TRUE(check.state.checkable);
+            EXPECT_EQ(bool(check.state.checked), c.checked);
+        }
+    };
+    checkCases({{"Read", "Mark Read done", "", false}, {"Pushups", "Mark Pushups done", "1 of 3 today", false}});
+    store->toggle(*store->habit(*read.id));
+    ASSERT_EVENTUALLY(row("Read") && done(read));
+    EXPECT_EVENTUALLY_EQ(node("check", row("Read")).name, QString("Mark Read not done"));
+    checkCases({{"Read", "Mark Read not done", "", true}});
+    EXPECT_EQ(node("habitRow-Read").name, "Read, done today, streak 1 day");
+    EXPECT_EQ(node("todayText").name, "Today: 1 of 2 done");
+
+    click(find("addHabit"));
+    ASSERT_EVENTUALLY(find("form")->isVisible());
+    EXPECT_EQ(vantrel::test::unnamedControls(panel.get()), QStringList()) << "the form";
+    EXPECT_EQ(node("nameField").name, "Habit name");
+    EXPECT_EQ(node("day-0").name, "Monday");
+    EXPECT_TRUE(node("day-0").state.checked);
+    EXPECT_EQ(node("color-#5B8DEF").name, "Colour blue");
+    EXPECT_EQ(node("icon-figure.walk").name, "Icon figure walk");
+}
+
+TEST_F(HabitsViewTest, AHabitIsTickedAndItsMenuOpenedFromTheKeyboardAlone)
+{
+    const Habit read = add("Read");
+    const Habit walk = add("Walk");
+    ASSERT_EVENTUALLY(row("Read") && row("Walk"));
+    takeKeyboard();
+    ASSERT_TRUE(tabTo("Mark Read done"));
+    EXPECT_TRUE(find("focusRing", find("check", row("Read")))->isVisible());
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_TRUE(done(read));
+    // The row stays where it is while the keyboard is in the list.
+    EXPECT_EVENTUALLY_EQ(focusedName(), QString("Mark Read not done"));
+    ASSERT_TRUE(focused());
+    EXPECT_TRUE(focused()->state().checked);
+    QTest::keyClick(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "Mark Walk done");
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_TRUE(done(walk));
+
+    // Enter on a row shows its history; the Menu key opens its menu, and
+    // Escape closes the menu, not the panel.
+    ASSERT_TRUE(tabTo([](const QString& n) { return n.startsWith("Walk, "); }));
+    QTest::keyClick(panel.get(), Qt::Key_Return);
+    EXPECT_EQ(store->selectedHabitId(), walk.id);
+    QTest::keyClick(panel.get(), Qt::Key_Menu);
+    ASSERT_EVENTUALLY(visibleMenuItem("Skip today"));
+    const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    ASSERT_TRUE(coordinator->keyHandler);
+    EXPECT_TRUE(coordinator->keyHandler(escape));
+    EXPECT_EVENTUALLY(!visibleMenuItem("Skip today"));
+    EXPECT_EVENTUALLY(focusedName().startsWith("Walk, ")) << "back on the row";
+    EXPECT_FALSE(coordinator->keyHandler(escape)) << "no menu: Escape is the panel's";
+    QTest::keyClick(panel.get(), Qt::Key_F10, Qt::ShiftModifier);
+    QQuickItem* skip = nullptr;
+    ASSERT_EVENTUALLY((skip = visibleMenuItem("Skip today")) != nullptr);
+    click(skip);
+    EXPECT_TRUE(store->todayProgress().value(*walk.id).skipped);
+
+    // "+" opens the form with the name field ready; Cancel gives the
+    // keyboard back to "+".
+    ASSERT_TRUE(tabTo("New habit"));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    ASSERT_EVENTUALLY(find("form")->isVisible());
+    EXPECT_EVENTUALLY(find("nameField")->hasActiveFocus());
+    ASSERT_TRUE(tabTo("Cancel editing the habit"));
+    QTest::keyClick(panel.get(), Qt::Key_Space);
+    EXPECT_EVENTUALLY(!find("form")->isVisible());
+    EXPECT_EQ(focusedName(), "New habit");
+}
+
+TEST_F(HabitsViewTest, TheHeatMapReadsOutEachDayTheArrowsReach)
+{
+    add("Floss");
+    store->toggle(store->habits().front());
+    ASSERT_EVENTUALLY_EQ(cellCount(find("heatmap")), 182);
+    store->select(double(*store->habits().front().id));
+    EXPECT_EVENTUALLY_EQ(node("heatmap").name,
+                         QString("Floss, last 26 weeks: 1 day done, 0 partly, 2 missed, 0 skipped"));
+    EXPECT_EQ(node("heatmap").role, QAccessible::Chart);
+    const QString days = "Monday 10 March: missed; Tuesday 11 March: missed; Wednesday 12 March: done";
+    EXPECT_EQ(node("heatmap").description.right(days.size()), days);
+
+    // Today first; up and down a day, left and right a week.
+    takeKeyboard();
+    ASSERT_TRUE(tabTo("Wednesday 12 March: done"));
+    EXPECT_TRUE(find("heatmap")->hasActiveFocus());
+    struct Step {
+        Qt::Key key;
+        QString day;
+    };
+    for (const Step& step : {Step{Qt::Key_Up, "Tuesday 11 March: missed"}, Step{Qt::Key_Left, "Tuesday 4 March: not scheduled"},
+                             Step{Qt::Key_Right, "Tuesday 11 March: missed"}, Step{Qt::Key_Right, "Tuesday 11 March: missed"},
+                             Step{Qt::Key_Down, "Wednesday 12 March: done"}, Step{Qt::Key_Down, "Thursday 13 March: to come"},
+                             Step{Qt::Key_End, "Wednesday 12 March: done"}, Step{Qt::Key_Home, "Monday 16 September: not scheduled"}}) {
+        QTest::keyClick(panel.get(), step.key);
+        EXPECT_EQ(focusedName(), step.day) << step.key;
+    }
 }
 
 } // namespace
