@@ -13,13 +13,15 @@ Item {
     // Seconds a change of size takes, eased in and out; 0 for at once.
     property real scaleDuration: 0
 
+    // The preview holds still when motion is reduced.
+    property bool still: false
     // The preview's slow pulse between 0.6 and 0.9.
-    property real pulseScale
+    property real pulseScale: 0.75
     readonly property real shownScale: preview ? pulseScale : scale
 
     // 0.75 + 0.15 sin(0.8 t): a period of 2π ÷ 0.8 seconds.
     SequentialAnimation on pulseScale {
-        running: circle.preview && circle.visible
+        running: circle.preview && circle.visible && !circle.still
         loops: Animation.Infinite
         NumberAnimation { from: 0.75; to: 0.9; duration: 1963; easing.type: Easing.OutSine }
         NumberAnimation { from: 0.9; to: 0.6; duration: 3927; easing.type: Easing.InOutSine }

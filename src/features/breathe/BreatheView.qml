@@ -36,17 +36,16 @@ Item {
         if (!leaving)
             control.forceActiveFocus(keyboardDriven ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
-    // Untyped, so the call below is checked when it runs, not by the linter.
-    readonly property var announcer: coordinator
+    // Said at once by a screen reader.
     function announce(text: string) {
-        if (announcer && typeof announcer.announce === "function")
-            announcer.announce(text)
+        if (coordinator)
+            coordinator.announce(text)
     }
     Connections {
         target: view.engine
         function onStateChanged() {
             if (view.engine.state === BreatheEngine.Finished)
-                view.announce("Session finished: " + view.engine.summary) // announce: Session finished: <summary>
+                view.announce("Session finished: " + view.engine.summary)
         }
     }
     Component.onCompleted: {
@@ -189,6 +188,7 @@ Item {
 
             BreatheCircle {
                 objectName: "previewCircle"
+                still: view.coordinator !== null && view.coordinator.reduceMotion
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 110
                 height: 110

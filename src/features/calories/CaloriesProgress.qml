@@ -56,6 +56,8 @@ Column {
         // Grey for a past day too sparse to count; otherwise green
         // within the budget and orange over it. A day is in one band.
         readonly property var grey: progress.store ? progress.store.weekSparse : []
+        readonly property int withinDays: kcal.filter((k, i) => !grey[i] && k > 0 && k <= progress.budget).length
+        summary: "Last 7 days: within the budget on " + withinDays + (withinDays === 1 ? " day" : " days")
         bands: [
             { label: "sparse", color: Theme.tint(Theme.text, 0.35),
               values: kcal.map((k, i) => grey[i] ? k : 0) },

@@ -24,16 +24,14 @@ Item {
         }
         function onCopiedIDChanged() {
             if (view.store.copiedID !== 0)
-                view.announce("Copied") // announce: Copied
+                view.announce("Copied")
         }
     }
 
-    // Said by a screen reader whatever has the focus; the coordinator says
-    // it where it can (untyped, so that one without announce is no error).
-    readonly property var announcer: coordinator
+    // Said at once by a screen reader.
     function announce(text: string) {
-        if (announcer && typeof announcer.announce === "function")
-            announcer.announce(text)
+        if (coordinator)
+            coordinator.announce(text)
     }
 
     // The start of a clip, to name it by: whole words up to about 60

@@ -297,6 +297,7 @@ Column {
         }
         NotchStepper {
             objectName: "countStepper"
+            label: "Times per day"
             anchors.verticalCenter: parent.verticalCenter
             visible: form.draft.kind === "count"
             value: form.draft.target !== undefined ? form.draft.target : 1
@@ -341,6 +342,7 @@ Column {
         }
         NotchStepper {
             objectName: "linkedStepper"
+            label: "Daily goal"
             anchors.verticalCenter: parent.verticalCenter
             visible: !form.source.ownGoal
             value: form.draft.target !== undefined ? form.draft.target : 1

@@ -44,13 +44,12 @@ Item {
     }
     function log(ml: int) {
         if (store.log(ml))
-            announce("Logged " + fmt(ml) + ", " + amountOfGoal) // announce: "Logged 250 ml, 1.2 of 2.5 litres"
+            announce("Logged " + fmt(ml) + ", " + amountOfGoal)
     }
-    // Said aloud by a screen reader, where the shell can say things.
-    readonly property var announcer: coordinator
+    // Said at once by a screen reader.
     function announce(text: string) {
-        if (announcer && typeof announcer.announce === "function")
-            announcer.announce(text)
+        if (coordinator)
+            coordinator.announce(text)
     }
     // The week as a screen reader hears it: how many days met the goal,
     // and each day's amount.
@@ -222,7 +221,7 @@ Item {
                     }
                     onClicked: {
                         view.store.undoLast()
-                        view.announce("Took back the last drink, " + view.amountOfGoal) // announce: "Took back the last drink, 1.0 of 2.5 litres"
+                        view.announce("Took back the last drink, " + view.amountOfGoal)
                     }
                 }
             }
@@ -343,7 +342,7 @@ Item {
                         font.pixelSize: Theme.bodySize
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        onTextChanged: (said) => { if (said !== "") view.announce(said) } // announce: "Removed 250 ml from 9:14 AM"
+                        onTextChanged: (said) => { if (said !== "") view.announce(said) }
                     }
                     NotchButton {
                         id: restore

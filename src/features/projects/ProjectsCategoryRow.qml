@@ -176,7 +176,7 @@ Rectangle {
                 else
                     row.store.stopRunning()
                 if (row.running === starting)
-                    row.announced((starting ? "Started " : "Stopped ") + row.label) // announce: "Started Deep work"
+                    row.announced((starting ? "Started " : "Stopped ") + row.label)
             }
         }
     }
@@ -218,7 +218,7 @@ Rectangle {
             onTriggered: {
                 const name = row.label
                 row.store.archiveProject(row.projectId)
-                row.announced("Archived " + name) // announce: "Archived Deep work"
+                row.announced("Archived " + name)
             }
         }
     }

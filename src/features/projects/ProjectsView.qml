@@ -51,14 +51,13 @@ Item {
         const minutes = parseInt(manualMinutes, 10)
         if (store.addMinutes(manualProject, minutes, manualYesterday)) {
             manualMinutes = ""
-            announce("Added " + minutes + " min to " + manualPicker.displayText) // announce: "Added 90 min to Client work"
+            announce("Added " + minutes + " min to " + manualPicker.displayText)
         }
     }
-    // Said aloud by a screen reader, where the shell can say things.
-    readonly property var announcer: coordinator
+    // Said at once by a screen reader.
     function announce(text: string) {
-        if (announcer && typeof announcer.announce === "function")
-            announcer.announce(text)
+        if (coordinator)
+            coordinator.announce(text)
     }
     // The days' chart in words: its sum as the name, each day in the description.
     function chartSummary(minutes: var): string {
@@ -189,7 +188,7 @@ Item {
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
-                        onTextChanged: (said) => { if (said !== "") view.announce(said + ". Keep it or drop it?") } // announce: "You were away 15 min while «Client work» ran. Keep it or drop it?"
+                        onTextChanged: (said) => { if (said !== "") view.announce(said + ". Keep it or drop it?") }
                     }
                     Row {
                         spacing: Theme.spacing

@@ -32,11 +32,10 @@ Item {
     function chartValues(buckets: var): string {
         return buckets.map(b => (week ? b.label : b.label + ":00") + " " + minutesText(b.minutes)).join("; ")
     }
-    // Said aloud by a screen reader, where the shell can say things.
-    readonly property var announcer: coordinator
+    // Said at once by a screen reader.
     function announce(text: string) {
-        if (announcer && typeof announcer.announce === "function")
-            announcer.announce(text)
+        if (coordinator)
+            coordinator.announce(text)
     }
     function focusRow(index: int) {
         const row = appRows.itemAt(Math.max(0, Math.min(index, appRows.count - 1)))
@@ -282,7 +281,7 @@ Item {
                 font.pixelSize: Theme.captionSize
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                onTextChanged: (said) => view.announce(said !== "" ? said : "Showing every application") // announce: "Showing Firefox ESR"
+                onTextChanged: (said) => view.announce(said !== "" ? said : "Showing every application")
             }
         }
     }

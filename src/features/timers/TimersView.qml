@@ -66,23 +66,21 @@ Item {
                                : engine.state === TimerEngine.Idle ? ", not started" : "")
     }
 
-    // Said by a screen reader whatever has the focus; the coordinator says
-    // it where it can (untyped, so that one without announce is no error).
-    readonly property var announcer: coordinator
+    // Said at once by a screen reader.
     function announce(text: string) {
-        if (announcer && typeof announcer.announce === "function")
-            announcer.announce(text)
+        if (coordinator)
+            coordinator.announce(text)
     }
     Connections {
         target: view.engine
         function onStateChanged() {
             if (view.engine.state === TimerEngine.Finished)
-                view.announce(view.engine.label !== "" ? view.engine.label + " finished" : "Timer finished") // announce: timer finished
+                view.announce(view.engine.label !== "" ? view.engine.label + " finished" : "Timer finished")
         }
         // A pomodoro runs on from focus to break and back.
         function onPomodoroIsBreakChanged() {
             if (view.engine.state === TimerEngine.Running)
-                view.announce(view.engine.pomodoroIsBreak ? "Focus block done. Take a break." : "Break over. Back to focus.") // announce: timer finished
+                view.announce(view.engine.pomodoroIsBreak ? "Focus block done. Take a break." : "Break over. Back to focus.")
         }
     }
     Component.onCompleted: {
@@ -211,7 +209,7 @@ Item {
                 Keys.onEnterPressed: enter()
                 function enter() {
                     if (!view.takeTypedLength())
-                        view.announce(view.timeProblem) // announce: the length typed was refused, and why
+                        view.announce(view.timeProblem)
                     else
                         clock.forceActiveFocus()
                 }

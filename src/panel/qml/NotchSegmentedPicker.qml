@@ -26,19 +26,21 @@ Item {
     // Whether one of the options is the selection: if none is, Tab
     // reaches the first.
     readonly property bool hasSelection: {
-        for (let i = 0; i < segments.count; ++i) {
-            const segment = segments.itemAt(i) as Segment
-            if (segment && segment.selected)
+        for (let i = 0; i < picker.options.length; ++i) {
+            if (picker.options[i].value === picker.selection)
                 return true
         }
         return false
     }
 
+    // (The Repeater's items are plain items here: a cast to the button
+    // types gives nothing in Qt 6.4.)
     function choose(index: int) {
-        const segment = segments.itemAt((index + segments.count) % segments.count) as Segment
+        const next = (index + segments.count) % segments.count
+        const segment = segments.itemAt(next)
         if (!segment)
             return
-        picker.activated(segment.modelData.value)
+        picker.activated(picker.options[next].value)
         showSelection()
         segment.forceActiveFocus(Qt.TabFocusReason)
     }
@@ -46,9 +48,9 @@ Item {
     // The checks back to the selection, for a choice the owner refused.
     function showSelection() {
         for (let i = 0; i < segments.count; ++i) {
-            const segment = segments.itemAt(i) as Segment
+            const segment = segments.itemAt(i)
             if (segment)
-                segment.checked = segment.selected
+                segment.checked = picker.options[i].value === picker.selection // qmllint disable missing-property
         }
     }
 

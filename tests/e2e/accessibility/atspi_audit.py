@@ -488,12 +488,17 @@ def xdotool(env, *args):
 
 
 def focused(app):
-    """The object in the app that has the keyboard focus, or None."""
+    """The object in the app that has the keyboard focus, or None.
+
+    Qt marks a focus scope focused beside the control in it that has the
+    keyboard: the deepest focused object is the control."""
+    found = None
     for window in app.windows():
         for node in walk(window):
             if Atspi.StateType.FOCUSED in node.states and showing(node):
-                return node
-    return None
+                if found is None or node.depth > found.depth:
+                    found = node
+    return found
 
 
 def focused_name(app):

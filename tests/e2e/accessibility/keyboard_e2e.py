@@ -80,7 +80,7 @@ class Session:
         try:
             return a11y.eventually(what, probe, TIMEOUT)
         except a11y.AuditError as error:
-            raise StepFailed(str(error)) from None
+            raise StepFailed(f"{error} (the focus is on \"{self.focused_name()}\")") from None
 
     def count(self, table, where="1"):
         return self.query(f'SELECT COUNT(*) FROM "{table}" WHERE {where}')[0][0]
@@ -142,9 +142,15 @@ def steps(s):
     s.key("space")
     s.wait_for("the timer to run (its button says Pause)", lambda: s.named("Pause"))
 
-    a11y.log("== Alt+4 to Hours; Space starts tracking a project")
+    a11y.log("== Alt+4 to Hours; a project typed in, then started")
     s.key("alt+4")
     s.tab_becomes("Hours")
+    s.tab_to("New category")
+    s.key("space")
+    s.tab_to("New category name")
+    s.xdotool("type", "--delay", "20", "Writing")
+    s.key("Return")
+    s.rows_become("project", 1, "name = 'Writing'")
     s.tab_to("Start Writing")
     s.key("space")
     s.rows_become("timeEntry", 1, "endedAt IS NULL")
@@ -210,15 +216,11 @@ def steps(s):
 
 
 def prepare(s):
-    """What the steps act on: a clip copied elsewhere, a project with no time running."""
+    """What the steps act on: a clip copied elsewhere."""
     xclip = a11y.require_program("xclip", "Debian package xclip")
     subprocess.run([xclip, "-selection", "clipboard"], input=b"alpha beta gamma", env=s.env, check=True, timeout=10)
     s.wait_for("the clip to be recorded", lambda: os.path.exists(s.database)
                and s.count("clipboardItem") >= 1)
-    for args in (["project", "start", "Writing"], ["project", "stop"]):
-        done = s.app.command(*args)
-        if done.returncode != 0:
-            raise a11y.AuditError(f"vantrel {' '.join(args)} failed: {done.stderr.strip()}")
 
 
 def run(arguments):

@@ -186,6 +186,25 @@ TEST_F(ScreenTimeViewTest, TheWeekPickerShowsSevenNamedDays)
     EXPECT_EQ(chartLabels().first(), "00");
 }
 
+// The period picker is a group of radio buttons: the arrows choose and
+// take the focus along, round the end; a screen reader hears which is chosen.
+TEST_F(ScreenTimeViewTest, TheArrowsChooseThePeriod)
+{
+    show();
+    auto* today = find("segment-Today");
+    today->forceActiveFocus(Qt::TabFocusReason);
+    for (const auto& [key, range, focused] : {std::tuple{Qt::Key_Right, "week", "segment-Week"},
+                                              std::tuple{Qt::Key_Right, "today", "segment-Today"},
+                                              std::tuple{Qt::Key_Left, "week", "segment-Week"}}) {
+        QTest::keyClick(panel.get(), key);
+        EXPECT_EQ(store->range(), range);
+        EXPECT_TRUE(find(focused)->hasActiveFocus()) << focused;
+        EXPECT_TRUE(find(focused)->property("checked").toBool()) << focused;
+    }
+    EXPECT_FALSE(find("segment-Today")->property("checked").toBool());
+    EXPECT_EQ(vantrel::test::accessibleNamed(panel.get(), "rangePicker").name, "Period");
+}
+
 TEST_F(ScreenTimeViewTest, TheViewRefreshesOnlyWhileItIsShown)
 {
     show();
