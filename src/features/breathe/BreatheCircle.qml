@@ -15,8 +15,9 @@ Item {
 
     // The preview holds still when motion is reduced.
     property bool still: false
-    // The preview's slow pulse between 0.6 and 0.9.
-    property real pulseScale: 0.75
+    // The preview's slow pulse between 0.6 and 0.9 (at rest, 0.75).
+    property real pulseScale
+    Component.onCompleted: pulseScale = 0.75
     readonly property real shownScale: preview ? pulseScale : scale
 
     // 0.75 + 0.15 sin(0.8 t): a period of 2π ÷ 0.8 seconds.

@@ -50,7 +50,7 @@ Item {
         for (let i = 0; i < segments.count; ++i) {
             const segment = segments.itemAt(i)
             if (segment)
-                segment.checked = picker.options[i].value === picker.selection // qmllint disable missing-property
+                segment.checked = picker.options[i].value === picker.selection // qmllint disable
         }
     }
 

@@ -13,6 +13,8 @@ Row {
     property string text: String(value)
     // What the value is of ("Glass size"): names the buttons for a screen reader.
     property string label
+    // The value as a screen reader hears it.
+    readonly property string valueText: label !== "" ? label + ": " + text : text
     signal picked(int value)
     spacing: Theme.spacingSmall
 
@@ -26,12 +28,9 @@ Row {
         height: 18
         anchors.verticalCenter: parent.verticalCenter
         opacity: enabled ? (down ? 0.6 : 1) : 0.35
-        Accessible.description: stepper.label !== "" ? stepper.label + ": " + stepper.text : stepper.text
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         Accessible.onPressAction: clicked()
-        Keys.onUpPressed: if (stepper.value < stepper.to) stepper.stepUp()
-        Keys.onDownPressed: if (stepper.value > stepper.from) stepper.stepDown()
         background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillControl }
         contentItem: Text {
             text: stepButton.glyph
@@ -52,13 +51,16 @@ Row {
         color: Theme.text
         font.pixelSize: Theme.captionSize
         Accessible.role: Accessible.StaticText
-        Accessible.name: stepper.label !== "" ? stepper.label + ": " + stepper.text : stepper.text
+        Accessible.name: stepper.valueText
     }
     StepButton {
         objectName: "decrement"
         glyph: "−"
         enabled: stepper.value > stepper.from
         Accessible.name: stepper.label !== "" ? "Decrease " + stepper.label : "Decrease"
+        Accessible.description: stepper.valueText
+        Keys.onUpPressed: stepper.stepUp()
+        Keys.onDownPressed: stepper.stepDown()
         onClicked: stepper.stepDown()
     }
     StepButton {
@@ -66,6 +68,9 @@ Row {
         glyph: "+"
         enabled: stepper.value < stepper.to
         Accessible.name: stepper.label !== "" ? "Increase " + stepper.label : "Increase"
+        Accessible.description: stepper.valueText
+        Keys.onUpPressed: stepper.stepUp()
+        Keys.onDownPressed: stepper.stepDown()
         onClicked: stepper.stepUp()
     }
 }

@@ -9,10 +9,10 @@ Switch {
     spacing: Theme.spacing
     Accessible.name: text
     // Enter switches as Space does.
-    Keys.onReturnPressed: { toggle(); toggled() }
-    Keys.onEnterPressed: { toggle(); toggled() }
-    Accessible.onPressAction: { toggle(); toggled() }
-    Accessible.onToggleAction: { toggle(); toggled() }
+    Keys.onReturnPressed: { toggle.toggle(); toggle.toggled() }
+    Keys.onEnterPressed: { toggle.toggle(); toggle.toggled() }
+    Accessible.onPressAction: { toggle.toggle(); toggle.toggled() }
+    Accessible.onToggleAction: { toggle.toggle(); toggle.toggled() }
     indicator: Rectangle {
         x: toggle.leftPadding
         anchors.verticalCenter: parent.verticalCenter
