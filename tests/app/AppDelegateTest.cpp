@@ -299,6 +299,33 @@ TEST_F(AppDelegateTest, SettingsChangeThePreferencesAtOnceInTheUsersLocale)
     QLocale::setDefault(QLocale::c());
 }
 
+// The desktop asking for less motion holds the switch on, says why, and
+// gives the person's own choice back when it stops.
+TEST_F(AppDelegateTest, TheDesktopsLessMotionHoldsTheSwitchOnAndSaysWhy)
+{
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QQuickItem* root = window->rootObject();
+    QQuickItem* box = findItem(root, "reduceMotion");
+    QQuickItem* why = findItem(root, "desktopReducesMotion");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(why, nullptr);
+    EXPECT_FALSE(box->property("checked").toBool());
+    EXPECT_FALSE(why->isVisible());
+
+    delegate->coordinator().setDesktopPreferences(true, false);
+    EXPECT_TRUE(box->property("checked").toBool());
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(why->isVisible());
+
+    delegate->coordinator().setDesktopPreferences(false, false);
+    EXPECT_FALSE(box->property("checked").toBool()) << "the person never chose it";
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(why->isVisible());
+    EXPECT_FALSE(defaults.boolValue("reduceMotion").value_or(false));
+}
+
 // Without sight or a mouse: every control is named and reached by Tab in
 // reading order, shows where the keyboard is, and Space and Enter act.
 TEST_F(AppDelegateTest, TheSettingsWindowWorksWithAScreenReaderAndTheKeyboard)

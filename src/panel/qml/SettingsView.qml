@@ -30,6 +30,7 @@ Pane {
         Accessible.name: checkBox.text
         Keys.onReturnPressed: { checkBox.toggle(); checkBox.toggled() }
         Keys.onEnterPressed: { checkBox.toggle(); checkBox.toggled() }
+        Accessible.onPressAction: { checkBox.toggle(); checkBox.toggled() }
         FocusRing { shown: checkBox.visualFocus; radius: Theme.radiusSmall }
     }
 
@@ -39,6 +40,7 @@ Pane {
         Accessible.name: button.text
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()
+        Accessible.onPressAction: button.clicked()
     }
 
     component Section: ColumnLayout {
@@ -135,11 +137,21 @@ Pane {
             SettingCheckBox {
                 objectName: "reduceMotion"
                 text: "Reduce animation"
+                // The desktop's own choice holds while it lasts.
+                enabled: !settings.coordinator.desktopReducesMotion
+                Accessible.description: enabled ? "" : "Your desktop asks for less motion"
                 checked: settings.coordinator.reduceMotion
                 onToggled: {
                     settings.coordinator.reduceMotion = checked
                     checked = Qt.binding(() => settings.coordinator.reduceMotion)
                 }
+            }
+            Label {
+                objectName: "desktopReducesMotion"
+                visible: settings.coordinator.desktopReducesMotion
+                text: "Your desktop asks for less motion"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
