@@ -160,6 +160,8 @@ Column {
                 width: 26
                 height: 22
                 // The symbol's name in words: "figure.walk" is "figure walk".
+                // One stop for Tab, at the chosen icon; the arrows go along.
+                activeFocusOnTab: chosen || activeFocus
                 Accessible.name: "Icon " + modelData.replace(/\./g, " ")
                 Accessible.checkable: true
                 Accessible.checked: chosen
@@ -199,6 +201,7 @@ Column {
                 objectName: "color-" + modelData
                 width: 14
                 height: 14
+                activeFocusOnTab: form.draft.color === modelData || activeFocus
                 Accessible.name: "Colour " + (form.colorNames[modelData] || modelData)
                 Accessible.checkable: true
                 Accessible.checked: form.draft.color === modelData

@@ -49,11 +49,22 @@ class Session:
                                   "-e", "sh", "-c", f"cat > '{self.typed}'"], env=self.env,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.others.append(xterm)
-        self.xdotool("search", "--sync", "--name", "^keyboard-e2e$", "windowactivate", "--sync")
+        self.activate_xterm()
         self.app = a11y.App(self.binary, self.env, self.home)
         self.app.find_accessible(TIMEOUT)
         # The app's own start took the keyboard nowhere: the xterm still has it.
-        self.xdotool("search", "--sync", "--name", "^keyboard-e2e$", "windowactivate", "--sync")
+        self.activate_xterm()
+
+    def activate_xterm(self):
+        """The xterm in front with the keyboard, once the window manager is up to it."""
+        def activated():
+            try:
+                self.xdotool("search", "--sync", "--name", "^keyboard-e2e$", "windowactivate", "--sync")
+                return True
+            except a11y.AuditError:
+                return False
+
+        a11y.eventually("the window manager to activate the xterm", activated, TIMEOUT)
 
     def stop(self):
         if self.app is not None:
@@ -107,13 +118,15 @@ class Session:
             now = self.focused_name()
             return now == name if exact else now.startswith(name)
 
+        seen = []
         for _ in range(presses):
             try:
                 a11y.eventually("the focus to settle", there, 0.6)
                 return
             except a11y.AuditError:
+                seen.append(self.focused_name())
                 self.key("Tab")
-        raise StepFailed(f"{presses} presses of Tab never reached \"{name}\" (the focus is on \"{self.focused_name()}\")")
+        raise StepFailed(f"{presses} presses of Tab never reached \"{name}\"; the focus went to: " + ", ".join(seen))
 
     def named(self, name):
         return [n for n in self.nodes() if n.name == name and a11y.showing(n)]
@@ -169,9 +182,12 @@ def steps(s):
     s.key("space")
     s.rows_become("hydrationLog", 1)
 
-    a11y.log("== Alt+7 to Calories; a meal typed in and added")
+    a11y.log("== Alt+7 to Calories; the budget set up, then a meal typed in and added")
     s.key("alt+7")
     s.tab_becomes("Calories")
+    s.tab_to("Start tracking")
+    s.key("space")
+    s.rows_become("calorieProfile", 1)
     s.tab_to("Meal name")
     s.xdotool("type", "--delay", "20", "Soup")
     s.tab_to("Calories")
@@ -184,17 +200,21 @@ def steps(s):
     s.tab_becomes("Breathe")
     s.tab_to("Start")
     s.key("space")
-    s.wait_for("the session to run (a Stop button)", lambda: s.named("Stop"))
+    s.wait_for("the session to run (its Pause button has the keyboard)", lambda: s.focused_name() == "Pause")
+    # Escape ends the session, not the panel.
     s.key("Escape")
+    s.wait_for("the session to end", lambda: not s.named("Pause"))
+    s.tab_becomes("Breathe")
 
     a11y.log("== Alt+9 to Habits; a new habit typed in, then ticked")
     s.key("alt+9")
     s.tab_becomes("Habits")
     s.tab_to("New habit")
     s.key("Return")
-    s.wait_for("the habit form's name field", lambda: s.named("Name"))
+    s.wait_for("the habit form's name field to have the keyboard", lambda: s.focused_name() == "Habit name")
     s.xdotool("type", "--delay", "20", "Read")
-    s.key("Return")
+    s.tab_to("Save habit")
+    s.key("space")
     s.rows_become("habit", 1, "name = 'Read'")
     s.tab_to("Mark Read done")
     s.key("space")
