@@ -3,6 +3,7 @@
 #include "Items.h"
 
 #include <QSignalSpy>
+#include <QAccessibleInterface>
 #include <QTest>
 
 namespace vantrel::test {
@@ -81,6 +82,27 @@ void PanelHarness::renderFrames(int count)
         panel->update();
         ASSERT_TRUE(rendered.wait(5000));
     }
+}
+
+QString PanelHarness::focusedName() const
+{
+    QQuickItem* item = panel->activeFocusItem();
+    QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool PanelHarness::pressUntilFocused(const QString& name, Qt::Key key, int presses)
+{
+    for (int pressed = 0; pressed < presses && focusedName() != name; ++pressed)
+        QTest::keyClick(panel.get(), key);
+    return focusedName() == name;
+}
+
+bool PanelHarness::tabTo(const QString& name)
+{
+    QAccessible::setActive(true);
+    panel->focusShownTab();
+    return pressUntilFocused(name);
 }
 
 } // namespace vantrel::test

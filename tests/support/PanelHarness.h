@@ -38,6 +38,14 @@ protected:
     // Waits until the window has drawn this many more frames, so that work
     // done between frames (hover delivery among it) has happened.
     void renderFrames(int count);
+    // What a screen reader hears of the item with the keyboard.
+    QString focusedName() const;
+    // Presses `key` until the control of this name has the keyboard (at
+    // once when it has it); false after `presses` presses.
+    bool pressUntilFocused(const QString& name, Qt::Key key = Qt::Key_Tab, int presses = 60);
+    // From where the panel puts the keyboard on opening, Tab until the
+    // control of this name has it.
+    bool tabTo(const QString& name);
 
     std::unique_ptr<NotchCoordinator> coordinator;
     QQmlEngine qml;

@@ -46,23 +46,6 @@ protected:
     }
     // The keyboard starts at the top of the panel.
     void takeKeyboard() { panel->contentItem()->forceActiveFocus(); }
-    QString focusedName()
-    {
-        QQuickItem* focused = panel->activeFocusItem();
-        QAccessibleInterface* named = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
-        return named ? named->text(QAccessible::Name) : QString();
-    }
-    // Presses Tab until the control with this name has the keyboard; false
-    // when no such control comes round.
-    bool tabTo(const QString& name)
-    {
-        for (int presses = 0; presses < 40; ++presses) {
-            QTest::keyClick(panel.get(), Qt::Key_Tab);
-            if (focusedName() == name)
-                return true;
-        }
-        return false;
-    }
     vantrel::test::AccessibleNode node(const QString& objectName)
     {
         return vantrel::test::accessibleNamed(panel.get(), objectName);
@@ -259,13 +242,13 @@ TEST_F(BreatheViewTest, APatternIsChosenAndASessionRunFromTheKeyboardAlone)
     engine->setPatternID("box");
     takeKeyboard();
     // The chosen pattern is the one stop of the list; the arrows choose.
-    ASSERT_TRUE(tabTo("Box"));
+    ASSERT_TRUE(pressUntilFocused("Box"));
     QTest::keyClick(panel.get(), Qt::Key_Down);
     EXPECT_EQ(engine->patternID(), "478");
     EXPECT_EQ(focusedName(), "4-7-8");
     QTest::keyClick(panel.get(), Qt::Key_Up);
     EXPECT_EQ(engine->patternID(), "box");
-    ASSERT_TRUE(tabTo("Start"));
+    ASSERT_TRUE(pressUntilFocused("Start"));
     QTest::keyClick(panel.get(), Qt::Key_Space);
     EXPECT_EQ(engine->state(), State::Running);
     EXPECT_EQ(engine->patternID(), "box");
@@ -273,7 +256,7 @@ TEST_F(BreatheViewTest, APatternIsChosenAndASessionRunFromTheKeyboardAlone)
     EXPECT_EVENTUALLY_EQ(focusedName(), QString("Pause"));
     EXPECT_TRUE(route(Qt::Key_Space)) << "Space pauses, wherever the focus is";
     EXPECT_EQ(engine->state(), State::Paused);
-    ASSERT_TRUE(tabTo("End session"));
+    ASSERT_TRUE(pressUntilFocused("End session"));
     EXPECT_FALSE(route(Qt::Key_Space)) << "Space on End is End's own";
     QTest::keyClick(panel.get(), Qt::Key_Space);
     EXPECT_EQ(engine->state(), State::Finished);

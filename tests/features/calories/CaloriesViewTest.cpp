@@ -55,23 +55,6 @@ protected:
     }
     // The keyboard starts at the top of the panel.
     void takeKeyboard() { panel->contentItem()->forceActiveFocus(); }
-    QString focusedName()
-    {
-        QQuickItem* focused = panel->activeFocusItem();
-        QAccessibleInterface* named = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
-        return named ? named->text(QAccessible::Name) : QString();
-    }
-    // Presses Tab until the control with this name has the keyboard; false
-    // when no such control comes round.
-    bool tabTo(const QString& name)
-    {
-        for (int presses = 0; presses < 60; ++presses) {
-            QTest::keyClick(panel.get(), Qt::Key_Tab);
-            if (focusedName() == name)
-                return true;
-        }
-        return false;
-    }
     // When the meal was logged, as its row says it.
     QString at(const QString& meal) { return find("meal-" + meal)->property("time").toString(); }
     vantrel::test::AccessibleNode node(const QString& objectName)
@@ -381,11 +364,11 @@ TEST_F(CaloriesViewTest, AMealIsLoggedEditedAndDeletedFromTheKeyboardAlone)
     saveProfile();
     show("mealName");
     takeKeyboard();
-    ASSERT_TRUE(tabTo("Meal name"));
+    ASSERT_TRUE(pressUntilFocused("Meal name"));
     keys("Soup");
-    ASSERT_TRUE(tabTo("Calories"));
+    ASSERT_TRUE(pressUntilFocused("Calories"));
     keys("250");
-    ASSERT_TRUE(tabTo("Add"));
+    ASSERT_TRUE(pressUntilFocused("Add"));
     QTest::keyClick(panel.get(), Qt::Key_Space);
     ASSERT_EQ(store->dayMeals().size(), 1u);
     EXPECT_EQ(store->dayMeals()[0].name, "Soup");
@@ -394,7 +377,7 @@ TEST_F(CaloriesViewTest, AMealIsLoggedEditedAndDeletedFromTheKeyboardAlone)
 
     // A row: Enter edits it, and the keyboard comes back to it when saved.
     ASSERT_EVENTUALLY(find("meal-Tea"));
-    ASSERT_TRUE(tabTo("Soup, 250 kcal at " + at("Soup")));
+    ASSERT_TRUE(pressUntilFocused("Soup, 250 kcal at " + at("Soup")));
     QQuickItem* soup = find("meal-Soup");
     EXPECT_TRUE(find("focusRing", soup)->isVisible());
     QTest::keyClick(panel.get(), Qt::Key_Return);

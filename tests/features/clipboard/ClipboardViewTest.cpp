@@ -69,20 +69,6 @@ protected:
                 return child->property("name").toString();
         return {};
     }
-    // What a screen reader says the item with the keyboard is.
-    QString focusedName() const
-    {
-        QQuickItem* item = panel->activeFocusItem();
-        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return iface ? iface->text(QAccessible::Name) : QString();
-    }
-    // Presses `key` until the item with the keyboard is called `name`.
-    bool pressUntilFocused(const QString& name, Qt::Key key = Qt::Key_Tab)
-    {
-        for (int presses = 0; presses < 30 && focusedName() != name; ++presses)
-            QTest::keyClick(panel.get(), key);
-        return focusedName() == name;
-    }
     void takeKeyboard()
     {
         panel->takeKeyboardFocus();

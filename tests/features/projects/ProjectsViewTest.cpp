@@ -50,24 +50,6 @@ protected:
     bool shown(const QString& name) { return find(name)->isVisible(); }
     void type(const QString& field, const QString& text) { typeInto(find(field), text); }
     QList<QQuickItem*> slices() { return findVisible("donutSlice"); }
-    // What a screen reader hears of the item with the keyboard.
-    QString focusedName()
-    {
-        QQuickItem* item = panel->activeFocusItem();
-        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return iface ? iface->text(QAccessible::Name) : QString();
-    }
-    // From where the panel puts the keyboard on opening, Tab until the
-    // control of this name has it; false after a round of the panel.
-    bool tabTo(const QString& name)
-    {
-        QAccessible::setActive(true);
-        panel->focusShownTab();
-        for (int i = 0; i < 60 && focusedName() != name; ++i) {
-            QTest::keyClick(panel.get(), Qt::Key_Tab);
-        }
-        return focusedName() == name;
-    }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(panel.get(), key, modifiers); }
     // An entry of the open category menu.
     QQuickItem* menuEntry(const QString& text)

@@ -55,23 +55,6 @@ protected:
     }
     QString text(const QString& name, QQuickItem* from = nullptr) { return find(name, from)->property("text").toString(); }
     QStringList chartLabels() { return find("usageChart")->property("labels").toStringList(); }
-    // What a screen reader hears of the item with the keyboard.
-    QString focusedName()
-    {
-        QQuickItem* item = panel->activeFocusItem();
-        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return iface ? iface->text(QAccessible::Name) : QString();
-    }
-    // From where the panel puts the keyboard on opening, Tab until the
-    // control of this name has it; false after a round of the panel.
-    bool tabTo(const QString& name)
-    {
-        QAccessible::setActive(true);
-        panel->focusShownTab();
-        for (int i = 0; i < 60 && focusedName() != name; ++i)
-            QTest::keyClick(panel.get(), Qt::Key_Tab);
-        return focusedName() == name;
-    }
     void key(Qt::Key key) { QTest::keyClick(panel.get(), key); }
     vantrel::test::AccessibleNode node(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name); }
     vantrel::test::FakeWorkspace workspace;

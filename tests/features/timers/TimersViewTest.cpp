@@ -86,20 +86,6 @@ protected:
     QString clockText() { return find("timerDisplay")->property("text").toString(); }
     // The clock as a screen reader says it.
     QString clockWords() { return vantrel::test::accessibleNamed(panel.get(), "timerClock").name; }
-    // What a screen reader says the item with the keyboard is.
-    QString focusedName() const
-    {
-        QQuickItem* item = panel->activeFocusItem();
-        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return iface ? iface->text(QAccessible::Name) : QString();
-    }
-    // Presses Tab until the item with the keyboard is called `name`.
-    bool tabUntilFocused(const QString& name)
-    {
-        for (int presses = 0; presses < 30 && focusedName() != name; ++presses)
-            QTest::keyClick(panel.get(), Qt::Key_Tab);
-        return focusedName() == name;
-    }
     void takeKeyboard()
     {
         panel->takeKeyboardFocus();
@@ -495,7 +481,7 @@ TEST_F(TimersViewTest, TheProgressLineSaysHowMuchIsDone)
 TEST_F(TimersViewTest, TheKeyboardStartsAndPausesTheTimer)
 {
     takeKeyboard();
-    ASSERT_TRUE(tabUntilFocused("Start")) << focusedName().toStdString();
+    ASSERT_TRUE(pressUntilFocused("Start")) << focusedName().toStdString();
     QTest::keyClick(panel.get(), Qt::Key_Space);
     ASSERT_EVENTUALLY_EQ(engine->state(), TimerEngine::Running);
     EXPECT_EVENTUALLY_EQ(focusedName(), QString("Pause"));
@@ -506,7 +492,7 @@ TEST_F(TimersViewTest, TheKeyboardStartsAndPausesTheTimer)
     EXPECT_EQ(clockWords(), "24:00 left, paused");
 
     // Finish ends the block early; the minute it ran is kept.
-    ASSERT_TRUE(tabUntilFocused("Finish"));
+    ASSERT_TRUE(pressUntilFocused("Finish"));
     QTest::keyClick(panel.get(), Qt::Key_Space);
     EXPECT_EVENTUALLY_EQ(db->queue().execAndGet("SELECT COUNT(*) FROM timerSession").getInt(), 1);
     EXPECT_EQ(db->queue().execAndGet("SELECT seconds FROM timerSession").getInt(), 60);
@@ -519,7 +505,7 @@ TEST_F(TimersViewTest, TheKeyboardTypesACountdownLength)
     engine->setMode(TimerEngine::Countdown);
     ASSERT_EVENTUALLY(find("presets")->isVisible());
     takeKeyboard();
-    ASSERT_TRUE(tabUntilFocused("10:00 left, not started")) << focusedName().toStdString();
+    ASSERT_TRUE(pressUntilFocused("10:00 left, not started")) << focusedName().toStdString();
     EXPECT_EQ(vantrel::test::accessibleNamed(panel.get(), "timerClock").role, QAccessible::Button);
     QTest::keyClick(panel.get(), Qt::Key_Return);
     QQuickItem* field = find("timeInput");
