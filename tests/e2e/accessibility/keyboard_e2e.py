@@ -238,7 +238,13 @@ def steps(s):
 def prepare(s):
     """What the steps act on: a clip copied elsewhere."""
     xclip = a11y.require_program("xclip", "Debian package xclip")
-    subprocess.run([xclip, "-selection", "clipboard"], input=b"alpha beta gamma", env=s.env, check=True, timeout=10)
+    # In the foreground and kept with the session's programs: a selection
+    # owner left behind would hold the test's output open.
+    owner = subprocess.Popen([xclip, "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=s.env)
+    s.others.append(owner)
+    owner.stdin.write(b"alpha beta gamma")
+    owner.stdin.close()
     s.wait_for("the clip to be recorded", lambda: os.path.exists(s.database)
                and s.count("clipboardItem") >= 1)
 
