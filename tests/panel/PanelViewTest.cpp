@@ -156,8 +156,9 @@ TEST_F(PanelViewTest, HeaderControlsSayWhatTheyDo)
 TEST_F(PanelViewTest, AnAnnouncementIsAnAlertShownAnewEachTime)
 {
     open();
-    EXPECT_EQ(vantrel::test::accessibleNamed(panel.get(), "announcement").role, QAccessible::NoRole) << "hidden at rest";
+    EXPECT_EQ(find("announcement"), nullptr) << "made on the first announcement, not at rest";
     QAccessible::setActive(true);
+    coordinator->announce("Saved");
     auto* item = find("announcement");
     ASSERT_NE(item, nullptr);
     int shown = 0;

@@ -24,29 +24,35 @@ Item {
     // What a screen reader should say at once: an alert that is shown
     // anew for each announcement (a screen reader speaks an alert as it
     // appears), drawn in no colour: a transparent item would not be read.
-    Text {
-        id: announcement
-        objectName: "announcement"
-        width: 1
-        height: 1
-        color: "transparent"
-        visible: false
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: text
-        Connections {
-            target: root.coordinator
-            function onAnnounced(text: string) {
-                announcement.visible = false
-                announcement.text = text
-                announcement.visible = true
-                announcementEnd.restart()
-            }
+    // Made on the first announcement, so a closed panel loads no fonts.
+    Loader {
+        id: announcementLoader
+        active: false
+        sourceComponent: Text {
+            objectName: "announcement"
+            width: 1
+            height: 1
+            color: "transparent"
+            visible: false
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
-        Timer {
-            id: announcementEnd
-            interval: 10000
-            onTriggered: announcement.visible = false
+    }
+    Connections {
+        target: root.coordinator
+        function onAnnounced(text: string) {
+            announcementLoader.active = true
+            const announcement = announcementLoader.item
+            announcement.visible = false
+            announcement.text = text
+            announcement.visible = true
+            announcementEnd.restart()
         }
+    }
+    Timer {
+        id: announcementEnd
+        interval: 10000
+        onTriggered: if (announcementLoader.item) announcementLoader.item.visible = false
     }
 
     Item {
