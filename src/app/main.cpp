@@ -5,6 +5,7 @@
 #include "app/FeatureList.h"
 #include "app/update/MoveIntoPlace.h"
 #include "app/QuitSignals.h"
+#include "app/Translations.h"
 #include "platform/audio/CanberraSound.h"
 #include "platform/audio/QtAudioOutput.h"
 #include "platform/dbus/DBusNotifier.h"
@@ -54,6 +55,9 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
         QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+        SystemClock clock;
+        Translations translations;
+        translations.install(JsonFileDefaults(JsonFileDefaults::standardPath(), clock));
         QTextStream out(stdout), err(stderr);
         return CommandLine::run(request, out, err);
     }
@@ -66,6 +70,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The person's language from the first dialog on; the choice of English
+    // in the settings is read once the settings are.
+    Translations translations;
+    translations.install(QLocale::system(), false);
 
     // A second launch must not touch the data: it asks the first to open
     // its panel and stops; one in another session with the same data stops.
@@ -103,6 +111,8 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     JsonFileDefaults defaults(JsonFileDefaults::standardPath(), clock);
+    if (defaults.boolValue(Translations::kAlwaysEnglishKey).value_or(false))
+        translations.install(defaults);
     XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::standardPath(), QCoreApplication::applicationFilePath());
     QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
     DBusNotifier notifier;

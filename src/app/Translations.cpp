@@ -1,0 +1,41 @@
+#include "app/Translations.h"
+
+#include "platform/Defaults.h"
+#include "platform/SystemLog.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace vantrel {
+
+const QString Translations::kAlwaysEnglishKey = QStringLiteral("alwaysEnglish");
+
+QString Translations::install(const QLocale& locale, bool alwaysEnglish)
+{
+    QCoreApplication::removeTranslator(&own_);
+    QCoreApplication::removeTranslator(&qt_);
+    const QString folder = QStringLiteral(":/i18n");
+    const QString name = QStringLiteral("vantrel");
+    const QString separator = QStringLiteral("_");
+    if (alwaysEnglish || !own_.load(locale, name, separator, folder)) {
+        if (!own_.load(name + separator + QStringLiteral("en"), folder))
+            SystemLog::write(QStringLiteral("The English catalogue is missing from the program"));
+    }
+    // The catalogue names its language as "de_DE"; Qt's own texts follow it
+    // so that a dialog is not half in one language and half in another.
+    const QLocale loaded(own_.language().isEmpty() ? QStringLiteral("en") : own_.language());
+    language_ = QLocale::languageToCode(loaded.language());
+    if (language_ != QStringLiteral("en")
+        && !qt_.load(loaded, QStringLiteral("qtbase"), separator, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        SystemLog::write(QStringLiteral("Qt's own texts in %1 are not installed (qt6-translations-l10n)").arg(language_));
+    QCoreApplication::installTranslator(&qt_);
+    QCoreApplication::installTranslator(&own_);
+    return language_;
+}
+
+QString Translations::install(const Defaults& defaults)
+{
+    return install(QLocale::system(), defaults.boolValue(kAlwaysEnglishKey).value_or(false));
+}
+
+} // namespace vantrel
