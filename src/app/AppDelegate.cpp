@@ -5,6 +5,8 @@
 #include "app/KeyRouter.h"
 #include "app/SessionWatchers.h"
 #include "app/SettingsWindow.h"
+#include "app/Translations.h"
+#include "panel/LanguageChoice.h"
 #include "app/TrayIcon.h"
 #include "app/NotchPanel.h"
 #include "app/update/UpdateController.h"
@@ -42,6 +44,7 @@ AppDelegate::AppDelegate(Database& db, Services services, FeatureHost::Features 
       engine_(std::make_unique<QQmlEngine>())
 {
     globalShortcut_ = services.globalShortcut ? services.globalShortcut : new NoGlobalShortcut(this);
+    translations_ = services.translations;
     transfers_ = new BackgroundTransfer(db_, this);
     dayClock_ = new DayClock(clock_, this);
     session_ = new SessionState(this);
@@ -126,8 +129,10 @@ void AppDelegate::applicationDidFinishLaunching()
     followDesktopSettings();
     updater_->scheduleLaunchUpdateCheck();
     listenForShortcut();
+    language_ = new LanguageChoice(defaults_, this);
+    connect(language_, &LanguageChoice::alwaysEnglishChanged, this, &AppDelegate::applyLanguageChoice);
     settings_ = std::make_unique<SettingsWindow>(
-        SettingsWindow::Parts{*engine_, coordinator(), loginItem_, *shortcutSetting_, *transfers_, clock_},
+        SettingsWindow::Parts{*engine_, coordinator(), loginItem_, *shortcutSetting_, *language_, *transfers_, clock_},
         [this](const QString& path, DataTransferActions::Done done) { importData(path, std::move(done)); });
     coordinator().openSettings = [self = QPointer<AppDelegate>(this)] {
         if (self)
@@ -285,6 +290,14 @@ void AppDelegate::observeEscapeKey()
             notchPanel_->focusShownTab();
     };
     qApp->installEventFilter(keyMonitor_);
+}
+
+void AppDelegate::applyLanguageChoice()
+{
+    if (translations_)
+        translations_->install(defaults_);
+    // Every view, the settings window's too, shows its texts anew.
+    engine_->retranslate();
 }
 
 void AppDelegate::followDesktopSettings()

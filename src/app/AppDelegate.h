@@ -37,6 +37,8 @@ class NotchCoordinator;
 class SessionState;
 class SessionWatchers;
 class SettingsWindow;
+class LanguageChoice;
+class Translations;
 class TrayIcon;
 class DayClock;
 class UpdateController;
@@ -66,6 +68,9 @@ public:
         // The key combination that toggles the panel from anywhere (none:
         // the settings say this desktop offers no way to have one).
         GlobalShortcut* globalShortcut = nullptr;
+        // The installed catalogues, changed when the person chooses English
+        // (none: the language stays as it started).
+        Translations* translations = nullptr;
     };
 
     // With the application's features.
@@ -135,11 +140,14 @@ private:
     void observeEscapeKey();
     // Less motion and high contrast as the desktop asks, as they change.
     void followDesktopSettings();
+    void applyLanguageChoice();
     void listenForShortcut();
     void watchScreen(QScreen* screen);
 
     Database& db_;
     Defaults& defaults_;
+    Translations* translations_;
+    LanguageChoice* language_ = nullptr;
     Clock& clock_;
     LoginItem& loginItem_;
     Notifier& notifier_;

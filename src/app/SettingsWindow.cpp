@@ -1,5 +1,6 @@
 #include "app/SettingsWindow.h"
 
+#include "panel/LanguageChoice.h"
 #include "panel/LoginItemToggle.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/ShortcutSetting.h"
@@ -86,7 +87,8 @@ void SettingsWindow::make()
     window->setInitialProperties({{QStringLiteral("coordinator"), QVariant::fromValue(&parts_.coordinator)},
                                   {QStringLiteral("loginItem"), QVariant::fromValue(loginToggle_)},
                                   {QStringLiteral("transfer"), QVariant::fromValue(transfer_)},
-                                  {QStringLiteral("shortcut"), QVariant::fromValue(&parts_.shortcut)}});
+                                  {QStringLiteral("shortcut"), QVariant::fromValue(&parts_.shortcut)},
+                                  {QStringLiteral("language"), QVariant::fromValue(&parts_.language)}});
     window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/panel/qml/SettingsView.qml")));
     if (QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();

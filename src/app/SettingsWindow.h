@@ -14,6 +14,7 @@ class BackgroundTransfer;
 class Clock;
 class LoginItem;
 class LoginItemToggle;
+class LanguageChoice;
 class NotchCoordinator;
 class ShortcutSetting;
 
@@ -31,6 +32,7 @@ public:
         NotchCoordinator& coordinator;
         LoginItem& loginItem;
         ShortcutSetting& shortcut;
+        LanguageChoice& language;
         BackgroundTransfer& transfers;
         Clock& clock;
     };

@@ -1,5 +1,6 @@
 #include "app/Translations.h"
 
+#include "panel/LanguageChoice.h"
 #include "platform/Defaults.h"
 #include "platform/SystemLog.h"
 
@@ -7,8 +8,6 @@
 #include <QLibraryInfo>
 
 namespace vantrel {
-
-const QString Translations::kAlwaysEnglishKey = QStringLiteral("alwaysEnglish");
 
 QString Translations::install(const QLocale& locale, bool alwaysEnglish)
 {
@@ -35,7 +34,7 @@ QString Translations::install(const QLocale& locale, bool alwaysEnglish)
 
 QString Translations::install(const Defaults& defaults)
 {
-    return install(QLocale::system(), defaults.boolValue(kAlwaysEnglishKey).value_or(false));
+    return install(QLocale::system(), defaults.boolValue(LanguageChoice::kAlwaysEnglishKey).value_or(false));
 }
 
 } // namespace vantrel

@@ -14,12 +14,11 @@ class Defaults;
 // English also carries the plural forms ("1 minute", "2 minutes").
 class Translations {
 public:
-    static const QString kAlwaysEnglishKey;
-
     // Installs the catalogues into the running application, in place of
     // any installed before; an open view must be retranslated after it.
     // Returns the language loaded, such as "de".
     QString install(const QLocale& locale, bool alwaysEnglish);
+    // With the choice the person made in the settings.
     QString install(const Defaults& defaults);
 
     QString language() const { return language_; }

@@ -6,6 +6,7 @@
 #include "app/update/MoveIntoPlace.h"
 #include "app/QuitSignals.h"
 #include "app/Translations.h"
+#include "panel/LanguageChoice.h"
 #include "platform/audio/CanberraSound.h"
 #include "platform/audio/QtAudioOutput.h"
 #include "platform/dbus/DBusNotifier.h"
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     JsonFileDefaults defaults(JsonFileDefaults::standardPath(), clock);
-    if (defaults.boolValue(Translations::kAlwaysEnglishKey).value_or(false))
+    if (defaults.boolValue(LanguageChoice::kAlwaysEnglishKey).value_or(false))
         translations.install(defaults);
     XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::standardPath(), QCoreApplication::applicationFilePath());
     QtClipboardPasteboard pasteboard(*QGuiApplication::clipboard());
@@ -125,7 +126,7 @@ int main(int argc, char* argv[])
     // Let go before the application's X connection closes.
     const std::unique_ptr<GlobalShortcut> shortcut(GlobalShortcut::forSession(session, nullptr));
     AppDelegate delegate(*db, {defaults, clock, loginItem, pasteboard, notifier, sound, idleMonitor, workspace,
-                                PrivateFiles::setAsideFolders(), &audio, shortcut.get()});
+                                PrivateFiles::setAsideFolders(), &audio, shortcut.get(), &translations});
 
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openPanelOnRequest);
     BusInterface busInterface(delegate);

@@ -10,10 +10,15 @@
 #include "platform/SystemLog.h"
 #include "storage/Database.h"
 #include "IsolatedHome.h"
+#include "TestNotificationServer.h"
+#include "app/Translations.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -141,6 +146,55 @@ TEST_F(LaunchTest, FirstLaunchCreatesTheDatabaseAndKeepsRunning)
     SQLite::Database db(file().toStdString());
     EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM vantrel_migration").getInt(), vantrel::appMigrator().identifiers().size());
     EXPECT_FALSE(QFile::exists(folder() + "/vantrel.bak.sqlite"));
+}
+
+TEST_F(LaunchTest, InGermanANotificationAndTheHelpAreGerman)
+{
+    vantrel::test::NotificationServer server({"actions", "body"});
+    ASSERT_TRUE(server.owns);
+    // A two-second countdown left running at the last quit: it ends just
+    // after launch and says so in a notification.
+    const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::UTC);
+    QDir().mkpath(home.filePath("config/Vantrel"));
+    QFile defaults(home.filePath("config/Vantrel/defaults.json"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write(QJsonDocument(QJsonObject{
+        {"timers.saved", QJsonObject{{"mode", "countdown"}, {"state", "running"}, {"label", ""},
+                                     {"targetSeconds", 2}, {"elapsed", 0}, {"pomodoroIsBreak", false},
+                                     {"countdownMinutes", 1}, {"countdownSeconds", 2},
+                                     {"runStart", reference.msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0},
+                                     {"sessionStart", reference.msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0}}}})
+                       .toJson());
+    defaults.close();
+
+    QProcessEnvironment env = app.processEnvironment();
+    env.insert("LANG", "de_DE.UTF-8");
+    env.remove("LANGUAGE");
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    app.setProcessEnvironment(env);
+
+    // What the German catalogue says, read here as the program reads it.
+    vantrel::Translations german;
+    ASSERT_EQ(german.install(QLocale(QLocale::German, QLocale::Germany), false), "de");
+    const auto inGerman = [](const char* context, const char* text) {
+        const QString translated = QCoreApplication::translate(context, text);
+        EXPECT_NE(translated, QString::fromUtf8(text)) << context << ": " << text;
+        return translated;
+    };
+    const QString finished = inGerman("vantrel::TimerEngine", "Timer finished");
+
+    startAndWaitForPanel();
+    ASSERT_EVENTUALLY(!server.received.isEmpty());
+    EXPECT_EQ(server.received.first().summary, finished);
+
+    QProcess command;
+    command.setProcessEnvironment(env);
+    command.start(VANTREL_BINARY, {"--help"});
+    ASSERT_TRUE(command.waitForFinished(10000));
+    const QString help = QString::fromUtf8(command.readAllStandardOutput());
+    EXPECT_TRUE(help.contains(inGerman("CommandLine", "Show this text"))) << help.toStdString();
+    quit();
 }
 
 TEST_F(LaunchTest, ThePanelOpensOnHoverClosesOnLeaveAndKeepsWhatIsTyped)

@@ -15,6 +15,10 @@ inline QProcessEnvironment isolatedEnvironment(const QTemporaryDir& home)
     env.insert("XDG_CACHE_HOME", home.filePath("cache"));
     env.insert("HOME", home.path());
     env.remove("QT_QPA_PLATFORM");
+    // In English, whatever language the machine running the tests is in.
+    env.insert("LANG", "C.UTF-8");
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(variable);
     return env;
 }
 

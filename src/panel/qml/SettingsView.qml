@@ -11,6 +11,7 @@ Pane {
     required property LoginItemToggle loginItem
     required property DataTransferActions transfer
     required property ShortcutSetting shortcut
+    required property LanguageChoice language
     padding: 20
 
     // Escape closes the window, as it does a dialog; while keys are being
@@ -166,6 +167,13 @@ Pane {
                     // Shows the real state when the request failed.
                     checked = Qt.binding(() => settings.loginItem.launchAtLogin)
                 }
+            }
+            SettingCheckBox {
+                objectName: "alwaysEnglish"
+                //: Shown in every language: the texts switch to English at once.
+                text: qsTr("Always use English")
+                checked: settings.language.alwaysEnglish
+                onToggled: settings.language.alwaysEnglish = checked
             }
             RowLayout {
                 Layout.fillWidth: true

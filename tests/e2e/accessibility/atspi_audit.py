@@ -49,6 +49,10 @@ PRIVATE_BUS_MARK = "VANTREL_AUDIT_PRIVATE_BUS"
 DISPLAY_CARRIER = "VANTREL_AUDIT_DISPLAY"
 POLL = 0.1
 
+# The app's texts in the language it runs in (--language): English source
+# text to its translation, from the catalogue.
+WORDS = {}
+
 Atspi = None  # imported once the accessibility bus address is known
 GLib = None
 
@@ -319,14 +323,14 @@ class App:
 
     def settings_window(self):
         for window in self.windows():
-            if (window.get_name() or "") == SETTINGS_TITLE:
+            if (window.get_name() or "") == words(SETTINGS_TITLE):
                 return window
         return None
 
     def panel_nodes(self):
         nodes = []
         for window in self.windows():
-            if (window.get_name() or "") != SETTINGS_TITLE:
+            if (window.get_name() or "") != words(SETTINGS_TITLE):
                 nodes.extend(walk(window))
         return nodes
 
@@ -371,8 +375,26 @@ def settle(read, timeout, ready=lambda nodes: True):
     return eventually("the tree to settle", probe, timeout)
 
 
-def isolated_environment(home, display):
+def words(text):
+    """The text as the app shows it in the language it runs in."""
+    return WORDS.get(text, text)
+
+
+def read_catalogue(path):
+    import xml.etree.ElementTree as ElementTree
+    texts = {}
+    for message in ElementTree.parse(path).getroot().iter("message"):
+        source, translation = message.findtext("source"), message.find("translation")
+        if source and translation is not None and translation.text and translation.get("type") != "unfinished":
+            texts.setdefault(source, translation.text)
+    return texts
+
+
+def isolated_environment(home, display, language=None):
     env = dict(os.environ)
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(variable, None)
+    env["LANG"] = f"{language}.UTF-8" if language else "C.UTF-8"
     # Qt given the accessibility bus's address by the environment never
     # joins it: it finds the bus through the session bus, as on a desktop.
     for variable in (PRIVATE_BUS_MARK, DISPLAY_CARRIER, "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
@@ -459,7 +481,7 @@ def open_settings(app, timeout):
     """Through the panel's Settings button, as a screen reader would press it; Ctrl+comma otherwise."""
     if app.settings_window() is None:
         buttons = [n for n in app.panel_nodes()
-                   if n.role == Atspi.Role.PUSH_BUTTON and n.name == "Settings" and showing(n)]
+                   if n.role == Atspi.Role.PUSH_BUTTON and n.name == words("Settings") and showing(n)]
         if buttons:
             press(buttons[0].obj)
         else:
@@ -542,9 +564,14 @@ def parse_arguments():
                         help="also check that Tab in the open panel moves the focus the tree reports")
     parser.add_argument("--timeout", type=float, default=15, help="seconds to wait for each step (default 15)")
     parser.add_argument("--keep-home", action="store_true", help="keep the app's home folder afterwards")
+    parser.add_argument("--language", help="run the app in this locale (such as de_DE) and expect the tab names"
+                                           " and the Settings button in it, as --catalogue translates them")
+    parser.add_argument("--catalogue", help="the translation catalogue (.ts) of --language")
     arguments = parser.parse_args()
     if not arguments.binary:
         parser.error("--binary is needed (or $VANTREL_BINARY)")
+    if bool(arguments.language) != bool(arguments.catalogue):
+        parser.error("--language and --catalogue go together")
     titles = dict(TABS)
     arguments.tab_list = [t.strip() for t in arguments.tabs.split(",") if t.strip()]
     unknown = [t for t in arguments.tab_list if t not in titles]
@@ -572,11 +599,16 @@ def audit(arguments):
     app = None
     report = Report()
     try:
-        env = isolated_environment(home, display)
+        if arguments.catalogue:
+            WORDS.update(read_catalogue(arguments.catalogue))
+            untranslated = [t for t in [t for _, t in TABS] + ["Settings"] if t not in WORDS]
+            if untranslated:
+                raise AuditError(f"the catalogue has no translation of {', '.join(untranslated)}")
+        env = isolated_environment(home, display, arguments.language)
         app = App(binary, env, home)
         app.find_accessible(arguments.timeout)
         log(f"vantrel (process {app.process.pid}) is on the accessibility bus as \"{app.accessible.get_name()}\"")
-        titles = dict(TABS)
+        titles = {tab_id: words(title) for tab_id, title in TABS}
         for tab_id in arguments.tab_list:
             title = titles[tab_id]
             nodes = show_tab(app, tab_id, title, arguments.timeout)
