@@ -16,6 +16,7 @@
 #include "app/update/UpdatePrompts.h"
 #include "features/breathe/BreatheEngine.h"
 #include "app/FeatureList.h"
+#include "app/Translations.h"
 #include "panel/NotchCoordinator.h"
 #include "panel/NotchTab.h"
 #include "panel/RowListModel.h"
@@ -412,6 +413,45 @@ TEST_F(AppDelegateTest, TheSettingsWindowWorksWithAScreenReaderAndTheKeyboard)
 
 // Trays that never report a left click still open the panel: from the
 // menu's first item, with the keyboard as from the icon.
+TEST_F(AppDelegateTest, AlwaysUseEnglishTurnsTheOpenViewsEnglishAtOnce)
+{
+    vantrel::Translations translations;
+    ASSERT_EQ(translations.install(QLocale(QLocale::German, QLocale::Germany), false), "de");
+    const QString german = QCoreApplication::translate("NotchTab", "Clipboard");
+    ASSERT_NE(german, "Clipboard");
+    delegate.reset();
+    delegate = std::make_unique<vantrel::AppDelegate>(
+        *db,
+        vantrel::AppDelegate::Services{defaults, clock, loginItem, pasteboard, notifier, sound, idle, workspace, {},
+                                       nullptr, nullptr, &translations},
+        vantrel::appFeatures());
+    delegate->applicationDidFinishLaunching();
+    delegate->coordinator().setOpen(true);
+    const auto tabName = [&] {
+        return vantrel::test::accessibleNamed(delegate->panel(), "tab-clipboard").name;
+    };
+    ASSERT_EVENTUALLY_EQ(tabName(), german);
+
+    delegate->openSettings();
+    QQuickView* window = delegate->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QQuickItem* english = findItem(window->rootObject(), "alwaysEnglish");
+    ASSERT_NE(english, nullptr);
+    const QString germanName = vantrel::test::accessibleNamed(window, "alwaysEnglish").name;
+    QMetaObject::invokeMethod(english, "toggle");
+    QMetaObject::invokeMethod(english, "toggled");
+    EXPECT_EVENTUALLY_EQ(tabName(), "Clipboard");
+    EXPECT_EQ(window->title(), "Vantrel Settings");
+    EXPECT_EQ(vantrel::test::accessibleNamed(window, "alwaysEnglish").name, "Always use English");
+    EXPECT_EQ(defaults.boolValue("alwaysEnglish"), true) << "kept for the next start";
+
+    QMetaObject::invokeMethod(english, "toggle");
+    QMetaObject::invokeMethod(english, "toggled");
+    EXPECT_EVENTUALLY_EQ(tabName(), german);
+    EXPECT_EQ(vantrel::test::accessibleNamed(window, "alwaysEnglish").name, germanName);
+    translations.install(QLocale(QLocale::English), true);
+}
+
 TEST_F(AppDelegateTest, TheTrayMenuOpensThePanelFirstAndTheIconHasATooltip)
 {
     QSystemTrayIcon* tray = delegate->statusItem();

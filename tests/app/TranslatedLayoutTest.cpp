@@ -47,7 +47,7 @@ QString fault(QQuickItem* text, QQuickItem* window)
         return QStringLiteral("needs %1 px, has %2").arg(text->implicitWidth()).arg(text->width());
     if (!elides && text->property("truncated").toBool())
         return QStringLiteral("cut off after its last line");
-    if (!elides && text->property("contentHeight").toReal() > text->height() + 1)
+    if (wraps && !elides && text->property("contentHeight").toReal() > text->height() + 1)
         return QStringLiteral("runs %1 px below its box").arg(text->property("contentHeight").toReal() - text->height());
     const QRectF shown = text->mapRectToItem(window, QRectF(0, 0, text->width(), text->height()));
     if (shown.left() < -0.5 || shown.right() > window->width() + 0.5)

@@ -154,7 +154,7 @@ TEST_F(LaunchTest, InGermanANotificationAndTheHelpAreGerman)
     ASSERT_TRUE(server.owns);
     // A two-second countdown left running at the last quit: it ends just
     // after launch and says so in a notification.
-    const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::UTC);
+    const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
     QDir().mkpath(home.filePath("config/Vantrel"));
     QFile defaults(home.filePath("config/Vantrel/defaults.json"));
     ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
