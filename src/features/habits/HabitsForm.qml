@@ -32,8 +32,14 @@ Column {
         //: A kind of habit: ticked by another tool's figure (water, breathing…). A short label of a three-way picker.
         { value: "linked", label: qsTr("Auto") }]
     // The person's own weekday names, Monday first (Qt counts Sunday as 0).
-    readonly property var dayLetters: [1, 2, 3, 4, 5, 6, 0].map(day => Qt.locale().standaloneDayName(day, Locale.NarrowFormat))
-    readonly property var dayNames: [1, 2, 3, 4, 5, 6, 0].map(day => Qt.locale().standaloneDayName(day, Locale.LongFormat))
+    function weekdayNames(format: int): var {
+        const names = []
+        for (let day = 1; day <= 7; ++day)
+            names.push(Qt.locale().standaloneDayName(day % 7, format))
+        return names
+    }
+    readonly property var dayLetters: weekdayNames(Locale.NarrowFormat)
+    readonly property var dayNames: weekdayNames(Locale.LongFormat)
     // What each colour is called when read out.
     readonly property var colorNames: ({
         //: A habit's colour, read out as "Colour blue".
