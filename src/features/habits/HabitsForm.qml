@@ -267,101 +267,107 @@ Column {
             }
         }
     }
+    // The colours and the days share a line: with a name problem and a
+    // source shown, the form still keeps its buttons in view.
     Row {
-        spacing: Theme.spacingMedium
-        Repeater {
-            id: colorButtons
-            model: form.colors
-            delegate: AbstractButton {
-                id: colorButton
-                required property string modelData
-                required property int index
-                objectName: "color-" + modelData
-                width: 14
-                height: 14
-                activeFocusOnTab: form.draft.color === modelData || activeFocus
-                //: A colour button of the habit form; %1 the colour's name ("blue").
-                Accessible.name: qsTr("Colour %1").arg(form.colorNames[modelData] || modelData)
-                Accessible.checkable: true
-                Accessible.checked: form.draft.color === modelData
-                Keys.onPressed: (event) => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                        colorButton.clicked()
-                    else if (!form.stepKey(event, colorButtons, colorButton.index))
-                        return
-                    event.accepted = true
-                }
-                FocusRing {
-                    shown: colorButton.visualFocus
-                    anchors.margins: -3
-                    radius: 10
-                }
-                onClicked: form.edit({ color: modelData })
-                background: Rectangle {
-                    radius: 7
-                    color: HexColor.parse(colorButton.modelData)
-                    border.width: form.draft.color === colorButton.modelData ? 2 : 0
-                    border.color: Theme.text
-                }
-            }
-        }
-    }
-    Row {
-        spacing: 4
-        Caption {
-            width: 40
+        spacing: Theme.spacingSection
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            //: Label of the weekday buttons: on which days the habit is due.
-            text: qsTr("Days")
-        }
-        Repeater {
-            id: dayButtons
-            model: 7
-            delegate: AbstractButton {
-                id: dayButton
-                required property int index
-                readonly property bool on: String(form.draft.schedule).charAt(index) === "1"
-                objectName: "day-" + index
-                width: 24
-                height: 22
-                Accessible.name: form.dayNames[index]
-                Accessible.checkable: true
-                Accessible.checked: on
-                Keys.onPressed: (event) => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                        dayButton.clicked()
-                    else if (!form.stepKey(event, dayButtons, dayButton.index))
-                        return
-                    event.accepted = true
-                }
-                FocusRing {
-                    shown: dayButton.visualFocus
-                    radius: 5
-                }
-                onClicked: form.toggleDay(index)
-                background: Rectangle {
-                    radius: 5
-                    color: dayButton.on ? Theme.fillSolid : Theme.fillField
-                }
-                contentItem: Text {
-                    text: form.dayLetters[dayButton.index]
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Theme.captionSize
-                    font.weight: Font.Medium
-                    color: dayButton.on ? Theme.textOnLight : Theme.textSecondary
+            spacing: Theme.spacingMedium
+            Repeater {
+                id: colorButtons
+                model: form.colors
+                delegate: AbstractButton {
+                    id: colorButton
+                    required property string modelData
+                    required property int index
+                    objectName: "color-" + modelData
+                    width: 14
+                    height: 14
+                    activeFocusOnTab: form.draft.color === modelData || activeFocus
+                    //: A colour button of the habit form; %1 the colour's name ("blue").
+                    Accessible.name: qsTr("Colour %1").arg(form.colorNames[modelData] || modelData)
+                    Accessible.checkable: true
+                    Accessible.checked: form.draft.color === modelData
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            colorButton.clicked()
+                        else if (!form.stepKey(event, colorButtons, colorButton.index))
+                            return
+                        event.accepted = true
+                    }
+                    FocusRing {
+                        shown: colorButton.visualFocus
+                        anchors.margins: -3
+                        radius: 10
+                    }
+                    onClicked: form.edit({ color: modelData })
+                    background: Rectangle {
+                        radius: 7
+                        color: HexColor.parse(colorButton.modelData)
+                        border.width: form.draft.color === colorButton.modelData ? 2 : 0
+                        border.color: Theme.text
+                    }
                 }
             }
         }
-        NotchButton {
-            objectName: "allDays"
-            role: "secondary"
-            topPadding: 3
-            bottomPadding: 3
-            //: A short button after the weekday buttons: due every day.
-            text: qsTr("All")
-            Accessible.name: qsTr("All days")
-            onClicked: form.edit({ schedule: "1111111" })
+        Row {
+            spacing: 4
+            Caption {
+                width: 40
+                anchors.verticalCenter: parent.verticalCenter
+                //: Label of the weekday buttons: on which days the habit is due.
+                text: qsTr("Days")
+            }
+            Repeater {
+                id: dayButtons
+                model: 7
+                delegate: AbstractButton {
+                    id: dayButton
+                    required property int index
+                    readonly property bool on: String(form.draft.schedule).charAt(index) === "1"
+                    objectName: "day-" + index
+                    width: 24
+                    height: 22
+                    Accessible.name: form.dayNames[index]
+                    Accessible.checkable: true
+                    Accessible.checked: on
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            dayButton.clicked()
+                        else if (!form.stepKey(event, dayButtons, dayButton.index))
+                            return
+                        event.accepted = true
+                    }
+                    FocusRing {
+                        shown: dayButton.visualFocus
+                        radius: 5
+                    }
+                    onClicked: form.toggleDay(index)
+                    background: Rectangle {
+                        radius: 5
+                        color: dayButton.on ? Theme.fillSolid : Theme.fillField
+                    }
+                    contentItem: Text {
+                        text: form.dayLetters[dayButton.index]
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: Theme.captionSize
+                        font.weight: Font.Medium
+                        color: dayButton.on ? Theme.textOnLight : Theme.textSecondary
+                    }
+                }
+            }
+            NotchButton {
+                objectName: "allDays"
+                role: "secondary"
+                topPadding: 3
+                bottomPadding: 3
+                //: A short button after the weekday buttons: due every day.
+                text: qsTr("All")
+                Accessible.name: qsTr("All days")
+                onClicked: form.edit({ schedule: "1111111" })
+            }
         }
     }
     Row {
