@@ -203,6 +203,11 @@ Item {
                     text: view.store ? view.store.undoText : ""
                     color: Theme.textSecondary
                     font.pixelSize: Theme.captionSize
+                    // Cut short (a long name, a longer language): the whole of it on hover.
+                    HoverHandler { id: undoHover }
+                    ToolTip.visible: undoHover.hovered && truncated
+                    ToolTip.text: text
+                    ToolTip.delay: 500
                 }
                 NotchButton {
                     id: undoButton
