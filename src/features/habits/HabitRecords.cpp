@@ -4,6 +4,7 @@
 #include "storage/DatabaseMigrator.h"
 #include "storage/SqlValue.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -70,21 +71,26 @@ std::optional<QString> Habit::sourceFromRaw(const QString& raw)
 std::optional<QString> Habit::problem() const
 {
     static const QRegularExpression week(QStringLiteral("^[01]{7}$"));
+    //: Why an imported habit is refused: %1 its stored weekdays, which must be seven 0s and 1s.
     if (!week.match(schedule).hasMatch())
-        return QStringLiteral("the schedule “%1” is not seven 0s and 1s").arg(schedule.left(20));
+        return QCoreApplication::translate("Habit", "the schedule “%1” is not seven 0s and 1s").arg(schedule.left(20));
+    //: Why an imported habit is refused: its target, %1, is out of range.
     if (target < 1 || target > 1'000'000)
-        return QStringLiteral("a target of %1").arg(target);
+        return QCoreApplication::translate("Habit", "a target of %1").arg(target);
+    //: Why an imported habit is refused: its reminder, at minute %1 of the day, is out of range.
     if (reminderMinutes && (*reminderMinutes < 0 || *reminderMinutes >= 24 * 60))
-        return QStringLiteral("a reminder at minute %1 of the day").arg(*reminderMinutes);
+        return QCoreApplication::translate("Habit", "a reminder at minute %1 of the day").arg(*reminderMinutes);
     return std::nullopt;
 }
 
 std::optional<QString> HabitLog::problem() const
 {
+    //: Why an imported day of a habit is refused: %1 its stored date.
     if (!QDate::fromString(day, Qt::ISODate).isValid() || day.size() != 10)
-        return QStringLiteral("the day “%1” is not a date").arg(day.left(40));
+        return QCoreApplication::translate("HabitLog", "the day “%1” is not a date").arg(day.left(40));
+    //: Why an imported day of a habit is refused: its count, %1, is below zero.
     if (count < 0)
-        return QStringLiteral("a count of %1").arg(count);
+        return QCoreApplication::translate("HabitLog", "a count of %1").arg(count);
     return std::nullopt;
 }
 

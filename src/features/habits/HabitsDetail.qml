@@ -19,9 +19,9 @@ Column {
         spacing: Theme.spacingMedium
         Text {
             objectName: "allHabitsTitle"
-            text: "All habits"
+            text: qsTr("All habits")
             Accessible.role: Accessible.Heading
-            Accessible.name: "All habits, last 26 weeks"
+            Accessible.name: qsTr("All habits, last 26 weeks")
             color: Theme.text
             font.pixelSize: 13
             font.weight: Font.DemiBold
@@ -29,7 +29,8 @@ Column {
         Text {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 1
-            text: "last 26 weeks"
+            //: Beside the "All habits" heading: the heat map covers the last 26 weeks.
+            text: qsTr("last 26 weeks")
             Accessible.ignored: true
             color: Theme.textTertiary
             font.pixelSize: Theme.captionSize
@@ -67,8 +68,9 @@ Column {
                 objectName: "currentStreak"
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.role: Accessible.StaticText
-                Accessible.name: detail.hasSelection ? "Streak " + detail.selected.current
-                                 + (detail.selected.current === 1 ? " day" : " days") + ", best " + detail.selected.best : ""
+                //: Read out: the selected habit has been done %n days in a row; its longest run was %1 days.
+                Accessible.name: detail.hasSelection ? qsTr("Streak %n day(s), best %1", "", detail.selected.current)
+                                                       .arg(detail.selected.best) : ""
                 text: detail.hasSelection ? String(detail.selected.current) : ""
                 color: Theme.text
                 font.pixelSize: Theme.bodySize
@@ -77,7 +79,8 @@ Column {
                 objectName: "bestStreak"
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.ignored: true
-                text: "· best " + (detail.hasSelection ? detail.selected.best : 0)
+                //: After the current streak's number: the longest run of days, %1.
+                text: qsTr("· best %1").arg(detail.hasSelection ? detail.selected.best : 0)
                 color: Theme.textTertiary
                 font.pixelSize: Theme.bodySize
             }
@@ -91,16 +94,16 @@ Column {
         height: 109
         cells: detail.store ? detail.store.heatmap : null
         color: detail.hasSelection ? HexColor.parse(detail.selected.color) : "white"
-        subject: detail.hasSelection ? ShortText.line(detail.selected.name) : "All habits"
+        subject: detail.hasSelection ? ShortText.line(detail.selected.name) : qsTr("All habits")
     }
 
     Text {
         visible: !detail.hasSelection
         width: parent.width
         wrapMode: Text.WordWrap
-        text: "Click a habit to see its history. Colour shows how many of the day's habits were done."
+        text: qsTr("Click a habit to see its history. Colour shows how many of the day's habits were done.")
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Choose a habit to see its history. The map shows how many of each day's habits were done."
+        Accessible.name: qsTr("Choose a habit to see its history. The map shows how many of each day's habits were done.")
         color: Theme.textTertiary
         font.pixelSize: Theme.captionSize
     }
@@ -112,7 +115,8 @@ Column {
             objectName: "monthRate"
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            text: "this month " + Math.floor((detail.store ? detail.store.monthRate : 0) * 100) + "%"
+            //: How many of this month's due days the habit was done, %1 as a percentage.
+            text: qsTr("this month %1%").arg(Math.floor((detail.store ? detail.store.monthRate : 0) * 100))
             color: Theme.textSecondary
             font.pixelSize: Theme.captionSize
         }
@@ -135,7 +139,8 @@ Column {
             Text {
                 objectName: "reminderText"
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Reminder " + text
+                //: Read out: the habit's reminder goes off at %1, a time of day.
+                Accessible.name: qsTr("Reminder %1").arg(text)
                 text: detail.hasSelection ? detail.selected.reminderText : ""
                 color: Theme.textSecondary
                 font.pixelSize: Theme.captionSize
@@ -155,8 +160,9 @@ Column {
             role: "secondary"
             topPadding: 3
             bottomPadding: 3
-            text: "Edit"
-            Accessible.name: "Edit " + (detail.hasSelection ? ShortText.line(detail.selected.name) : "")
+            text: qsTr("Edit")
+            //: %1: the habit's name.
+            Accessible.name: qsTr("Edit %1").arg(detail.hasSelection ? ShortText.line(detail.selected.name) : "")
             onClicked: detail.editRequested(detail.selected.id)
         }
     }

@@ -3,10 +3,15 @@
 #include "features/habits/HabitsCommands.h"
 #include "features/habits/HabitsMigration.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace vantrel {
 
 HabitsFeature::HabitsFeature()
-    : FeatureOf({QStringLiteral("habits"), QStringLiteral("Habits"), QStringLiteral("checkmark.circle"),
+    //: The habits tab's title, and the label of its line in `vantrel today`.
+    : FeatureOf({QStringLiteral("habits"), QCoreApplication::translate("HabitsFeature", "Habits"),
+                 QStringLiteral("checkmark.circle"),
                  QStringLiteral("HabitsView.qml")})
 {
 }
@@ -40,7 +45,8 @@ StoreWrites* HabitsFeature::writes() const
 QList<NotificationCategory> HabitsFeature::notificationCategories() const
 {
     return {{QString::fromLatin1(HabitsStore::notificationCategory),
-             {{QString::fromLatin1(HabitsStore::doneAction), QStringLiteral("Done")}}}};
+             //: The button of a habit's reminder that marks the habit done.
+             {{QString::fromLatin1(HabitsStore::doneAction), QCoreApplication::translate("HabitsFeature", "Done")}}}};
 }
 
 void HabitsFeature::answered(const NotificationAnswer& answer)
@@ -62,12 +68,15 @@ QList<TodayLine> HabitsFeature::todayLines(const DailyValues& values, QDate toda
     const auto done = values.on(dailyvalue::habitsDone, today);
     if (!done)
         return {};
-    TodayLine line{QStringLiteral("Habits"), {}, {{QStringLiteral("habitsDone"), *done}}, 70};
+    //: The habits tab's title, and the label of its line in `vantrel today`.
+    TodayLine line{QCoreApplication::translate("HabitsFeature", "Habits"), {}, {{QStringLiteral("habitsDone"), *done}}, 70};
     const auto due = values.goal(dailyvalue::habitsDone);
     if (due)
         line.figures.insert(QStringLiteral("habitsDue"), *due);
     if (*done > 0 || due.value_or(0) > 0)
-        line.text = QStringLiteral("%1 of %2 done").arg(*done).arg(due.value_or(0));
+        //: The habits' line in `vantrel today`: %1 habits done of the %2 due today.
+        line.text = QCoreApplication::translate("HabitsFeature", "%1 of %2 done")
+                        .arg(QLocale().toString(*done), QLocale().toString(due.value_or(0)));
     return {line};
 }
 

@@ -24,13 +24,90 @@ Column {
         "sparkles", "star"]
     readonly property var colors: ["#5B8DEF", "#F2994A", "#27AE60", "#EB5757", "#9B51E0", "#F2C94C",
         "#2D9CDB", "#BB6BD9"]
-    readonly property var kinds: [{ value: "check", label: "Check" }, { value: "count", label: "Count" },
-        { value: "linked", label: "Auto" }]
-    readonly property var dayLetters: ["M", "T", "W", "T", "F", "S", "S"]
-    readonly property var dayNames: ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+    readonly property var kinds: [
+        //: A kind of habit: ticked off once a day. A short label of a three-way picker.
+        { value: "check", label: qsTr("Check") },
+        //: A kind of habit: tapped a number of times a day. A short label of a three-way picker.
+        { value: "count", label: qsTr("Count") },
+        //: A kind of habit: ticked by another tool's figure (water, breathing…). A short label of a three-way picker.
+        { value: "linked", label: qsTr("Auto") }]
+    // The person's own weekday names, Monday first (Qt counts Sunday as 0).
+    function weekdayNames(format: int): var {
+        const names = []
+        for (let day = 1; day <= 7; ++day)
+            names.push(Qt.locale().standaloneDayName(day % 7, format))
+        return names
+    }
+    readonly property var dayLetters: weekdayNames(Locale.NarrowFormat)
+    readonly property var dayNames: weekdayNames(Locale.LongFormat)
     // What each colour is called when read out.
-    readonly property var colorNames: ({ "#5B8DEF": "blue", "#F2994A": "orange", "#27AE60": "green",
-        "#EB5757": "red", "#9B51E0": "purple", "#F2C94C": "yellow", "#2D9CDB": "sky blue", "#BB6BD9": "violet" })
+    readonly property var colorNames: ({
+        //: A habit's colour, read out as "Colour blue".
+        "#5B8DEF": qsTr("blue"),
+        //: A habit's colour, read out as "Colour orange".
+        "#F2994A": qsTr("orange"),
+        //: A habit's colour, read out as "Colour green".
+        "#27AE60": qsTr("green"),
+        //: A habit's colour, read out as "Colour red".
+        "#EB5757": qsTr("red"),
+        //: A habit's colour, read out as "Colour purple".
+        "#9B51E0": qsTr("purple"),
+        //: A habit's colour, read out as "Colour yellow".
+        "#F2C94C": qsTr("yellow"),
+        //: A habit's colour, read out as "Colour sky blue".
+        "#2D9CDB": qsTr("sky blue"),
+        //: A habit's colour, read out as "Colour violet".
+        "#BB6BD9": qsTr("violet") })
+    // What each icon shows, when read out.
+    readonly property var iconNames: ({
+        //: A habit's icon, read out as "Icon check mark".
+        "checkmark": qsTr("check mark"),
+        //: A habit's icon: a walking figure.
+        "figure.walk": qsTr("walking"),
+        //: A habit's icon: a running figure.
+        "figure.run": qsTr("running"),
+        //: A habit's icon.
+        "dumbbell": qsTr("dumbbell"),
+        //: A habit's icon.
+        "book": qsTr("book"),
+        //: A habit's icon.
+        "pencil": qsTr("pencil"),
+        //: A habit's icon: a head with a brain.
+        "brain.head.profile": qsTr("brain"),
+        //: A habit's icon.
+        "leaf": qsTr("leaf"),
+        //: A habit's icon.
+        "moon": qsTr("moon"),
+        //: A habit's icon.
+        "sunrise": qsTr("sunrise"),
+        //: A habit's icon.
+        "bed.double": qsTr("bed"),
+        //: A habit's icon.
+        "heart": qsTr("heart"),
+        //: A habit's icon.
+        "pills": qsTr("pills"),
+        //: A habit's icon.
+        "fork.knife": qsTr("fork and knife"),
+        //: A habit's icon.
+        "cup.and.saucer": qsTr("cup and saucer"),
+        //: A habit's icon: a drop of water.
+        "drop": qsTr("drop"),
+        //: A habit's icon.
+        "wind": qsTr("wind"),
+        //: A habit's icon.
+        "music.note": qsTr("music note"),
+        //: A habit's icon.
+        "paintbrush": qsTr("paintbrush"),
+        //: A habit's icon.
+        "camera": qsTr("camera"),
+        //: A habit's icon.
+        "phone": qsTr("phone"),
+        //: A habit's icon.
+        "bicycle": qsTr("bicycle"),
+        //: A habit's icon.
+        "sparkles": qsTr("sparkles"),
+        //: A habit's icon.
+        "star": qsTr("star") })
 
     // Arrows move along a row of choices (icons, colours, days); Left/Right
     // and Up/Down alike, so the Flow of icons is one line to the keyboard.
@@ -73,7 +150,8 @@ Column {
     }
     // "Pick…" (none yet), then what the source can be taken of (projects).
     function categoryOptions(categories) {
-        const options = [{ value: 0, label: "Pick…" }]
+        //: The project picker of a habit that follows a project's hours, before one is picked.
+        const options = [{ value: 0, label: qsTr("Pick…") }]
         for (let i = 0; i < categories.length; ++i)
             options.push(categories[i])
         return options
@@ -99,7 +177,7 @@ Column {
 
     Text {
         objectName: "formTitle"
-        text: form.draft.id ? "Edit habit" : "New habit"
+        text: form.draft.id ? qsTr("Edit habit") : qsTr("New habit")
         Accessible.role: Accessible.Heading
         Accessible.name: text
         color: Theme.text
@@ -109,14 +187,14 @@ Column {
     TextField {
         id: nameField
         objectName: "nameField"
-        Accessible.name: "Habit name"
+        Accessible.name: qsTr("Habit name")
         Accessible.description: form.nameProblem
         width: parent.width
         leftPadding: 8
         rightPadding: 8
         topPadding: 5
         bottomPadding: 5
-        placeholderText: "Habit name"
+        placeholderText: qsTr("Habit name")
         placeholderTextColor: Theme.textTertiary
         color: Theme.text
         font.pixelSize: Theme.bodySize
@@ -159,10 +237,10 @@ Column {
                 objectName: "icon-" + modelData
                 width: 26
                 height: 22
-                // The symbol's name in words: "figure.walk" is "figure walk".
                 // One stop for Tab, at the chosen icon; the arrows go along.
                 activeFocusOnTab: chosen || activeFocus
-                Accessible.name: "Icon " + modelData.replace(/\./g, " ")
+                //: An icon button of the habit form; %1 what it shows ("book").
+                Accessible.name: qsTr("Icon %1").arg(form.iconNames[modelData] || modelData.replace(/\./g, " "))
                 Accessible.checkable: true
                 Accessible.checked: chosen
                 Keys.onPressed: (event) => {
@@ -189,110 +267,120 @@ Column {
             }
         }
     }
+    // The colours and the days share a line: with a name problem and a
+    // source shown, the form still keeps its buttons in view.
     Row {
-        spacing: Theme.spacingMedium
-        Repeater {
-            id: colorButtons
-            model: form.colors
-            delegate: AbstractButton {
-                id: colorButton
-                required property string modelData
-                required property int index
-                objectName: "color-" + modelData
-                width: 14
-                height: 14
-                activeFocusOnTab: form.draft.color === modelData || activeFocus
-                Accessible.name: "Colour " + (form.colorNames[modelData] || modelData)
-                Accessible.checkable: true
-                Accessible.checked: form.draft.color === modelData
-                Keys.onPressed: (event) => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                        colorButton.clicked()
-                    else if (!form.stepKey(event, colorButtons, colorButton.index))
-                        return
-                    event.accepted = true
+        spacing: Theme.spacingSection
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingMedium
+            Repeater {
+                id: colorButtons
+                model: form.colors
+                delegate: AbstractButton {
+                    id: colorButton
+                    required property string modelData
+                    required property int index
+                    objectName: "color-" + modelData
+                    width: 14
+                    height: 14
+                    activeFocusOnTab: form.draft.color === modelData || activeFocus
+                    //: A colour button of the habit form; %1 the colour's name ("blue").
+                    Accessible.name: qsTr("Colour %1").arg(form.colorNames[modelData] || modelData)
+                    Accessible.checkable: true
+                    Accessible.checked: form.draft.color === modelData
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            colorButton.clicked()
+                        else if (!form.stepKey(event, colorButtons, colorButton.index))
+                            return
+                        event.accepted = true
+                    }
+                    FocusRing {
+                        shown: colorButton.visualFocus
+                        anchors.margins: -3
+                        radius: 10
+                    }
+                    onClicked: form.edit({ color: modelData })
+                    background: Rectangle {
+                        radius: 7
+                        color: HexColor.parse(colorButton.modelData)
+                        border.width: form.draft.color === colorButton.modelData ? 2 : 0
+                        border.color: Theme.text
+                    }
                 }
-                FocusRing {
-                    shown: colorButton.visualFocus
-                    anchors.margins: -3
-                    radius: 10
+            }
+        }
+        Row {
+            spacing: 4
+            Caption {
+                width: 40
+                anchors.verticalCenter: parent.verticalCenter
+                //: Label of the weekday buttons: on which days the habit is due.
+                text: qsTr("Days")
+            }
+            Repeater {
+                id: dayButtons
+                model: 7
+                delegate: AbstractButton {
+                    id: dayButton
+                    required property int index
+                    readonly property bool on: String(form.draft.schedule).charAt(index) === "1"
+                    objectName: "day-" + index
+                    width: 24
+                    height: 22
+                    Accessible.name: form.dayNames[index]
+                    Accessible.checkable: true
+                    Accessible.checked: on
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            dayButton.clicked()
+                        else if (!form.stepKey(event, dayButtons, dayButton.index))
+                            return
+                        event.accepted = true
+                    }
+                    FocusRing {
+                        shown: dayButton.visualFocus
+                        radius: 5
+                    }
+                    onClicked: form.toggleDay(index)
+                    background: Rectangle {
+                        radius: 5
+                        color: dayButton.on ? Theme.fillSolid : Theme.fillField
+                    }
+                    contentItem: Text {
+                        text: form.dayLetters[dayButton.index]
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: Theme.captionSize
+                        font.weight: Font.Medium
+                        color: dayButton.on ? Theme.textOnLight : Theme.textSecondary
+                    }
                 }
-                onClicked: form.edit({ color: modelData })
-                background: Rectangle {
-                    radius: 7
-                    color: HexColor.parse(colorButton.modelData)
-                    border.width: form.draft.color === colorButton.modelData ? 2 : 0
-                    border.color: Theme.text
-                }
+            }
+            NotchButton {
+                objectName: "allDays"
+                role: "secondary"
+                topPadding: 3
+                bottomPadding: 3
+                //: A short button after the weekday buttons: due every day.
+                text: qsTr("All")
+                Accessible.name: qsTr("All days")
+                onClicked: form.edit({ schedule: "1111111" })
             }
         }
     }
     Row {
-        spacing: 4
-        Caption {
-            width: 40
-            anchors.verticalCenter: parent.verticalCenter
-            text: "Days"
-        }
-        Repeater {
-            id: dayButtons
-            model: 7
-            delegate: AbstractButton {
-                id: dayButton
-                required property int index
-                readonly property bool on: String(form.draft.schedule).charAt(index) === "1"
-                objectName: "day-" + index
-                width: 24
-                height: 22
-                Accessible.name: form.dayNames[index]
-                Accessible.checkable: true
-                Accessible.checked: on
-                Keys.onPressed: (event) => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                        dayButton.clicked()
-                    else if (!form.stepKey(event, dayButtons, dayButton.index))
-                        return
-                    event.accepted = true
-                }
-                FocusRing {
-                    shown: dayButton.visualFocus
-                    radius: 5
-                }
-                onClicked: form.toggleDay(index)
-                background: Rectangle {
-                    radius: 5
-                    color: dayButton.on ? Theme.fillSolid : Theme.fillField
-                }
-                contentItem: Text {
-                    text: form.dayLetters[dayButton.index]
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Theme.captionSize
-                    font.weight: Font.Medium
-                    color: dayButton.on ? Theme.textOnLight : Theme.textSecondary
-                }
-            }
-        }
-        NotchButton {
-            objectName: "allDays"
-            role: "secondary"
-            topPadding: 3
-            bottomPadding: 3
-            text: "All"
-            Accessible.name: "All days"
-            onClicked: form.edit({ schedule: "1111111" })
-        }
-    }
-    Row {
         spacing: Theme.spacingMedium
         Caption {
             width: 40
             anchors.verticalCenter: parent.verticalCenter
-            text: "Type"
+            //: Label of the picker of the habit's kind (check, count, auto).
+            text: qsTr("Type")
         }
         NotchSegmentedPicker {
             objectName: "kindPicker"
-            Accessible.name: "Type"
+            Accessible.name: qsTr("Type")
             anchors.verticalCenter: parent.verticalCenter
             options: form.kinds
             selection: form.draft.kind
@@ -300,13 +388,14 @@ Column {
         }
         NotchStepper {
             objectName: "countStepper"
-            label: "Times per day"
+            label: qsTr("Times per day")
             anchors.verticalCenter: parent.verticalCenter
             visible: form.draft.kind === "count"
             value: form.draft.target !== undefined ? form.draft.target : 1
             from: 1
             to: 50
-            text: value + " per day"
+            //: How many times a day a habit is to be done: %1 times.
+            text: qsTr("%1 per day").arg(value)
             onPicked: (target) => form.edit({ target: target })
         }
     }
@@ -316,11 +405,13 @@ Column {
         Caption {
             width: 40
             anchors.verticalCenter: parent.verticalCenter
-            text: "From"
+            //: Label of the picker of what ticks an automatic habit (water, breathing…).
+            text: qsTr("From")
         }
         NotchMenuPicker {
             objectName: "sourcePicker"
-            Accessible.name: "Follows: " + displayText
+            //: %1: what the automatic habit follows ("Water").
+            Accessible.name: qsTr("Follows: %1").arg(displayText)
             anchors.verticalCenter: parent.verticalCenter
             width: 150
             options: form.store ? form.store.sources : []
@@ -329,7 +420,8 @@ Column {
         }
         NotchMenuPicker {
             objectName: "categoryPicker"
-            Accessible.name: "Subject: " + displayText
+            //: %1: which project the automatic habit follows.
+            Accessible.name: qsTr("Subject: %1").arg(displayText)
             anchors.verticalCenter: parent.verticalCenter
             visible: form.source.takesSubject
             width: 120
@@ -345,13 +437,14 @@ Column {
         }
         NotchStepper {
             objectName: "linkedStepper"
-            label: "Daily goal"
+            label: qsTr("Daily goal")
             anchors.verticalCenter: parent.verticalCenter
             visible: !form.source.ownGoal
             value: form.draft.target !== undefined ? form.draft.target : 1
             from: 1
             to: 600
-            text: value + (form.source.unit !== "" ? " " + form.source.unit : "")
+            //: A daily goal: %1 the amount, %2 its unit ("30 min").
+            text: form.source.unit !== "" ? qsTr("%1 %2").arg(value).arg(form.source.unit) : String(value)
             onPicked: (target) => form.edit({ target: target })
         }
     }
@@ -360,7 +453,7 @@ Column {
         NotchSwitch {
             objectName: "remindSwitch"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Remind at"
+            text: qsTr("Remind at")
             checked: form.draft.reminderOn === true
             onToggled: {
                 form.edit({ reminderOn: checked })
@@ -369,7 +462,8 @@ Column {
         }
         NotchMenuPicker {
             objectName: "hourPicker"
-            Accessible.name: "Reminder hour: " + displayText
+            //: %1: the hour the reminder goes off ("09").
+            Accessible.name: qsTr("Reminder hour: %1").arg(displayText)
             anchors.verticalCenter: parent.verticalCenter
             width: 46
             enabled: form.draft.reminderOn === true
@@ -380,7 +474,8 @@ Column {
         }
         NotchMenuPicker {
             objectName: "minutePicker"
-            Accessible.name: "Reminder minute: " + displayText
+            //: %1: the minute the reminder goes off ("30").
+            Accessible.name: qsTr("Reminder minute: %1").arg(displayText)
             anchors.verticalCenter: parent.verticalCenter
             width: 46
             enabled: form.draft.reminderOn === true
@@ -398,17 +493,17 @@ Column {
         NotchButton {
             objectName: "cancelForm"
             role: "secondary"
-            text: "Cancel"
-            Accessible.name: "Cancel editing the habit"
+            text: qsTr("Cancel")
+            Accessible.name: qsTr("Cancel editing the habit")
             onClicked: form.closed()
         }
         NotchButton {
             objectName: "saveForm"
             role: "primary"
             // Says what is missing while the habit cannot be saved.
-            text: form.draftProblem !== "" ? form.draftProblem : "Save"
+            text: form.draftProblem !== "" ? form.draftProblem : qsTr("Save")
             enabled: form.draftProblem === ""
-            Accessible.name: "Save habit"
+            Accessible.name: qsTr("Save habit")
             Accessible.description: form.draftProblem
             onClicked: form.commit()
         }

@@ -29,7 +29,7 @@ FocusScope {
     // Done and partial days.
     property color color: "white"
     // Whose days these are, for the summary: a habit's name or all habits.
-    property string subject: "All habits"
+    property string subject: qsTr("All habits")
 
     // The day under the keyboard's cursor; -1 until the map takes the focus.
     property int cursor: -1
@@ -63,12 +63,18 @@ FocusScope {
     // What a day's status is called when read out.
     function statusWords(status: string): string {
         switch (status) {
-        case "done": return "done"
-        case "partial": return "partly done"
-        case "missed": return "missed"
-        case "skipped": return "skipped"
-        case "future": return "to come"
-        default: return "not scheduled"
+        //: A day of the habit heat map.
+        case "done": return qsTr("done")
+        //: A day of the habit heat map: some of the day's habits, or some of a count, done.
+        case "partial": return qsTr("partly done")
+        //: A day of the habit heat map.
+        case "missed": return qsTr("missed")
+        //: A day of the habit heat map.
+        case "skipped": return qsTr("skipped")
+        //: A day of the habit heat map that has not come yet.
+        case "future": return qsTr("to come")
+        //: A day of the habit heat map on which nothing was due.
+        default: return qsTr("not scheduled")
         }
     }
     // "Monday 7 December: done".
@@ -77,7 +83,10 @@ FocusScope {
             return ""
         const day = String(cells.get(index, "day"))
         const date = new Date(Number(day.substring(0, 4)), Number(day.substring(5, 7)) - 1, Number(day.substring(8, 10)))
-        return date.toLocaleDateString(Qt.locale(), "dddd d MMMM") + ": " + statusWords(String(cells.get(index, "status")))
+        //: How a day of the habit heat map is written, as a Qt date format: dddd the weekday, d the day, MMMM the month.
+        const dateText = date.toLocaleDateString(Qt.locale(), qsTr("dddd d MMMM"))
+        //: A day of the habit heat map: %1 its date ("Monday 7 December"), %2 how it went ("done").
+        return qsTr("%1: %2").arg(dateText).arg(statusWords(String(cells.get(index, "status"))))
     }
     // Said in place of the drawing: how the days went as the name, each
     // day up to today in the description.
@@ -91,8 +100,10 @@ FocusScope {
         }
         return counts
     }
-    readonly property string summary: subject + ", last 26 weeks: " + tally.done + (tally.done === 1 ? " day" : " days")
-        + " done, " + tally.partial + " partly, " + tally.missed + " missed, " + tally.skipped + " skipped"
+    // Whose days fills in last, so a "%" in a habit's name is never taken for a place.
+    //: The heat map read out: %4 whose days (a habit's name, or all habits); %n days done, %1 partly done, %2 missed, %3 skipped.
+    readonly property string summary: qsTr("%4, last 26 weeks: %n day(s) done, %1 partly, %2 missed, %3 skipped", "", tally.done)
+        .arg(tally.partial).arg(tally.missed).arg(tally.skipped).arg(subject)
     readonly property string days: {
         map.revision // read again when the cells change
         const lines = []
@@ -120,7 +131,7 @@ FocusScope {
     readonly property int columns: count > 13 ? Math.floor(count / 7) : 1
     readonly property real size: Math.max(0, Math.min((width - dayLabelWidth - (columns - 1) * gap) / columns,
                                                       (height - monthLabelHeight - 6 * gap) / 7, 11))
-    readonly property string helpText: hover ? hover.day + " · " + hover.status : ""
+    readonly property string helpText: hover ? dayText(hover.index) : ""
 
     // The person's own short names: every other weekday (Monday first,
     // where Qt counts Sunday as 0) and the months.
@@ -160,7 +171,7 @@ FocusScope {
         if (x < 0 || y < 0 || y >= step * 7 || step <= 0)
             return null
         const index = Math.floor(x / step) * 7 + Math.floor(y / step)
-        return index < count ? { day: cells.get(index, "day"), status: cells.get(index, "status") } : null
+        return index < count ? { index: index, day: cells.get(index, "day"), status: cells.get(index, "status") } : null
     }
 
     Repeater {

@@ -2,6 +2,8 @@
 
 #include "shared/DayKey.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -90,17 +92,21 @@ QString statusName(Status status)
 
 QString scheduleText(const QString& schedule)
 {
+    //: When a habit is due.
     if (schedule == QLatin1String("1111111"))
-        return QStringLiteral("every day");
+        return QCoreApplication::translate("HabitsProgress", "every day");
+    //: When a habit is due: Monday to Friday.
     if (schedule == QLatin1String("1111100"))
-        return QStringLiteral("weekdays");
+        return QCoreApplication::translate("HabitsProgress", "weekdays");
+    //: When a habit is due: Saturday and Sunday.
     if (schedule == QLatin1String("0000011"))
-        return QStringLiteral("weekends");
-    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+        return QCoreApplication::translate("HabitsProgress", "weekends");
+    // Otherwise the weekdays by the person's own short names.
+    const QLocale locale;
     QStringList days;
     for (int i = 0; i < 7 && i < schedule.size(); ++i)
         if (schedule[i] == u'1')
-            days.append(QString::fromLatin1(names[i]));
+            days.append(locale.standaloneDayName(i + 1, QLocale::ShortFormat));
     return days.join(u' ');
 }
 

@@ -4,6 +4,8 @@
 #include "platform/Notifier.h"
 #include "shared/DayKey.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vantrel {
@@ -72,7 +74,8 @@ void HabitsReminders::remind(const std::vector<Habit>& habits, const QDateTime& 
         NotificationRequest request;
         request.identifier = QStringLiteral("habit-") + QString::number(*h.id);
         request.title = h.name;
-        request.body = QStringLiteral("Time for your habit.");
+        //: A habit's reminder; its title is the habit's name.
+        request.body = QCoreApplication::translate("HabitsReminders", "Time for your habit.");
         request.category = QString::fromLatin1(category);
         request.userInfo = {{QStringLiteral("habitId"), *h.id}, {QStringLiteral("day"), dayKey(day)}};
         request.sound = true;

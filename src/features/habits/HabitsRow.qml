@@ -32,16 +32,26 @@ Rectangle {
 
     readonly property string shortName: ShortText.line(habit.name)
     // Read out with the row: what is done today and how the streak stands.
-    readonly property string stateText: habit.skipped ? "skipped today"
-        : habit.done ? "done today"
-        : habit.kind === "count" ? habit.count + " of " + habit.target + " today" : "not done today"
+    readonly property string stateText: habit.skipped ? qsTr("skipped today")
+        : habit.done ? qsTr("done today")
+        : habit.kind === "count" ? countText : qsTr("not done today")
+    // How a count stands today; empty for other kinds.
+    readonly property string countText: habit.kind === "count"
+        //: A habit counted in taps: %1 taps so far of the %2 it asks for today.
+        ? qsTr("%1 of %2 today").arg(habit.count).arg(habit.target) : ""
 
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
-    Accessible.name: shortName + ", " + stateText
-                     + (!habit.skipped && habit.streak >= 1 ? ", streak " + habit.streak + (habit.streak === 1 ? " day" : " days") : "")
-    Accessible.description: (habit.detail !== "" ? habit.detail + ". " : "")
-                            + "Enter shows its history; the Menu key offers more"
+    // The habit's name fills in last, so a "%" in it is never taken for a place.
+    Accessible.name: !habit.skipped && habit.streak >= 1
+        //: A habit's row read out: %2 its name, %1 how it stands today ("done today"), then how many days in a row it has been done.
+        ? qsTr("%2, %1, streak %n day(s)", "", habit.streak).arg(stateText).arg(shortName)
+        //: A habit's row read out: %2 its name, %1 how it stands today ("done today").
+        : qsTr("%2, %1").arg(stateText).arg(shortName)
+    Accessible.description: habit.detail !== ""
+        //: %1: how the habit stands, such as "1 of 3" or "1.2 L · automatic".
+        ? qsTr("%1. Enter shows its history; the Menu key offers more").arg(habit.detail)
+        : qsTr("Enter shows its history; the Menu key offers more")
     Accessible.selectable: true
     Accessible.selected: selected
     Accessible.focusable: true
@@ -103,11 +113,13 @@ Rectangle {
             opacity: row.markOpacity
             hoverEnabled: true
             ToolTip.visible: hovered
-            ToolTip.text: row.linked ? "Completes automatically" : "Mark done"
+            ToolTip.text: row.linked ? qsTr("Completes automatically") : qsTr("Mark done")
             ToolTip.delay: 500
-            Accessible.name: "Mark " + row.shortName + (row.habit.done ? " not done" : " done")
-            Accessible.description: row.linked ? "Completes automatically"
-                                  : row.habit.kind === "count" ? row.habit.count + " of " + row.habit.target + " today" : ""
+            //: The check button of the habit named %1.
+            Accessible.name: row.habit.done ? qsTr("Mark %1 not done").arg(row.shortName)
+                                            //: The check button of the habit named %1.
+                                            : qsTr("Mark %1 done").arg(row.shortName)
+            Accessible.description: row.linked ? qsTr("Completes automatically") : row.countText
             Accessible.checkable: true
             Accessible.checked: row.habit.done === true
             Keys.onPressed: (event) => {
@@ -215,7 +227,8 @@ Rectangle {
         Text {
             objectName: "skipped"
             visible: row.habit.skipped
-            text: "skipped"
+            //: Beside a habit skipped today.
+            text: qsTr("skipped")
             color: Theme.textTertiary
             font.pixelSize: 10
         }
@@ -250,24 +263,26 @@ Rectangle {
                 row.forceActiveFocus()
         }
         MenuItem {
-            text: "Mark for yesterday"
+            text: qsTr("Mark for yesterday")
             visible: !row.linked
             height: visible ? implicitHeight : 0
             onTriggered: row.store.markHabitYesterday(row.habit.id)
         }
         MenuItem {
-            text: "Skip today"
+            text: qsTr("Skip today")
             onTriggered: row.store.skipHabit(row.habit.id)
         }
         MenuItem {
-            text: "Edit…"
-            Accessible.name: "Edit " + row.shortName
+            text: qsTr("Edit…")
+            //: %1: the habit's name.
+            Accessible.name: qsTr("Edit %1").arg(row.shortName)
             onTriggered: row.editRequested(row.habit.id)
         }
         MenuSeparator {}
         MenuItem {
-            text: "Archive"
-            Accessible.name: "Archive " + row.shortName
+            text: qsTr("Archive")
+            //: %1: the habit's name.
+            Accessible.name: qsTr("Archive %1").arg(row.shortName)
             onTriggered: row.store.archiveHabit(row.habit.id)
         }
     }

@@ -1,11 +1,23 @@
 #include "features/habits/HabitsSources.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <algorithm>
 
 namespace vantrel {
+
+namespace {
+
+// A subject (a project) that is archived, by its name.
+QString archivedName(const QString& name)
+{
+    //: A project that is archived, %1 its name.
+    return QCoreApplication::translate("HabitsSources", "%1 (archived)").arg(name);
+}
+
+} // namespace
 
 void HabitsSources::reload()
 {
@@ -40,20 +52,23 @@ QString HabitsSources::linkedText(const Habit& habit, qint64 value) const
     if (habit.source.isEmpty())
         return {};
     // In the unit the owning tool shows, ounces included.
-    QString text = values_.shown(habit.source, value).value_or(QString::number(value));
+    const QLocale locale;
+    const QString text = values_.shown(habit.source, value).value_or(locale.toString(value));
     const DailyValue* followed = values_.find(habit.source);
     if (followed && followed->goal)
         return text;
-    text += QStringLiteral(" / ") + QString::number(habit.target);
     if (followed && !followed->unit.isEmpty())
-        text += QLatin1Char(' ') + followed->unit;
-    return text;
+        //: How far an automatic habit is today: %1 today's figure, %2 the habit's target, %3 its unit ("50 / 60 min").
+        return tr("%1 / %2 %3").arg(text, locale.toString(habit.target), followed->unit);
+    //: How far an automatic habit is today: %1 today's figure, %2 the habit's target ("3 / 4").
+    return tr("%1 / %2").arg(text, locale.toString(habit.target));
 }
 
 QString HabitsSources::label(const QString& source) const
 {
+    //: What a habit follows when nothing ticks it but the person.
     if (source.isEmpty())
-        return QStringLiteral("Manual");
+        return tr("Manual");
     const DailyValue* value = values_.find(source);
     // A value no tool offers any more still has a name to show.
     return value && !value->label.isEmpty() ? value->label : source;
@@ -69,9 +84,11 @@ QString HabitsSources::text(const Habit& habit) const
                                       [&](const DailySubject& s) { return s.id == habit.sourceCategoryId; });
     if (subject == subjects.end()) {
         const DailyValue* value = values_.find(habit.source);
-        return text + QStringLiteral(" · no ") + value->subject;
+        //: An automatic habit that follows a figure per subject but has none picked: %1 the figure ("Category minutes"), %2 what a subject is ("project").
+        return tr("%1 · no %2").arg(text, value->subject);
     }
-    return text + QStringLiteral(" · ") + subject->name + (subject->archived ? QStringLiteral(" (archived)") : QString());
+    //: An automatic habit's source and the subject it follows: %1 the figure ("Category minutes"), %2 the subject's name ("Thesis").
+    return tr("%1 · %2").arg(text, subject->archived ? archivedName(subject->name) : subject->name);
 }
 
 Habit HabitsSources::normalised(Habit habit) const
@@ -89,15 +106,18 @@ Habit HabitsSources::normalised(Habit habit) const
 
 QString HabitsSources::problem(const Habit& habit) const
 {
+    //: On the habit form's save button while the name is empty.
     if (habit.name.trimmed().isEmpty())
-        return QStringLiteral("Name it to save");
+        return tr("Name it to save");
+    //: On the habit form's save button while no weekday is picked.
     if (habit.schedule.size() != 7 || !habit.schedule.contains(u'1'))
-        return QStringLiteral("Pick a day to save");
+        return tr("Pick a day to save");
     // A linked habit sets a target unless the owning tool keeps the goal.
     const bool usesTarget = habit.kind == Habit::Kind::Count ||
                             (habit.kind == Habit::Kind::Linked && !values_.goal(habit.source));
+    //: On the habit form's save button while the target is not set.
     if (usesTarget && habit.target < 1)
-        return QStringLiteral("Set a target to save");
+        return tr("Set a target to save");
     return {};
 }
 
@@ -113,7 +133,7 @@ QVariantList HabitsSources::subjectList(const QString& source, const std::vector
             continue;
         list.append(QVariantMap{{QStringLiteral("value"), double(subject.id)},
                                 {QStringLiteral("label"),
-                                 subject.archived ? subject.name + QStringLiteral(" (archived)") : subject.name}});
+                                 subject.archived ? archivedName(subject.name) : subject.name}});
     }
     return list;
 }
@@ -125,7 +145,8 @@ QList<HabitSource> HabitsSources::offered(const std::vector<Habit>& habits) cons
     for (const DailyValue* value : values_.followable()) {
         listed << value->id;
         list.append({value->id, value->label, value->unit, bool(value->goal),
-                     value->goalSource.isEmpty() ? QString() : QStringLiteral("uses ") + value->goalSource,
+                     //: Beside an automatic habit's source whose tool keeps the goal: %1 that goal ("your Hydration goal").
+                     value->goalSource.isEmpty() ? QString() : tr("uses %1").arg(value->goalSource),
                      bool(value->subjects), subjectList(value->id, habits)});
     }
     for (const Habit& h : habits)

@@ -3,6 +3,7 @@
 #include "features/habits/HabitRecords.h"
 #include "feature/DailyValues.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QVariantList>
@@ -27,6 +28,8 @@ struct HabitSource {
 // which value a habit follows, its goal, how its amount reads, and the
 // form's rules that depend on them.
 class HabitsSources {
+    Q_DECLARE_TR_FUNCTIONS(HabitsSources)
+
 public:
     explicit HabitsSources(const DailyValues& values) : values_(values) {}
 

@@ -6,11 +6,22 @@
 #include "shared/DayKey.h"
 #include "storage/Database.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 
 namespace vantrel {
 
 using habits::parseDayKey;
+
+namespace {
+
+// Logged in English, shown in the person's language.
+//: Under the habit form's name field: %1 the habit that already has the name.
+const char* const nameTaken = QT_TRANSLATE_NOOP("vantrel::HabitsStore", "“%1” is already a habit; give this one another name");
+
+} // namespace
 
 HabitsStore::HabitsStore(Database& db, Clock& clock, DayClock& day, Notifier& notifier, const DailyValues& values,
                          QStringList setAsideFolders, QObject* parent)
@@ -201,7 +212,8 @@ void HabitsStore::toggle(const Habit& habit, const std::optional<QString>& day)
     // A count cycled back to nothing loses the taps that made it.
     const bool reset = habit.kind == Habit::Kind::Count && old >= 1 && count == 0;
     if (setLog(*habit.id, date, count, false) && reset)
-        offerUndo({QStringLiteral("Reset “%1”").arg(habit.name), *habit.id, date, log, false});
+        //: Beside the Undo button: a count cycled back to nothing; %1 the habit's name.
+        offerUndo({tr("Reset “%1”").arg(habit.name), *habit.id, date, log, false});
     refresh();
 }
 
@@ -212,7 +224,8 @@ void HabitsStore::skip(const Habit& habit)
     const QDate date = today();
     const DayLog before = logOn(*habit.id, date);
     if (setLog(*habit.id, date, 0, true))
-        offerUndo({QStringLiteral("Skipped “%1” today").arg(habit.name), *habit.id, date, before, false});
+        //: Beside the Undo button; %1 the habit's name.
+        offerUndo({tr("Skipped “%1” today").arg(habit.name), *habit.id, date, before, false});
     refresh();
 }
 
@@ -223,7 +236,8 @@ void HabitsStore::markYesterday(const Habit& habit)
     const QDate date = today().addDays(-1);
     const DayLog before = logOn(*habit.id, date);
     if (setLog(*habit.id, date, habit.target, false))
-        offerUndo({QStringLiteral("Marked “%1” done yesterday").arg(habit.name), *habit.id, date, before, false});
+        //: Beside the Undo button; %1 the habit's name.
+        offerUndo({tr("Marked “%1” done yesterday").arg(habit.name), *habit.id, date, before, false});
     refresh();
 }
 
@@ -289,14 +303,16 @@ CommandReply HabitsStore::completeNamed(const QString& name)
         return match.refusal;
     const Habit h = habits_[size_t(match.index)];
     if (h.kind == Habit::Kind::Linked)
+        //: The command line asked to mark an automatic habit done: %1 its name, %2 what ticks it ("Water").
         return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                     QStringLiteral("“%1” completes itself (%2)").arg(h.name, sources_.text(h)));
+                                     tr("“%1” completes itself (%2)").arg(h.name, sources_.text(h)));
     if (!todayProgress_.value(*h.id).done)
         completeFromNotification(*h.id);
     if (!todayProgress_.value(*h.id).done)
+        //: The command line's answer: %1 the habit's name, %2 why it could not be saved.
         return CommandReply::refused(
             CommandReply::Error::Failed,
-            QStringLiteral("“%1” could not be marked done yet (%2); Vantrel keeps it and tries again")
+            tr("“%1” could not be marked done yet (%2); Vantrel keeps it and tries again")
                 .arg(h.name, writes_.lastReason()));
     return CommandReply::done(h.name);
 }
@@ -318,8 +334,8 @@ bool HabitsStore::save(Habit habit)
 {
     if (!problem(habit).isEmpty())
         return false;
-    if (const QString taken = nameProblem(habit); !taken.isEmpty()) {
-        SystemLog::write(QStringLiteral("Habits: not saved: ") + taken);
+    if (const auto other = nameTakenBy(habit)) {
+        SystemLog::write(QStringLiteral("Habits: not saved: ") + QString::fromUtf8(nameTaken).arg(*other));
         return false;
     }
     if (!habit.id) {
@@ -369,7 +385,8 @@ void HabitsStore::archive(const Habit& habit)
         return;
     if (selectedHabitId_ == habit.id)
         selectedHabitId_.reset();
-    offerUndo({QStringLiteral("Archived “%1”").arg(archived.name), *habit.id, {}, {}, true});
+    //: Beside the Undo button; %1 the habit's name.
+    offerUndo({tr("Archived “%1”").arg(archived.name), *habit.id, {}, {}, true});
     refresh();
 }
 
@@ -404,14 +421,20 @@ void HabitsStore::bookkept(const QString& what, const std::exception* error)
 
 // --- form rules ---------------------------------------------------------------
 
-QString HabitsStore::nameProblem(const Habit& habit) const
+std::optional<QString> HabitsStore::nameTakenBy(const Habit& habit) const
 {
     if (habit.name.trimmed().isEmpty())
-        return {};
+        return std::nullopt;
     for (const Habit& other : habits_)
         if (other.id != habit.id && sameName(other.name, habit.name))
-            return QStringLiteral("“%1” is already a habit; give this one another name").arg(other.name.trimmed());
-    return {};
+            return other.name.trimmed();
+    return std::nullopt;
+}
+
+QString HabitsStore::nameProblem(const Habit& habit) const
+{
+    const auto other = nameTakenBy(habit);
+    return other ? QCoreApplication::translate("vantrel::HabitsStore", nameTaken).arg(*other) : QString();
 }
 
 // --- for the view -------------------------------------------------------------
@@ -429,7 +452,8 @@ QString HabitsStore::draftProblem(const QVariantMap& draft) const
 {
     const Habit habit = normalised(fromMap(draft));
     const QString problem = HabitsStore::problem(habit);
-    return problem.isEmpty() && !nameProblem(habit).isEmpty() ? QStringLiteral("Rename it to save") : problem;
+    //: On the save button while another habit has the name.
+    return problem.isEmpty() && nameTakenBy(habit) ? tr("Rename it to save") : problem;
 }
 
 QString HabitsStore::draftNameProblem(const QVariantMap& draft) const
@@ -483,12 +507,16 @@ void HabitsStore::showRows()
 HabitsStore::TodayRow HabitsStore::todayRow(const Habit& h) const
 {
     TodayRow row{h, h.id ? todayProgress_.value(*h.id) : Progress{}, h.id ? streaks_.value(*h.id).current : 0, {}};
+    const QLocale locale;
     if (h.kind == Habit::Kind::Count)
-        row.detail = QString::number(row.progress.count) + QStringLiteral(" of ") + QString::number(h.target);
+        //: Under a habit counted in taps: %1 taps today of the %2 it asks for.
+        row.detail = tr("%1 of %2").arg(locale.toString(row.progress.count), locale.toString(h.target));
+    else if (h.kind == Habit::Kind::Linked && row.progress.done)
+        //: Under an automatic habit that is done today.
+        row.detail = tr("done automatically");
     else if (h.kind == Habit::Kind::Linked)
-        row.detail = row.progress.done ? QStringLiteral("done automatically")
-                                       : sources_.linkedText(h, linked_.valueToday(h.id.value_or(0))) +
-                                             QStringLiteral(" · automatic");
+        //: Under an automatic habit: %1 how far today's figure is ("1.2 L").
+        row.detail = tr("%1 · automatic").arg(sources_.linkedText(h, linked_.valueToday(h.id.value_or(0))));
     return row;
 }
 
@@ -532,7 +560,8 @@ QVariantMap HabitsStore::selectedHabitMap() const
                h->reminderMinutes ? QString::asprintf("%02d:%02d", int(*h->reminderMinutes / 60), int(*h->reminderMinutes % 60))
                                   : QString());
     map.insert(QStringLiteral("sourceText"),
-               h->kind == Habit::Kind::Linked ? QStringLiteral("auto · ") + sources_.text(*h) : QString());
+               //: What ticks the selected automatic habit: %1 ("Water").
+               h->kind == Habit::Kind::Linked ? tr("auto · %1").arg(sources_.text(*h)) : QString());
     return map;
 }
 

@@ -134,6 +134,8 @@ public:
     // Why the name cannot be used: another habit already goes by it, as the
     // command line matches names. Empty when it is free.
     QString nameProblem(const Habit& habit) const;
+    // The name of the other habit that already goes by the name; none when it is free.
+    std::optional<QString> nameTakenBy(const Habit& habit) const;
     // How the form names a source ("Manual" for none).
     QString sourceLabel(const QString& source) const { return sources_.label(source); }
 

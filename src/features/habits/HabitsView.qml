@@ -109,9 +109,11 @@ Item {
                 }
                 Text {
                     objectName: "todayText"
-                    text: "Today · " + parent.done + " of " + parent.total
+                    //: Above today's habits: %1 of them are done, of %2 due today.
+                    text: qsTr("Today · %1 of %2").arg(parent.done).arg(parent.total)
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Today: " + parent.done + " of " + parent.total + " done"
+                    //: Read out: %1 of today's %2 habits are done.
+                    Accessible.name: qsTr("Today: %1 of %2 done").arg(parent.done).arg(parent.total)
                     color: Theme.textSoft
                     font.pixelSize: Theme.bodySize
                 }
@@ -126,9 +128,9 @@ Item {
                     bottomPadding: 4
                     hoverEnabled: true
                     ToolTip.visible: hovered
-                    ToolTip.text: "New habit"
+                    ToolTip.text: qsTr("New habit")
                     ToolTip.delay: 500
-                    Accessible.name: "New habit"
+                    Accessible.name: qsTr("New habit")
                     contentItem: SymbolIcon {
                         name: "plus"
                         size: 12
@@ -147,8 +149,8 @@ Item {
                 color: Theme.textTertiary
                 visible: text !== ""
                 text: !view.store ? ""
-                    : view.store.habits.count === 0 ? "No habits yet. Add one, or link one to Hydration, Breathe, or Pomodoros."
-                    : view.store.todaysHabits.count === 0 ? "Nothing scheduled today." : ""
+                    : view.store.habits.count === 0 ? qsTr("No habits yet. Add one, or link one to Hydration, Breathe, or Pomodoros.")
+                    : view.store.todaysHabits.count === 0 ? qsTr("Nothing scheduled today.") : ""
             }
 
             ListView {
@@ -162,7 +164,7 @@ Item {
                 model: view.store ? view.store.todaysHabits : null
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
-                    Accessible.name: "Scroll today's habits"
+                    Accessible.name: qsTr("Scroll today's habits")
                 }
                 move: Transition {
                     enabled: !view.reduceMotion
@@ -201,6 +203,11 @@ Item {
                     text: view.store ? view.store.undoText : ""
                     color: Theme.textSecondary
                     font.pixelSize: Theme.captionSize
+                    // Cut short (a long name, a longer language): the whole of it on hover.
+                    HoverHandler { id: undoHover }
+                    ToolTip.visible: undoHover.hovered && truncated
+                    ToolTip.text: text
+                    ToolTip.delay: 500
                 }
                 NotchButton {
                     id: undoButton
@@ -209,8 +216,9 @@ Item {
                     role: "secondary"
                     topPadding: 3
                     bottomPadding: 3
-                    text: "Undo"
-                    Accessible.name: "Undo: " + (view.store ? view.store.undoText : "")
+                    text: qsTr("Undo")
+                    //: %1: what the button takes back, such as: Skipped “Read” today
+                    Accessible.name: qsTr("Undo: %1").arg(view.store ? view.store.undoText : "")
                     onClicked: view.store.undo()
                 }
             }

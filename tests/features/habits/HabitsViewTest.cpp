@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
+#include <QTranslator>
 
 using namespace std::chrono_literals;
 using vantrel::Habit;
@@ -29,6 +30,14 @@ class HabitsViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
+        // The English plural forms ("1 day", "2 days"), as the application has them.
+        static QTranslator* const english = [] {
+            auto* translator = new QTranslator;
+            if (translator->load(QStringLiteral(":/i18n/vantrel_en.qm")))
+                QCoreApplication::installTranslator(translator);
+            return translator;
+        }();
+        ASSERT_FALSE(english->isEmpty()) << "the English catalogue is built into the program";
         clock.setNow(vantrel::test::local(2025, 3, 12, 23, 50));
         day = std::make_unique<vantrel::DayClock>(clock);
         store = std::make_unique<HabitsStore>(*db, clock, *day, notifier, values);
@@ -214,9 +223,9 @@ TEST_F(HabitsViewTest, TheHeatMapTellsTheDayUnderThePointer)
 
     // Today, Wednesday 12 March, is the third row of the last column.
     hoverAt(25 * step + 2, 2 * step + 2);
-    EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "2025-03-12 · done");
+    EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "Wednesday 12 March: done");
     hoverAt(25 * step + 2, 6 * step + 2);
-    EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "2025-03-16 · future");
+    EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "Sunday 16 March: to come");
     hoverAt(26 * step + 20, 2);
     EXPECT_EVENTUALLY_EQ(map->property("helpText").toString(), "") << "right of the last column";
 }
@@ -429,7 +438,11 @@ TEST_F(HabitsViewTest, EveryControlHasANameInTheListTheHistoryAndTheForm)
     EXPECT_EVENTUALLY_EQ(node("check", row("Read")).name, QString("Mark Read not done"));
     checkCases({{"Read", "Mark Read not done", "", true}});
     EXPECT_EQ(node("habitRow-Read").name, "Read, done today, streak 1 day");
+    EXPECT_EQ(node("currentStreak").name, "Streak 1 day, best 1");
     EXPECT_EQ(node("todayText").name, "Today: 1 of 2 done");
+    store->markYesterday(*store->habit(*read.id));
+    EXPECT_EVENTUALLY_EQ(node("habitRow-Read").name, QString("Read, done today, streak 2 days"));
+    EXPECT_EQ(node("currentStreak").name, "Streak 2 days, best 2");
 
     click(find("addHabit"));
     ASSERT_EVENTUALLY(find("form")->isVisible());
@@ -438,7 +451,7 @@ TEST_F(HabitsViewTest, EveryControlHasANameInTheListTheHistoryAndTheForm)
     EXPECT_EQ(node("day-0").name, "Monday");
     EXPECT_TRUE(node("day-0").state.checked);
     EXPECT_EQ(node("color-#5B8DEF").name, "Colour blue");
-    EXPECT_EQ(node("icon-figure.walk").name, "Icon figure walk");
+    EXPECT_EQ(node("icon-figure.walk").name, "Icon walking");
 }
 
 TEST_F(HabitsViewTest, AHabitIsTickedAndItsMenuOpenedFromTheKeyboardAlone)
