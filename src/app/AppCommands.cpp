@@ -46,7 +46,8 @@ FeatureCommand exportData()
 {
     FeatureCommand c;
     c.name = QStringLiteral("Export");
-    c.summary = QCoreApplication::translate("AppCommands", "Write every table to a file as JSON, or to a folder as CSV files");
+    c.summary = QCoreApplication::translate("AppCommands",
+                                            "Write every table to a file as JSON, or to a folder as CSV files");
     c.arguments = {CommandArgument::text(QStringLiteral("path")), CommandArgument::text(QStringLiteral("format"))};
     c.reply = CommandReplyType::Text;
     c.errors = {CommandReply::Error::Failed};

@@ -190,10 +190,10 @@ bool CommandBus::handleMessage(const QDBusMessage& message, const QDBusConnectio
     if (!method) {
         if (message.interface().isEmpty())
             return false;
-        connection.send(message.createErrorReply(
-            QDBusError::UnknownMethod,
-            //: %1 is a D-Bus method, %2 a D-Bus interface, %3 an object path.
-            tr("No method %1 in %2 at %3").arg(message.member(), interface, message.path())));
+        connection.send(
+            message.createErrorReply(QDBusError::UnknownMethod,
+                                     //: %1 is a D-Bus method, %2 a D-Bus interface, %3 an object path.
+                                     tr("No method %1 in %2 at %3").arg(message.member(), interface, message.path())));
         return true;
     }
     if (!callerAllowed(message, connection))

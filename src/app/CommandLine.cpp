@@ -200,7 +200,8 @@ QList<Verb> verbs(const QList<FeatureCommand>& declared)
                 }};
     all << Verb{QStringLiteral("export FILE [--csv DIR]"),
                 //: FILE and DIR are the placeholders of the usage beside this text; keep them as they are.
-                QCoreApplication::translate("CommandLine", "Write every table to FILE as JSON (and to DIR as CSV files)"),
+                QCoreApplication::translate("CommandLine",
+                                            "Write every table to FILE as JSON (and to DIR as CSV files)"),
                 [](const QStringList& rest) {
                     const QString method = appcommand::exportData().name;
                     Request r;
@@ -279,12 +280,16 @@ Owner nameOwner(const QDBusConnection& bus)
     const QDBusReply<uint> pid = daemon->servicePid(unique);
     if (!uid.isValid() || uid.value() != ::getuid())
         return {Owner::Kind::Stranger, unique,
-                uid.isValid() ? //: %1 is a D-Bus name, %2 a user id number.
-                              QCoreApplication::translate("CommandLine", "%1 is held by another user (uid %2); nothing was sent to it")
-                                    .arg(name)
-                                    .arg(uid.value())
-                              : //: %1 is a D-Bus name.
-                                QCoreApplication::translate("CommandLine", "The bus cannot say who holds %1; nothing was sent to it").arg(name)};
+                uid.isValid()
+                    //: %1 is a D-Bus name, %2 a user id number.
+                    ? QCoreApplication::translate("CommandLine",
+                                                  "%1 is held by another user (uid %2); nothing was sent to it")
+                          .arg(name)
+                          .arg(uid.value())
+                    //: %1 is a D-Bus name.
+                    : QCoreApplication::translate("CommandLine",
+                                                  "The bus cannot say who holds %1; nothing was sent to it")
+                          .arg(name)};
     const QByteArray process = pid.isValid() ? QByteArray::number(pid.value()) : QByteArray();
     const QString theirs = process.isEmpty() ? QString() : executableOf(process);
     if (!process.isEmpty() && sameFile("/proc/" + process + "/exe", "/proc/self/exe"))
@@ -298,7 +303,8 @@ Owner nameOwner(const QDBusConnection& bus)
         return {Owner::Kind::Vantrel, unique, {}};
     return {Owner::Kind::Stranger, unique,
             //: %1 is a D-Bus name, %2 the program holding it (a file path), %3 this program's file path.
-            QCoreApplication::translate("CommandLine", "%1 is held by %2, not by this Vantrel (%3); nothing was sent to it")
+            QCoreApplication::translate("CommandLine",
+                                        "%1 is held by %2, not by this Vantrel (%3); nothing was sent to it")
                 .arg(name,
                      theirs.isEmpty() ? QCoreApplication::translate("CommandLine", "a program that cannot be identified")
                                       : printable(theirs),
@@ -378,7 +384,8 @@ int transferOnFile(const Request& request, QTextStream& out, QTextStream& err)
     }
     if (db->recovery())
         //: %1 is what was wrong with the file, %2 the path of the copy kept.
-        err << QCoreApplication::translate("CommandLine", "The data file was damaged (%1); a copy is at %2")
+        err << QCoreApplication::translate("CommandLine",
+                                           "The data file was damaged (%1); a copy is at %2")
                    .arg(db->recovery()->problem, db->recovery()->damagedCopy)
             << '\n';
     for (const Request::Call& c : request.calls) {
@@ -458,7 +465,8 @@ Request parse(const QStringList& arguments, const QList<FeatureCommand>& declare
     if (first.startsWith(u'-'))
         return {};
     //: %1 is the word typed; "vantrel --help" is a command and stays as it is.
-    return invalid(QCoreApplication::translate("CommandLine", "Unknown command “%1”; see vantrel --help").arg(first));
+    return invalid(
+        QCoreApplication::translate("CommandLine", "Unknown command “%1”; see vantrel --help").arg(first));
 }
 
 QString helpText()
@@ -472,7 +480,8 @@ QString helpText(const QList<FeatureCommand>& declared)
     QStringList lines{
         //: COMMAND is a placeholder for one of the commands listed below.
         usageLine(QCoreApplication::translate("CommandLine", "[COMMAND]")),
-        QCoreApplication::translate("CommandLine", "Without a command, starts Vantrel or opens the running one's panel."),
+        QCoreApplication::translate("CommandLine",
+                                    "Without a command, starts Vantrel or opens the running one's panel."),
         QString(),
         QCoreApplication::translate("CommandLine", "Commands (they ask the running Vantrel):"),
     };
@@ -564,7 +573,8 @@ int run(const Request& request, QTextStream& out, QTextStream& err, const QDBusC
         if (!transfer) {
             err << (bus.isConnected()
                         ? QCoreApplication::translate("CommandLine", "Vantrel is not running")
-                        : QCoreApplication::translate("CommandLine", "Vantrel is not running (there is no session bus)"))
+                        : QCoreApplication::translate("CommandLine",
+                                                      "Vantrel is not running (there is no session bus)"))
                 << '\n';
             return NotRunning;
         }
@@ -581,8 +591,9 @@ int run(const Request& request, QTextStream& out, QTextStream& err, const QDBusC
             return NotRunning;
         }
         if (!bus.isConnected()) {
-            err << QCoreApplication::translate("CommandLine",
-                                               "Vantrel is running without a session bus; quit it to export or import") << '\n';
+            err << QCoreApplication::translate(
+                       "CommandLine", "Vantrel is running without a session bus; quit it to export or import")
+                << '\n';
             return NotRunning;
         }
     }

@@ -27,12 +27,14 @@ int present(const std::exception& error, const std::function<void(const QUrl&)>&
     if (const auto* newer = dynamic_cast<const Database::NewerDatabaseError*>(&error)) {
         box.setText(QCoreApplication::translate("DatabaseAlerts", "Update Vantrel to continue"));
         //: %1 is the newer version's number.
-        box.setInformativeText(QCoreApplication::translate("DatabaseAlerts", "Your data was last used by a newer version of Vantrel (%1). "
-                                                                     "This version can't open it safely. Download the "
-                                                                     "latest version and your data will be right where "
-                                                                     "you left it.")
-                                   .arg(newer->newest()));
-        auto* download = box.addButton(QCoreApplication::translate("DatabaseAlerts", "Download update"), QMessageBox::AcceptRole);
+        box.setInformativeText(
+            QCoreApplication::translate("DatabaseAlerts", "Your data was last used by a newer version of Vantrel (%1). "
+                                                          "This version can't open it safely. Download the "
+                                                          "latest version and your data will be right where "
+                                                          "you left it.")
+                .arg(newer->newest()));
+        auto* download
+            = box.addButton(QCoreApplication::translate("DatabaseAlerts", "Download update"), QMessageBox::AcceptRole);
         auto* quit = box.addButton(QCoreApplication::translate("DatabaseAlerts", "Quit"), QMessageBox::RejectRole);
         box.setDefaultButton(download);
         box.setEscapeButton(quit);
@@ -58,13 +60,15 @@ void presentRecovery(const Database::Recovery& recovery)
     const QString kept = QDir::toNativeSeparators(recovery.damagedCopy);
     box.setInformativeText(recovery.fromBackup
                                //: %1 is the path of the damaged file.
-                               ? QCoreApplication::translate("DatabaseAlerts", "Vantrel could not read it safely and went back to its last "
-                                                                 "backup. Anything added since that backup is not "
-                                                                 "there. The damaged file is kept, unchanged, at “%1”.")
+                               ? QCoreApplication::translate(
+                                     "DatabaseAlerts", "Vantrel could not read it safely and went back to its last "
+                                                       "backup. Anything added since that backup is not "
+                                                       "there. The damaged file is kept, unchanged, at “%1”.")
                                      .arg(kept)
                                //: %1 is the path of the damaged file.
-                               : QCoreApplication::translate("DatabaseAlerts", "Vantrel could not read it safely and started with an empty "
-                                                                 "one. The damaged file is kept, unchanged, at “%1”.")
+                               : QCoreApplication::translate(
+                                     "DatabaseAlerts", "Vantrel could not read it safely and started with an empty "
+                                                       "one. The damaged file is kept, unchanged, at “%1”.")
                                      .arg(kept));
     box.setStandardButtons(QMessageBox::Ok);
     runInFront(box);

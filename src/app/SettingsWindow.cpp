@@ -29,25 +29,29 @@ DataTransferActions::Questions fileDialogs(Clock& clock)
             //: The file name suggested for an export; %1 is the date (2024-05-31).
             QCoreApplication::translate("SettingsWindow", "Vantrel %1.json")
                 .arg(clock.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))));
-        QString path = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("SettingsWindow", "Export Data"), suggested,
-                                                    //: "(*.json)" is the file pattern and stays as it is.
-                                                    QCoreApplication::translate("SettingsWindow", "Vantrel data (*.json)"));
+        QString path = QFileDialog::getSaveFileName(
+            nullptr, QCoreApplication::translate("SettingsWindow", "Export Data"), suggested,
+            //: "(*.json)" is the file pattern and stays as it is.
+            QCoreApplication::translate("SettingsWindow", "Vantrel data (*.json)"));
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".json");
         return path;
     };
     ask.csvFolder = [] {
-        return QFileDialog::getExistingDirectory(nullptr, QCoreApplication::translate("SettingsWindow", "Choose a Folder for the CSV Files"),
-                                                 QDir::homePath());
+        return QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("SettingsWindow", "Choose a Folder for the CSV Files"),
+            QDir::homePath());
     };
     ask.importFile = [] {
-        return QFileDialog::getOpenFileName(nullptr, QCoreApplication::translate("SettingsWindow", "Import Data"), QDir::homePath(),
-                                            //: Two file types; ";;" separates them and the patterns in brackets stay as they are.
-                                            QCoreApplication::translate("SettingsWindow", "Vantrel data (*.json);;All files (*)"));
+        return QFileDialog::getOpenFileName(
+            nullptr, QCoreApplication::translate("SettingsWindow", "Import Data"), QDir::homePath(),
+            //: Two file types; ";;" separates them and the patterns in brackets stay as they are.
+            QCoreApplication::translate("SettingsWindow", "Vantrel data (*.json);;All files (*)"));
     };
     ask.confirm = [](const QString& question) {
         QMessageBox box(QMessageBox::Question, QCoreApplication::translate("SettingsWindow", "Import Data"), question);
-        QPushButton* import = box.addButton(QCoreApplication::translate("SettingsWindow", "Import"), QMessageBox::AcceptRole);
+        QPushButton* import
+            = box.addButton(QCoreApplication::translate("SettingsWindow", "Import"), QMessageBox::AcceptRole);
         box.setDefaultButton(box.addButton(QMessageBox::Cancel));
         box.exec();
         return box.clickedButton() == import;

@@ -27,8 +27,7 @@ TrayIcon::TrayIcon(QObject* parent)
     QAction* title = menu_->addAction(tr("Vantrel %1").arg(QCoreApplication::applicationVersion()));
     title->setEnabled(false);
     menu_->addSeparator();
-    updateItem_ = menu_->addAction(UpdateController::checkTitle(), this,
-                                   &TrayIcon::checkForUpdatesRequested);
+    updateItem_ = menu_->addAction(UpdateController::checkTitle(), this, &TrayIcon::checkForUpdatesRequested);
     QAction* settings = menu_->addAction(tr("Settings…"), this, &TrayIcon::settingsRequested);
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     QAction* quit = menu_->addAction(tr("Quit Vantrel"), qApp, &QCoreApplication::quit);

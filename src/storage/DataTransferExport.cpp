@@ -24,7 +24,9 @@ namespace {
 Result couldNotWrite(const QString& path, const QFileDevice& file)
 {
     //: %1 is a quoted file name, %2 the system's reason.
-    return {false, QCoreApplication::translate("DataTransfer", "Could not write %1: %2").arg(fileName(path), file.errorString())};
+    return {
+        false,
+        QCoreApplication::translate("DataTransfer", "Could not write %1: %2").arg(fileName(path), file.errorString())};
 }
 
 // Rows written so far, told to the progress every so many.
@@ -64,10 +66,13 @@ Result exportSnapshot(Database& db, const QString& target, const Progress& progr
         snapshot.commit();
     } catch (const std::exception& error) {
         //: %1 is the reason.
-        return {false, QCoreApplication::translate("DataTransfer", "Could not export: %1").arg(QString::fromUtf8(error.what()))};
+        return {
+            false,
+            QCoreApplication::translate("DataTransfer", "Could not export: %1").arg(QString::fromUtf8(error.what()))};
     }
     //: %1 is a number of rows ("12 rows"), %Ln of tables, %2 a quoted file or folder name.
-    return {true, QCoreApplication::translate("DataTransfer", "Exported %1 from %Ln table(s) to %2.", nullptr, int(tableCount))
+    return {true, QCoreApplication::translate("DataTransfer", "Exported %1 from %Ln table(s) to %2.", nullptr,
+                                              int(tableCount))
                       .arg(rows(written.rows), fileName(target))};
 }
 
@@ -185,7 +190,8 @@ Result exportCsv(Database& db, const QString& folder, const Progress& progress)
 {
     if (!QDir().mkpath(folder))
         //: %1 is a quoted folder name.
-        return {false, QCoreApplication::translate("DataTransfer", "Could not create the folder %1.").arg(fileName(folder))};
+        return {false,
+                QCoreApplication::translate("DataTransfer", "Could not create the folder %1.").arg(fileName(folder))};
     return exportSnapshot(db, folder, progress, [&](SQLite::Database& c, const std::vector<Table>& tables,
                                                     Written& written) -> std::optional<Result> {
         for (const Table& t : tables) {

@@ -371,7 +371,8 @@ public:
     Counts run()
     {
         if (json_.peek() != JsonReader::Kind::Object)
-            throw Refused(QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.").toStdString());
+            throw Refused(
+                QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.").toStdString());
         json_.beginObject();
         QString name;
         bool sawFormat = false, sawApplication = false, sawTables = false;
@@ -384,20 +385,23 @@ public:
                     damaged(QStringLiteral("the format is not a version number"));
                 if (n.integer > format)
                     //: %1 is the file's format number.
-                    throw Refused(QCoreApplication::translate("DataTransfer", "This file was written by a newer Vantrel (format %1); "
-                                                                            "update Vantrel to import it.")
+                    throw Refused(QCoreApplication::translate("DataTransfer",
+                                                              "This file was written by a newer Vantrel (format %1); "
+                                                              "update Vantrel to import it.")
                                       .arg(n.integer)
                                       .toStdString());
                 sawFormat = true;
             } else if (name == QLatin1String("application")) {
                 if (json_.peek() != JsonReader::Kind::String || json_.readString() != "Vantrel")
-                    throw Refused(QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.").toStdString());
+                    throw Refused(QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.")
+                                      .toStdString());
                 sawApplication = true;
             } else if (name == QLatin1String("migrations")) {
                 readMigrations();
             } else if (name == QLatin1String("tables")) {
                 if (!sawFormat || !sawApplication)
-                    throw Refused(QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.").toStdString());
+                    throw Refused(QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.")
+                                      .toStdString());
                 readTables();
                 sawTables = true;
             } else {
@@ -421,8 +425,9 @@ private:
             const QString id = QString::fromUtf8(json_.readString());
             if (!known.count(id))
                 //: %1 is the name of a change to the data's layout that this version does not know.
-                throw Refused(QCoreApplication::translate("DataTransfer", "This file was written by a newer Vantrel (it has %1); "
-                                                                        "update Vantrel to import it.")
+                throw Refused(QCoreApplication::translate("DataTransfer",
+                                                          "This file was written by a newer Vantrel (it has %1); "
+                                                          "update Vantrel to import it.")
                                   .arg(id)
                                   .toStdString());
         }
@@ -527,7 +532,8 @@ private:
                 if (problem.size() > 1 && problem[1].isLower())
                     problem[0] = problem[0].toLower(); // a sentence of the tool's, now inside this one
                 //: %1 is a row number, %2 a table's name, %3 the reason.
-                throw Refused(QCoreApplication::translate("DataTransfer", "Nothing was imported: row %1 of “%2” cannot be kept: %3.")
+                throw Refused(QCoreApplication::translate("DataTransfer",
+                                                          "Nothing was imported: row %1 of “%2” cannot be kept: %3.")
                                   .arg(count(row), t.name, problem)
                                   .toStdString());
             }
@@ -559,7 +565,8 @@ Result importJson(Database& db, const QString& path, const Progress& progress)
     const qint64 size = file.size();
     if (size > maxImportBytes)
         //: %1 is a quoted file name, %2 its size, such as "3.2 GB".
-        return {false, QCoreApplication::translate("DataTransfer", "Nothing was imported: %1 is %2, larger than any Vantrel export can be.")
+        return {false, QCoreApplication::translate(
+                           "DataTransfer", "Nothing was imported: %1 is %2, larger than any Vantrel export can be.")
                            .arg(fileName(QFileInfo(path).fileName()), QLocale().formattedDataSize(size))};
     JsonReader json(file);
     Counts counts;
@@ -576,16 +583,20 @@ Result importJson(Database& db, const QString& path, const Progress& progress)
                            .arg(fileName(QFileInfo(path).fileName()), QString::fromUtf8(error.what()))};
     } catch (const std::exception& error) {
         //: %1 is the reason.
-        return {false, QCoreApplication::translate("DataTransfer", "Nothing was imported: %1").arg(QString::fromUtf8(error.what()))};
+        return {false, QCoreApplication::translate("DataTransfer", "Nothing was imported: %1")
+                           .arg(QString::fromUtf8(error.what()))};
     }
     if (counts.added == 0)
-        return {true, counts.skipped
-                          //: %1 is a number of rows ("12 rows").
-                          ? QCoreApplication::translate("DataTransfer", "Nothing new to import: all %1 are already here.").arg(rows(counts.skipped))
-                          : QCoreApplication::translate("DataTransfer", "The file holds no rows.")};
+        return {true,
+                counts.skipped
+                    //: %1 is a number of rows ("12 rows").
+                    ? QCoreApplication::translate("DataTransfer", "Nothing new to import: all %1 are already here.")
+                          .arg(rows(counts.skipped))
+                    : QCoreApplication::translate("DataTransfer", "The file holds no rows.")};
     if (counts.skipped)
         //: %1 and %2 are numbers of rows ("12 rows").
-        return {true, QCoreApplication::translate("DataTransfer", "Imported %1; %2 already here.").arg(rows(counts.added), rows(counts.skipped))};
+        return {true, QCoreApplication::translate("DataTransfer", "Imported %1; %2 already here.")
+                          .arg(rows(counts.added), rows(counts.skipped))};
     //: %1 is a number of rows ("12 rows").
     return {true, QCoreApplication::translate("DataTransfer", "Imported %1.").arg(rows(counts.added))};
 }

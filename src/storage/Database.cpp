@@ -25,16 +25,16 @@ namespace vantrel {
 
 namespace {
 
-QString quoted(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+    QString quoted(const QString& path)
+    {
+        return QDir::toNativeSeparators(path);
+    }
 
-// The sentences in errors are for the person, in their language.
-std::string text(const QString& sentence)
-{
-    return sentence.toStdString();
-}
+    // The sentences in errors are for the person, in their language.
+    std::string text(const QString& sentence)
+    {
+        return sentence.toStdString();
+    }
 
 bool isReadOnlyFolder(const QString& folder)
 {
@@ -50,8 +50,9 @@ SQLite::Exception explain(const SQLite::Exception& error, const QString& folder)
     const int code = error.getErrorCode() & 0xff;
     if ((code == SQLITE_CANTOPEN || code == SQLITE_READONLY) && isReadOnlyFolder(folder))
         //: %1 is a folder's path.
-        return SQLite::Exception(text(QCoreApplication::translate("Database", "The data folder “%1” is read-only.").arg(quoted(folder))),
-                                 error.getErrorCode());
+        return SQLite::Exception(
+            text(QCoreApplication::translate("Database", "The data folder “%1” is read-only.").arg(quoted(folder))),
+            error.getErrorCode());
     return error;
 }
 
@@ -126,8 +127,9 @@ QString setAside(const QString& fileURL, const QString& problem, const Clock& cl
                                                    stamp, QStringLiteral(".sqlite"));
     auto failed = [&](const QFile& file) {
         //: %1 is what is wrong with the file, %2 the system's reason.
-        return std::runtime_error(text(QCoreApplication::translate("Database", "The database is damaged (%1) and could not be moved aside: %2")
-                                           .arg(problem, file.errorString())));
+        return std::runtime_error(text(
+            QCoreApplication::translate("Database", "The database is damaged (%1) and could not be moved aside: %2")
+                .arg(problem, file.errorString())));
     };
     for (const QString& suffix : companionSuffixes) {
         QFile companion(fileURL + suffix);
@@ -144,9 +146,10 @@ QString setAside(const QString& fileURL, const QString& problem, const Clock& cl
 
 Database::NewerDatabaseError::NewerDatabaseError(QString newest)
     //: %1 is the newer version's number.
-    : std::runtime_error(text(QCoreApplication::translate("Database", "The database was last used by a newer version of Vantrel (%1).")
-                                  .arg(newest))),
-      newest_(std::move(newest))
+    : std::runtime_error(
+        text(QCoreApplication::translate("Database", "The database was last used by a newer version of Vantrel (%1).")
+                 .arg(newest)))
+    , newest_(std::move(newest))
 {
 }
 
@@ -256,10 +259,12 @@ QString Database::standardFolder()
 std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clock, const DatabaseMigrator& migrator)
 {
     if (folder.isEmpty())
-        throw std::runtime_error(text(QCoreApplication::translate("Database", "There is no folder for application data (is HOME set?).")));
+        throw std::runtime_error(
+            text(QCoreApplication::translate("Database", "There is no folder for application data (is HOME set?).")));
     if (!PrivateFiles::makeFolder(folder))
         //: %1 is a folder's path.
-        throw std::runtime_error(text(QCoreApplication::translate("Database", "The folder “%1” could not be created.").arg(quoted(folder))));
+        throw std::runtime_error(
+            text(QCoreApplication::translate("Database", "The folder “%1” could not be created.").arg(quoted(folder))));
     // Files written by earlier builds may be readable by everyone.
     PrivateFiles::tighten(folder);
 
@@ -338,8 +343,9 @@ void Database::prepare(SQLite::Database& queue, const QString& fileURL, const Cl
         } catch (const SQLite::Exception& error) {
             QFile::remove(backup);
             //: %1 is a file's path, %2 the reason.
-            throw std::runtime_error(text(QCoreApplication::translate("Database", "The database could not be backed up to “%1”: %2")
-                                              .arg(quoted(backup), QString::fromUtf8(error.what()))));
+            throw std::runtime_error(
+                text(QCoreApplication::translate("Database", "The database could not be backed up to “%1”: %2")
+                         .arg(quoted(backup), QString::fromUtf8(error.what()))));
         }
         PrivateFiles::restrict(backup);
     }

@@ -39,11 +39,14 @@ FolderSwap::Result writeFile(const QString& path, const QByteArray& bytes)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         //: %1 is a folder's path.
-        return {false, QCoreApplication::translate("MoveIntoPlace", "The folder %1 could not be created.").arg(QFileInfo(path).absolutePath())};
+        return {false, QCoreApplication::translate("MoveIntoPlace", "The folder %1 could not be created.")
+                           .arg(QFileInfo(path).absolutePath())};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         //: %1 is a file's path, %2 the system's reason.
-        return {false, QCoreApplication::translate("MoveIntoPlace", "%1 could not be written: %2").arg(path, file.errorString())};
+        return {
+            false,
+            QCoreApplication::translate("MoveIntoPlace", "%1 could not be written: %2").arg(path, file.errorString())};
     return {true, {}};
 }
 
@@ -55,9 +58,10 @@ void showFailure(const QString& error)
     box.setIcon(QMessageBox::Warning);
     box.setText(QCoreApplication::translate("MoveIntoPlace", "Couldn't move Vantrel"));
     //: %1 says what went wrong. "~/Applications" is a folder's name and stays as it is.
-    box.setInformativeText(QCoreApplication::translate("MoveIntoPlace", "Copy the Vantrel folder to ~/Applications in your file manager, "
-                                                                 "then open it from there.\n\n%1")
-                               .arg(error));
+    box.setInformativeText(
+        QCoreApplication::translate("MoveIntoPlace", "Copy the Vantrel folder to ~/Applications in your file manager, "
+                                                     "then open it from there.\n\n%1")
+            .arg(error));
     box.setStandardButtons(QMessageBox::Ok);
     Alerts::runInFront(box);
 }
@@ -101,10 +105,12 @@ MoveIntoPlace::From MoveIntoPlace::decide(const InstalledCopy& copy, const Place
 QString MoveIntoPlace::informativeText(From from)
 {
     if (from == From::RemovableMedia)
-        return QCoreApplication::translate("MoveIntoPlace", "Vantrel is running from removable media. Moving it to Applications "
-                                                          "lets you eject it and keeps updates working.");
-    return QCoreApplication::translate("MoveIntoPlace", "Vantrel is running from your Downloads. Moving it to Applications keeps it "
-                                                      "in the usual place and keeps updates working.");
+        return QCoreApplication::translate("MoveIntoPlace",
+                                           "Vantrel is running from removable media. Moving it to Applications "
+                                           "lets you eject it and keeps updates working.");
+    return QCoreApplication::translate("MoveIntoPlace",
+                                       "Vantrel is running from your Downloads. Moving it to Applications keeps it "
+                                       "in the usual place and keeps updates working.");
 }
 
 FolderSwap::Result MoveIntoPlace::addToDesktop(const QString& folder, const QString& dataHome)
@@ -138,8 +144,10 @@ bool MoveIntoPlace::offerIfNeeded(SingleInstance& instance)
     box.setIcon(QMessageBox::Question);
     box.setText(QCoreApplication::translate("MoveIntoPlace", "Move Vantrel to your Applications folder?"));
     box.setInformativeText(informativeText(from));
-    QPushButton* move = box.addButton(QCoreApplication::translate("MoveIntoPlace", "Move to Applications"), QMessageBox::AcceptRole);
-    QPushButton* notNow = box.addButton(QCoreApplication::translate("MoveIntoPlace", "Not Now"), QMessageBox::RejectRole);
+    QPushButton* move
+        = box.addButton(QCoreApplication::translate("MoveIntoPlace", "Move to Applications"), QMessageBox::AcceptRole);
+    QPushButton* notNow
+        = box.addButton(QCoreApplication::translate("MoveIntoPlace", "Not Now"), QMessageBox::RejectRole);
     box.setDefaultButton(move);
     box.setEscapeButton(notNow);
     Alerts::runInFront(box);
@@ -171,7 +179,8 @@ bool MoveIntoPlace::offerIfNeeded(SingleInstance& instance)
     if (!next.startDetached()) {
         const QString error =
             //: %1 is a folder's path, %2 the system's reason.
-            QCoreApplication::translate("MoveIntoPlace", "The copy in %1 could not be started: %2").arg(destination, next.errorString());
+            QCoreApplication::translate("MoveIntoPlace", "The copy in %1 could not be started: %2")
+                .arg(destination, next.errorString());
         // Someone else may have taken the name meanwhile; then that one runs.
         if (instance.claim() != SingleInstance::Claim::First)
             return true;

@@ -68,7 +68,8 @@ std::unique_ptr<PortableUpdate> PortableUpdate::install(const QString& archive, 
     auto staging = std::make_unique<QTemporaryDir>(QDir(parent).filePath(QStringLiteral(".vantrel-update-XXXXXX")));
     if (!staging->isValid()) {
         //: %1 is a folder's path.
-        *error = QCoreApplication::translate("PortableUpdate", "The folder %1 cannot be written to, so the update cannot be put there.")
+        *error = QCoreApplication::translate("PortableUpdate",
+                                             "The folder %1 cannot be written to, so the update cannot be put there.")
                      .arg(QDir::toNativeSeparators(parent));
         return nullptr;
     }
@@ -76,19 +77,22 @@ std::unique_ptr<PortableUpdate> PortableUpdate::install(const QString& archive, 
     const Tar listing = runTar({QStringLiteral("-tzf"), archive});
     if (!listing.ok) {
         //: %1 is the reason the unpacking program gave.
-        *error = QCoreApplication::translate("PortableUpdate", "The update archive cannot be read: %1.").arg(listing.error);
+        *error = QCoreApplication::translate("PortableUpdate", "The update archive cannot be read: %1.")
+                     .arg(listing.error);
         return nullptr;
     }
     const QString top = topFolder(listing.output);
     if (top.isEmpty()) {
-        *error = QCoreApplication::translate("PortableUpdate", "The update archive is not laid out as a Vantrel folder.");
+        *error
+            = QCoreApplication::translate("PortableUpdate", "The update archive is not laid out as a Vantrel folder.");
         return nullptr;
     }
     const Tar unpacked = runTar({QStringLiteral("-xzf"), archive, QStringLiteral("-C"), staging->path(),
                                  QStringLiteral("--no-same-owner"), QStringLiteral("--delay-directory-restore")});
     if (!unpacked.ok) {
         //: %1 is the reason the unpacking program gave.
-        *error = QCoreApplication::translate("PortableUpdate", "The update archive cannot be unpacked: %1.").arg(unpacked.error);
+        *error = QCoreApplication::translate("PortableUpdate", "The update archive cannot be unpacked: %1.")
+                     .arg(unpacked.error);
         return nullptr;
     }
     const QString fresh = QDir(staging->path()).filePath(top);

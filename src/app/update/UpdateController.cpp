@@ -132,7 +132,8 @@ void UpdateController::check(Mode mode)
             if (relaunchPoll_)
                 //: %1 is the new version number.
                 prompts_.tell(updateTitle(), tr("Vantrel %1 is installed and restarts when your breathing "
-                                                "session ends.").arg(installingVersion_));
+                                                "session ends.")
+                                                 .arg(installingVersion_));
             else
                 prompts_.working(progress_);
             // A check already running in the background answers this one.
@@ -142,12 +143,12 @@ void UpdateController::check(Mode mode)
     }
     if (!isSetUp() || packageKind().isEmpty()) {
         if (user) {
-            const QString why =
-                !isSetUp() ? tr("Updates are not set up for this build of Vantrel.")
-                : settings_.copy.kind == InstalledCopy::Kind::BuildTree
-                    ? tr("This copy of Vantrel runs from a build folder, which is not updated.")
-                    : tr("This copy of Vantrel was not installed from a package or the portable archive, "
-                         "so it cannot update itself.");
+            const QString why
+                = !isSetUp() ? tr("Updates are not set up for this build of Vantrel.")
+                  : settings_.copy.kind == InstalledCopy::Kind::BuildTree
+                      ? tr("This copy of Vantrel runs from a build folder, which is not updated.")
+                      : tr("This copy of Vantrel was not installed from a package or the portable archive, "
+                           "so it cannot update itself.");
             prompts_.tell(tr("Check for Updates"), why);
         }
         Q_EMIT checkFinished();
@@ -189,12 +190,12 @@ void UpdateController::feedArrived(Mode mode, const QByteArray& body)
             SystemLog::write(QStringLiteral("Update feed offers %1 but no \"%2\" package").arg(feed->version, packageKind()));
         updateNotFound();
         if (user)
-            prompts_.tell(tr("You’re up to date"),
-                          //: %1 is a version number.
-                          newer ? tr("Vantrel %1 is not available for this kind of installation yet.")
-                                      .arg(feed->displayVersion)
-                                //: %1 is a version number.
-                                : tr("Vantrel %1 is the newest version.").arg(settings_.currentVersion));
+            prompts_.tell(
+                tr("You’re up to date"),
+                //: %1 is a version number.
+                newer ? tr("Vantrel %1 is not available for this kind of installation yet.").arg(feed->displayVersion)
+                      //: %1 is a version number.
+                      : tr("Vantrel %1 is the newest version.").arg(settings_.currentVersion));
         return;
     }
     updateFound(feed->displayVersion);

@@ -81,7 +81,9 @@ void UpdateFetcher::fetchFeed(const QUrl& url, Done done)
 void UpdateFetcher::download(const UpdatePackage& package, const QString& folder, const QString& suffix, Done done)
 {
     if (!PrivateFiles::makeFolder(folder))
-        return done({false, {}, {},
+        return done({false,
+                     {},
+                     {},
                      //: %1 is a folder's path.
                      tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))});
     // Written under a temporary name and given its own only when complete,
@@ -91,7 +93,9 @@ void UpdateFetcher::download(const UpdatePackage& package, const QString& folder
     if (!file_->open(QIODevice::WriteOnly)) {
         const QString error = file_->errorString();
         file_.reset();
-        return done({false, {}, {},
+        return done({false,
+                     {},
+                     {},
                      //: %1 is the system's reason.
                      tr("The update cannot be saved: %1.").arg(error)});
     }

@@ -40,13 +40,13 @@ void UpdateDialogs::dismiss()
 
 void UpdateDialogs::offer(const Offer& offer, std::function<void(Choice)> choose)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Software Update"),
-                                //: %1 is the new version number, %2 the one installed.
-                                tr("Vantrel %1 is available — you have %2.")
-                                    .arg(offer.displayVersion, offer.currentVersion));
+    auto* box
+        = new QMessageBox(QMessageBox::Information, tr("Software Update"),
+                          //: %1 is the new version number, %2 the one installed.
+                          tr("Vantrel %1 is available — you have %2.").arg(offer.displayVersion, offer.currentVersion));
     box->setTextFormat(Qt::PlainText);
-    QString details = QStringLiteral("<p>%1</p>").arg(tr("Would you like to install it now? Vantrel restarts to finish.")
-                                                          .toHtmlEscaped());
+    QString details = QStringLiteral("<p>%1</p>")
+                          .arg(tr("Would you like to install it now? Vantrel restarts to finish.").toHtmlEscaped());
     if (!offer.notes.isEmpty())
         details += QStringLiteral("<p><a href=\"%1\">%2</a></p>")
                        .arg(offer.notes.toString(QUrl::FullyEncoded).toHtmlEscaped(),

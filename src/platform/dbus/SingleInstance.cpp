@@ -81,7 +81,8 @@ bool SingleInstance::takeDataLock()
                        .arg(pid)
                        .arg(QDir::toNativeSeparators(dataFolder_))
                  //: Part of a sentence; %1 is a process number, %2 a computer's name, %3 a folder's path.
-                 : QCoreApplication::translate("SingleInstance", "another Vantrel (process %1 on %2) is using the data in %3")
+                 : QCoreApplication::translate("SingleInstance",
+                                               "another Vantrel (process %1 on %2) is using the data in %3")
                        .arg(pid)
                        .arg(host, QDir::toNativeSeparators(dataFolder_));
     return false;

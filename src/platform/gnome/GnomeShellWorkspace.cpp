@@ -17,23 +17,26 @@ const QString frontmostInterface = QStringLiteral("org.vantrel.Frontmost");
 QString turnItOn()
 {
     //: "Vantrel Frontmost" is the extension's name; the command in quotes stays as it is.
-    return QCoreApplication::translate("GnomeShellWorkspace", "Screen time on GNOME needs the Vantrel Frontmost extension: turn it on in the "
-                                                             "Extensions app (or run “gnome-extensions enable "
-                                                             "vantrel-frontmost@vantrel.org”).");
+    return QCoreApplication::translate("GnomeShellWorkspace",
+                                       "Screen time on GNOME needs the Vantrel Frontmost extension: turn it on in the "
+                                       "Extensions app (or run “gnome-extensions enable "
+                                       "vantrel-frontmost@vantrel.org”).");
 }
 
 QString installIt()
 {
     //: "Vantrel Frontmost" is the extension's name.
-    return QCoreApplication::translate("GnomeShellWorkspace", "Screen time on GNOME needs the Vantrel Frontmost extension, which is not "
-                                                             "installed: install Vantrel's package, then turn the "
-                                                             "extension on in the Extensions app.");
+    return QCoreApplication::translate("GnomeShellWorkspace",
+                                       "Screen time on GNOME needs the Vantrel Frontmost extension, which is not "
+                                       "installed: install Vantrel's package, then turn the "
+                                       "extension on in the Extensions app.");
 }
 
 QString noShell()
 {
-    return QCoreApplication::translate("GnomeShellWorkspace", "Screen time cannot see which application is in front: GNOME Shell is not "
-                                                             "running in this session.");
+    return QCoreApplication::translate("GnomeShellWorkspace",
+                                       "Screen time cannot see which application is in front: GNOME Shell is not "
+                                       "running in this session.");
 }
 
 } // namespace
@@ -71,9 +74,9 @@ void GnomeShellWorkspace::askFocusedApp()
             return; // the Shell restarted meanwhile; the new one is asked
         const QDBusMessage reply = w->reply();
         if (reply.type() == QDBusMessage::ErrorMessage)
-            setUnavailable(extensionInstalled() ? turnItOn() : installIt(), QStringLiteral("the GNOME Shell extension ") +
-                                         QString::fromLatin1(extensionUuid) + QStringLiteral(" does not answer (") +
-                                         reply.errorMessage() + QStringLiteral(")"));
+            setUnavailable(extensionInstalled() ? turnItOn() : installIt(),
+                           QStringLiteral("the GNOME Shell extension ") + QString::fromLatin1(extensionUuid)
+                               + QStringLiteral(" does not answer (") + reply.errorMessage() + QStringLiteral(")"));
         else
             report(reply.arguments());
     });

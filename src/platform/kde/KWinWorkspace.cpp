@@ -25,9 +25,10 @@ const QString receiverInterface = QStringLiteral("org.vantrel.Frontmost");
 QString cannotFollow()
 {
     //: KWin and Plasma are names of KDE's programs.
-    return QCoreApplication::translate("KWinWorkspace", "Screen time cannot see which application is in front: KWin did not take "
-                                                       "Vantrel's window script. Restart Vantrel once Plasma has "
-                                                       "started.");
+    return QCoreApplication::translate("KWinWorkspace",
+                                       "Screen time cannot see which application is in front: KWin did not take "
+                                       "Vantrel's window script. Restart Vantrel once Plasma has "
+                                       "started.");
 }
 
 } // namespace
@@ -86,9 +87,10 @@ KWinWorkspace::KWinWorkspace(QString scriptPath, QDBusConnection bus, QStringLis
         return;
     }
     if (scriptPath_.isEmpty()) {
-        setUnavailable(QCoreApplication::translate("KWinWorkspace", "Screen time cannot see which application is in front: Vantrel's "
-                                                         "KWin script is missing from this installation. Reinstall "
-                                                         "Vantrel."),
+        setUnavailable(QCoreApplication::translate("KWinWorkspace",
+                                                   "Screen time cannot see which application is in front: Vantrel's "
+                                                   "KWin script is missing from this installation. Reinstall "
+                                                   "Vantrel."),
                        QStringLiteral("the KWin script is not installed"));
         return;
     }

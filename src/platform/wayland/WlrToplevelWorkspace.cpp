@@ -17,13 +17,14 @@ namespace vantrel {
 
 namespace {
 
-QString noProtocol()
-{
-    //: sway, labwc and river are names of programs.
-    return QCoreApplication::translate("WlrToplevelWorkspace", "This compositor does not tell other programs which window is active, so "
-                                                              "screen time cannot be recorded here; sway, labwc, "
-                                                              "river and other wlroots compositors do.");
-}
+    QString noProtocol()
+    {
+        //: sway, labwc and river are names of programs.
+        return QCoreApplication::translate("WlrToplevelWorkspace",
+                                           "This compositor does not tell other programs which window is active, so "
+                                           "screen time cannot be recorded here; sway, labwc, "
+                                           "river and other wlroots compositors do.");
+    }
 
 // Vantrel's own windows: natively by its desktop file name, under XWayland
 // by its window class (the application name) or instance (the program's file).
@@ -56,9 +57,10 @@ WlrToplevelWorkspace::WlrToplevelWorkspace(WaylandConnection& connection, QStrin
 {
     if (!connection_.isConnected()) {
         //: %1 is the reason.
-        unavailable_ = QCoreApplication::translate("WlrToplevelWorkspace", "Vantrel could not connect to the Wayland compositor (%1), so "
-                                                                   "screen time cannot be recorded; start Vantrel "
-                                                                   "from within the desktop session.")
+        unavailable_ = QCoreApplication::translate("WlrToplevelWorkspace",
+                                                   "Vantrel could not connect to the Wayland compositor (%1), so "
+                                                   "screen time cannot be recorded; start Vantrel "
+                                                   "from within the desktop session.")
                            .arg(connection_.error());
         return;
     }
@@ -77,8 +79,9 @@ WlrToplevelWorkspace::WlrToplevelWorkspace(WaylandConnection& connection, QStrin
         active_ = nullptr;
         reported_.reset();
         //: %1 is the reason.
-        unavailable_ = QCoreApplication::translate("WlrToplevelWorkspace", "Vantrel lost its connection to the Wayland compositor (%1); "
-                                                                   "restart Vantrel to record screen time again.")
+        unavailable_ = QCoreApplication::translate("WlrToplevelWorkspace",
+                                                   "Vantrel lost its connection to the Wayland compositor (%1); "
+                                                   "restart Vantrel to record screen time again.")
                            .arg(connection_.error());
     });
 }

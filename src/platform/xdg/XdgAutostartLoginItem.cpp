@@ -70,9 +70,10 @@ void XdgAutostartLoginItem::enable()
 {
     if (!QDir().mkpath(QFileInfo(entryPath_).absolutePath()))
         //: %1 is a folder's path.
-        throw std::runtime_error(QCoreApplication::translate("XdgAutostartLoginItem", "The folder %1 could not be created.")
-                                     .arg(QFileInfo(entryPath_).absolutePath())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("XdgAutostartLoginItem", "The folder %1 could not be created.")
+                .arg(QFileInfo(entryPath_).absolutePath())
+                .toStdString());
     QSaveFile file(entryPath_);
     const QByteArray entry = launcherEntry(program_) + "X-GNOME-Autostart-enabled=true\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
