@@ -428,7 +428,7 @@
     <message>
         <source>Which %1? The name is missing</source>
         <extracomment>%1 is the kind of thing named, such as &quot;project&quot; or &quot;habit&quot;.</extracomment>
-        <translation>Welche(r/s) %1? Der Name fehlt</translation>
+        <translation>Der Name fehlt (%1)</translation>
     </message>
     <message>
         <source>No %1 named “%2”</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>You’re up to date</source>
-        <translation>Vantrel ist aktuell</translation>
+        <translation>Vantrel ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>Vantrel %1 is not available for this kind of installation yet.</source>

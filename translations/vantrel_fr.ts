@@ -428,7 +428,7 @@
     <message>
         <source>Which %1? The name is missing</source>
         <extracomment>%1 is the kind of thing named, such as &quot;project&quot; or &quot;habit&quot;.</extracomment>
-        <translation>Quel élément (%1)&#xa0;? Le nom manque</translation>
+        <translation>Le nom manque (%1)</translation>
     </message>
     <message>
         <source>No %1 named “%2”</source>
