@@ -2,6 +2,526 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppCommands</name>
+    <message>
+        <source>Open the panel</source>
+        <translation>Das Panel öffnen</translation>
+    </message>
+    <message>
+        <source>Open or close the panel, on TAB if given</source>
+        <extracomment>TAB is the placeholder in the command&apos;s usage (&quot;toggle [TAB]&quot;); keep it as it is.</extracomment>
+        <translation>Das Panel öffnen oder schließen, auf TAB, falls angegeben</translation>
+    </message>
+    <message>
+        <source>Today&apos;s figures</source>
+        <translation>Die Zahlen von heute</translation>
+    </message>
+    <message>
+        <source>Today&apos;s figures as lines for people</source>
+        <translation>Die Zahlen von heute als lesbare Zeilen</translation>
+    </message>
+    <message>
+        <source>Write every table to a file as JSON, or to a folder as CSV files</source>
+        <translation>Alle Tabellen als JSON in eine Datei oder als CSV-Dateien in einen Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>Read an exported file back in</source>
+        <translation>Eine exportierte Datei wieder einlesen</translation>
+    </message>
+</context>
+<context>
+    <name>BusInterface</name>
+    <message>
+        <source>No tab named “%1”; the tabs are %2</source>
+        <extracomment>%1 is the tab asked for, %2 the list of tab ids, which stay as they are.</extracomment>
+        <translation>Es gibt keinen Tab „%1“; die Tabs sind %2</translation>
+    </message>
+    <message>
+        <source>Unknown export format “%1”; use json or csv</source>
+        <extracomment>%1 is the format asked for; &quot;json&quot; and &quot;csv&quot; are words of the command and stay as they are.</extracomment>
+        <translation>Unbekanntes Exportformat „%1“; verwende json oder csv</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vantrel %1</source>
+        <extracomment>%1 is the command&apos;s usage, such as &quot;export FILE [--csv DIR]&quot;; the words in it stay as they are.</extracomment>
+        <translation>Aufruf: vantrel %1</translation>
+    </message>
+    <message>
+        <source>%1 takes at most one %2</source>
+        <extracomment>%1 is a command such as &quot;water&quot;, %2 what it takes, such as &quot;amount&quot; or &quot;tab&quot;.</extracomment>
+        <translation>%1 nimmt höchstens ein Argument (%2)</translation>
+    </message>
+    <message>
+        <source>Write every table to FILE as JSON (and to DIR as CSV files)</source>
+        <extracomment>FILE and DIR are the placeholders of the usage beside this text; keep them as they are.</extracomment>
+        <translation>Alle Tabellen als JSON in FILE schreiben (und als CSV-Dateien in DIR)</translation>
+    </message>
+    <message>
+        <source>Read an exported FILE back in</source>
+        <extracomment>FILE is the placeholder of the usage beside this text; keep it as it is.</extracomment>
+        <translation>Eine exportierte Datei FILE wieder einlesen</translation>
+    </message>
+    <message>
+        <source>%1 is held by another user (uid %2); nothing was sent to it</source>
+        <extracomment>%1 is a D-Bus name, %2 a user id number.</extracomment>
+        <translation>%1 gehört einem anderen Benutzer (UID %2); es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The bus cannot say who holds %1; nothing was sent to it</source>
+        <extracomment>%1 is a D-Bus name.</extracomment>
+        <translation>Der Bus kann nicht sagen, wem %1 gehört; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2, not by this Vantrel (%3); nothing was sent to it</source>
+        <extracomment>%1 is a D-Bus name, %2 the program holding it (a file path), %3 this program&apos;s file path.</extracomment>
+        <translation>%1 gehört %2, nicht diesem Vantrel (%3); es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>a program that cannot be identified</source>
+        <translation>einem Programm, das sich nicht bestimmen lässt</translation>
+    </message>
+    <message>
+        <source>The data file was damaged (%1); a copy is at %2</source>
+        <extracomment>%1 is what was wrong with the file, %2 the path of the copy kept.</extracomment>
+        <translation>Die Datendatei war beschädigt (%1); eine Kopie liegt unter %2</translation>
+    </message>
+    <message>
+        <source>Unknown command “%1”; see vantrel --help</source>
+        <extracomment>%1 is the word typed; &quot;vantrel --help&quot; is a command and stays as it is.</extracomment>
+        <translation>Unbekannter Befehl „%1“; siehe vantrel --help</translation>
+    </message>
+    <message>
+        <source>[COMMAND]</source>
+        <extracomment>COMMAND is a placeholder for one of the commands listed below.</extracomment>
+        <translation>[COMMAND]</translation>
+    </message>
+    <message>
+        <source>Without a command, starts Vantrel or opens the running one&apos;s panel.</source>
+        <translation>Ohne Befehl wird Vantrel gestartet oder das Panel des laufenden Vantrel geöffnet.</translation>
+    </message>
+    <message>
+        <source>Commands (they ask the running Vantrel):</source>
+        <translation>Befehle (sie wenden sich an das laufende Vantrel):</translation>
+    </message>
+    <message>
+        <source>Show this text</source>
+        <translation>Diesen Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the version</source>
+        <translation>Die Version anzeigen</translation>
+    </message>
+    <message>
+        <source>Export and import work on the data file itself when Vantrel is not running.</source>
+        <translation>Wenn Vantrel nicht läuft, arbeiten Export und Import direkt mit der Datendatei.</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done, 1 Vantrel is not running or did not answer, 2 bad input (nothing changed), 3 the request failed.</source>
+        <translation>Rückgabewerte: 0 erledigt, 1 Vantrel läuft nicht oder hat nicht geantwortet, 2 ungültige Eingabe (nichts geändert), 3 die Anfrage ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Vantrel quit before the last step</source>
+        <translation>Vantrel wurde vor dem letzten Schritt beendet</translation>
+    </message>
+    <message>
+        <source>Vantrel is busy; try again in a moment</source>
+        <translation>Vantrel ist beschäftigt; versuche es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>Vantrel did not answer</source>
+        <translation>Vantrel hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Vantrel is not running</source>
+        <translation>Vantrel läuft nicht</translation>
+    </message>
+    <message>
+        <source>Vantrel is not running (there is no session bus)</source>
+        <translation>Vantrel läuft nicht (es gibt keinen Sitzungsbus)</translation>
+    </message>
+    <message>
+        <source>Vantrel is running in another session: %1; export or import there, or quit it first</source>
+        <extracomment>%1 says why this session cannot hold the data file.</extracomment>
+        <translation>Vantrel läuft in einer anderen Sitzung: %1; exportiere oder importiere dort oder beende es zuerst</translation>
+    </message>
+    <message>
+        <source>Vantrel is running without a session bus; quit it to export or import</source>
+        <translation>Vantrel läuft ohne Sitzungsbus; beende es, um zu exportieren oder zu importieren</translation>
+    </message>
+    <message>
+        <source>Vantrel is starting; try again in a moment</source>
+        <translation>Vantrel startet gerade; versuche es gleich noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>DataTransfer</name>
+    <message>
+        <source>Another export or import is still running; try again when it has finished.</source>
+        <translation>Ein anderer Export oder Import läuft noch; versuche es erneut, wenn er fertig ist.</translation>
+    </message>
+    <message>
+        <source>Vantrel quit before the transfer had finished.</source>
+        <translation>Vantrel wurde beendet, bevor die Übertragung fertig war.</translation>
+    </message>
+    <message>
+        <source>The data could not be opened for the transfer: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Die Daten konnten für die Übertragung nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1 is a quoted file name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not export: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 from %Ln table(s) to %2.</source>
+        <extracomment>%1 is a number of rows (&quot;12 rows&quot;), %Ln of tables, %2 a quoted file or folder name.</extracomment>
+        <translation>
+            <numerusform>%1 aus %Ln Tabelle nach %2 exportiert.</numerusform>
+            <numerusform>%1 aus %Ln Tabellen nach %2 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <extracomment>%1 is a quoted folder name.</extracomment>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This is not a Vantrel export file.</source>
+        <translation>Das ist keine Exportdatei von Vantrel.</translation>
+    </message>
+    <message>
+        <source>This file was written by a newer Vantrel (format %1); update Vantrel to import it.</source>
+        <extracomment>%1 is the file&apos;s format number.</extracomment>
+        <translation>Diese Datei stammt von einem neueren Vantrel (Format %1); aktualisiere Vantrel, um sie zu importieren.</translation>
+    </message>
+    <message>
+        <source>This file was written by a newer Vantrel (it has %1); update Vantrel to import it.</source>
+        <extracomment>%1 is the name of a change to the data&apos;s layout that this version does not know.</extracomment>
+        <translation>Diese Datei stammt von einem neueren Vantrel (sie enthält %1); aktualisiere Vantrel, um sie zu importieren.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: row %1 of “%2” cannot be kept: %3.</source>
+        <extracomment>%1 is a row number, %2 a table&apos;s name, %3 the reason.</extracomment>
+        <translation>Nichts wurde importiert: Zeile %1 von „%2“ kann nicht übernommen werden: %3.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <extracomment>%1 is a quoted file name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 is %2, larger than any Vantrel export can be.</source>
+        <extracomment>%1 is a quoted file name, %2 its size, such as &quot;3.2 GB&quot;.</extracomment>
+        <translation>Nichts wurde importiert: %1 ist %2 groß, größer als jeder Export von Vantrel sein kann.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 is damaged (%2).</source>
+        <extracomment>%1 is a quoted file name, %2 what is wrong with it (in English).</extracomment>
+        <translation>Nichts wurde importiert: %1 ist beschädigt (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>Nothing new to import: all %1 are already here.</source>
+        <translation>Nichts Neues zu importieren: Alles ist schon vorhanden (%1).</translation>
+    </message>
+    <message>
+        <source>The file holds no rows.</source>
+        <translation>Die Datei enthält keine Zeilen.</translation>
+    </message>
+    <message>
+        <source>Imported %1; %2 already here.</source>
+        <extracomment>%1 and %2 are numbers of rows (&quot;12 rows&quot;).</extracomment>
+        <translation>%1 importiert; %2 schon vorhanden.</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <extracomment>%1 is a number of rows (&quot;12 rows&quot;).</extracomment>
+        <translation>%1 importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <extracomment>A number of table rows, as part of a sentence such as &quot;Imported 12 rows.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln Zeile</numerusform>
+            <numerusform>%Ln Zeilen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The data folder “%1” is read-only.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Datenordner „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The database is damaged (%1) and could not be moved aside: %2</source>
+        <extracomment>%1 is what is wrong with the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Datenbank ist beschädigt (%1) und konnte nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The database was last used by a newer version of Vantrel (%1).</source>
+        <extracomment>%1 is the newer version&apos;s number.</extracomment>
+        <translation>Die Datenbank wurde zuletzt von einer neueren Version von Vantrel (%1) verwendet.</translation>
+    </message>
+    <message>
+        <source>There is no folder for application data (is HOME set?).</source>
+        <translation>Es gibt keinen Ordner für Anwendungsdaten (ist HOME gesetzt?).</translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be created.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The database could not be backed up to “%1”: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation>Die Datenbank konnte nicht nach „%1“ gesichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseAlerts</name>
+    <message>
+        <source>Update Vantrel to continue</source>
+        <translation>Aktualisiere Vantrel, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>Your data was last used by a newer version of Vantrel (%1). This version can&apos;t open it safely. Download the latest version and your data will be right where you left it.</source>
+        <extracomment>%1 is the newer version&apos;s number.</extracomment>
+        <translation>Deine Daten wurden zuletzt von einer neueren Version von Vantrel (%1) verwendet. Diese Version kann sie nicht sicher öffnen. Lade die neueste Version herunter, dann sind deine Daten wieder genau so da, wie du sie verlassen hast.</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Aktualisierung herunterladen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Vantrel couldn&apos;t open its database</source>
+        <translation>Vantrel konnte seine Datenbank nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Vantrel&apos;s data file was damaged</source>
+        <translation>Die Datendatei von Vantrel war beschädigt</translation>
+    </message>
+    <message>
+        <source>Vantrel could not read it safely and went back to its last backup. Anything added since that backup is not there. The damaged file is kept, unchanged, at “%1”.</source>
+        <translation>Vantrel konnte sie nicht sicher lesen und ist zur letzten Sicherung zurückgekehrt. Was seit dieser Sicherung hinzukam, fehlt. Die beschädigte Datei liegt unverändert unter „%1“.</translation>
+    </message>
+    <message>
+        <source>Vantrel could not read it safely and started with an empty one. The damaged file is kept, unchanged, at “%1”.</source>
+        <translation>Vantrel konnte sie nicht sicher lesen und hat mit einer leeren Datei begonnen. Die beschädigte Datei liegt unverändert unter „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DurationText</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A number of minutes, abbreviated (&quot;25 min&quot;).</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>Hours and minutes, abbreviated (&quot;1 h 5 min&quot;).</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <extracomment>A number of whole hours, abbreviated (&quot;2 h&quot;).</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>A number of seconds, abbreviated (&quot;39 s&quot;).</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Seconds in a narrow column (&quot;45s&quot;): keep it as short as the English.</extracomment>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <extracomment>Minutes in a narrow column (&quot;12m&quot;): keep it as short as the English.</extracomment>
+        <translation>%1min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <extracomment>Hours and minutes in a narrow column (&quot;2h 5m&quot;, &quot;2h 05m&quot;): keep it as short as the English.</extracomment>
+        <translation>%1h %2min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds, abbreviated (&quot;2 min 6 s&quot;).</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>FeatureCommand</name>
+    <message>
+        <source>The %1 must be text</source>
+        <extracomment>%1 names what is asked for, such as &quot;name&quot; or &quot;tab&quot;.</extracomment>
+        <translation>%1: Text erwartet</translation>
+    </message>
+    <message>
+        <source>The %1 must be between %2 and %3, not “%4”</source>
+        <extracomment>%1 names what is asked for, such as &quot;count&quot;; %2 and %3 are the limits, %4 what was given.</extracomment>
+        <translation>%1 muss zwischen %2 und %3 liegen, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>The %1 must be %2 or more, not “%3”</source>
+        <extracomment>%1 names what is asked for, such as &quot;clip number&quot;; %2 is the least, %3 what was given.</extracomment>
+        <translation>%1 muss mindestens %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>The %1 must be at most %2, not “%3”</source>
+        <extracomment>%1 names what is asked for; %2 is the most, %3 what was given.</extracomment>
+        <translation>%1 darf höchstens %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>The %1 must be a whole number, not “%2”</source>
+        <extracomment>%1 names what is asked for; %2 is what was given.</extracomment>
+        <translation>%1 muss eine ganze Zahl sein, nicht „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes %n argument(s), not %2</source>
+        <extracomment>%1 is a D-Bus method name, %n how many arguments it takes, %2 how many it got.</extracomment>
+        <translation>
+            <numerusform>%1 nimmt %n Argument, nicht %2</numerusform>
+            <numerusform>%1 nimmt %n Argumente, nicht %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 takes (%2)</source>
+        <extracomment>%1 is a D-Bus method name, %2 its D-Bus argument types, such as &quot;si&quot;.</extracomment>
+        <translation>%1 nimmt (%2)</translation>
+    </message>
+    <message>
+        <source>This build of Vantrel cannot do “%1”</source>
+        <extracomment>%1 is a D-Bus method name.</extracomment>
+        <translation>Diese Version von Vantrel kann „%1“ nicht</translation>
+    </message>
+    <message>
+        <source>Which %1? The name is missing</source>
+        <extracomment>%1 is the kind of thing named, such as &quot;project&quot; or &quot;habit&quot;.</extracomment>
+        <translation>Der Name fehlt (%1)</translation>
+    </message>
+    <message>
+        <source>No %1 named “%2”</source>
+        <extracomment>%1 is the kind of thing named, such as &quot;project&quot; or &quot;habit&quot;; %2 the name given.</extracomment>
+        <translation>„%2“ gibt es nicht (%1)</translation>
+    </message>
+    <message>
+        <source>Two %1s are named “%2”</source>
+        <extracomment>%1 is the kind of thing named, such as &quot;project&quot; or &quot;habit&quot; (add your own plural around it); %2 the name.</extracomment>
+        <translation>Zwei Einträge (%1) heißen „%2“</translation>
+    </message>
+    <message>
+        <source>Three %1s are named “%2”</source>
+        <extracomment>%1 is the kind of thing named, such as &quot;project&quot; or &quot;habit&quot;; %2 the name.</extracomment>
+        <translation>Drei Einträge (%1) heißen „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1s are named “%2”</source>
+        <extracomment>%n is how many, at least four; %1 the kind of thing named, such as &quot;project&quot;; %2 the name.</extracomment>
+        <translation>
+            <numerusform>%n Eintrag (%1) heißt „%2“</numerusform>
+            <numerusform>%n Einträge (%1) heißen „%2“</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 says that more than one has the name, %2 lists them, separated by &quot;; &quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. Rename one in the panel first</source>
+        <extracomment>%1 says that more than one has the name (and which).</extracomment>
+        <translation>%1. Benenne zuerst einen davon im Panel um</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSwap</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The link %1 could not be copied.</source>
+        <translation>Die Verknüpfung %1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 konnte nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: %2.</source>
+        <extracomment>%1 is a path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 konnte nicht ersetzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The existing %1 could not be moved aside: %2.</source>
+        <extracomment>%1 is a path, %2 the system&apos;s reason.</extracomment>
+        <translation>Das vorhandene %1 konnte nicht beiseitegelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The new copy could not be put at %1: %2.</source>
+        <extracomment>%1 is a path, %2 the system&apos;s reason.</extracomment>
+        <translation>Die neue Kopie konnte nicht nach %1 gelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The new copy could not be put at %1.</source>
+        <translation>Die neue Kopie konnte nicht nach %1 gelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShellWorkspace</name>
+    <message>
+        <source>Screen time on GNOME needs the Vantrel Frontmost extension: turn it on in the Extensions app (or run “gnome-extensions enable vantrel-frontmost@vantrel.org”).</source>
+        <extracomment>&quot;Vantrel Frontmost&quot; is the extension&apos;s name; the command in quotes stays as it is.</extracomment>
+        <translation>Die Bildschirmzeit braucht unter GNOME die Erweiterung „Vantrel Frontmost“: Schalte sie in der App „Erweiterungen“ ein (oder führe „gnome-extensions enable vantrel-frontmost@vantrel.org“ aus).</translation>
+    </message>
+    <message>
+        <source>Screen time on GNOME needs the Vantrel Frontmost extension, which is not installed: install Vantrel&apos;s package, then turn the extension on in the Extensions app.</source>
+        <extracomment>&quot;Vantrel Frontmost&quot; is the extension&apos;s name.</extracomment>
+        <translation>Die Bildschirmzeit braucht unter GNOME die Erweiterung „Vantrel Frontmost“, die nicht installiert ist: Installiere das Paket von Vantrel und schalte die Erweiterung dann in der App „Erweiterungen“ ein.</translation>
+    </message>
+    <message>
+        <source>Screen time cannot see which application is in front: GNOME Shell is not running in this session.</source>
+        <translation>Die Bildschirmzeit kann nicht erkennen, welche Anwendung im Vordergrund ist: GNOME Shell läuft in dieser Sitzung nicht.</translation>
+    </message>
+</context>
+<context>
     <name>Habit</name>
     <message>
         <source>the schedule “%1” is not seven 0s and 1s</source>
@@ -670,6 +1190,269 @@
     </message>
 </context>
 <context>
+    <name>KWinWorkspace</name>
+    <message>
+        <source>Screen time cannot see which application is in front: KWin did not take Vantrel&apos;s window script. Restart Vantrel once Plasma has started.</source>
+        <extracomment>KWin and Plasma are names of KDE&apos;s programs.</extracomment>
+        <translation>Die Bildschirmzeit kann nicht erkennen, welche Anwendung im Vordergrund ist: KWin hat das Fensterskript von Vantrel nicht angenommen. Starte Vantrel neu, sobald Plasma gestartet ist.</translation>
+    </message>
+    <message>
+        <source>Screen time cannot see which application is in front: Vantrel&apos;s KWin script is missing from this installation. Reinstall Vantrel.</source>
+        <translation>Die Bildschirmzeit kann nicht erkennen, welche Anwendung im Vordergrund ist: Das KWin-Skript von Vantrel fehlt in dieser Installation. Installiere Vantrel neu.</translation>
+    </message>
+</context>
+<context>
+    <name>KdeGlobalShortcut</name>
+    <message>
+        <source>Open or close the panel</source>
+        <extracomment>The shortcut&apos;s name in the desktop&apos;s shortcut settings.</extracomment>
+        <translation>Panel öffnen oder schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUpdateSystem</name>
+    <message>
+        <source>No package installer could be started.</source>
+        <translation>Es konnte keine Paketinstallation gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The package could not be installed.</source>
+        <translation>Das Paket konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The package could not be installed: %1.</source>
+        <translation>Das Paket konnte nicht installiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The package installer could not be started.</source>
+        <translation>Die Paketinstallation konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveIntoPlace</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t move Vantrel</source>
+        <translation>Vantrel konnte nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>Copy the Vantrel folder to ~/Applications in your file manager, then open it from there.
+
+%1</source>
+        <extracomment>%1 says what went wrong. &quot;~/Applications&quot; is a folder&apos;s name and stays as it is.</extracomment>
+        <translation>Kopiere den Ordner „Vantrel“ in deiner Dateiverwaltung nach ~/Applications und öffne es von dort.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Vantrel is running from removable media. Moving it to Applications lets you eject it and keeps updates working.</source>
+        <translation>Vantrel läuft von einem Wechseldatenträger. Wenn du es nach „Applications“ verschiebst, kannst du den Datenträger auswerfen und Aktualisierungen funktionieren weiter.</translation>
+    </message>
+    <message>
+        <source>Vantrel is running from your Downloads. Moving it to Applications keeps it in the usual place and keeps updates working.</source>
+        <translation>Vantrel läuft aus deinem Download-Ordner. Wenn du es nach „Applications“ verschiebst, liegt es am üblichen Ort und Aktualisierungen funktionieren weiter.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Move Vantrel to your Applications folder?</source>
+        <translation>Vantrel in deinen Ordner „Applications“ verschieben?</translation>
+    </message>
+    <message>
+        <source>Move to Applications</source>
+        <translation>Nach „Applications“ verschieben</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>The copy in %1 could not be started: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Kopie in %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PortableUpdate</name>
+    <message>
+        <source>The folder %1 cannot be written to, so the update cannot be put there.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>In den Ordner %1 kann nicht geschrieben werden, daher kann die Aktualisierung dort nicht abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>The update archive cannot be read: %1.</source>
+        <extracomment>%1 is the reason the unpacking program gave.</extracomment>
+        <translation>Das Aktualisierungsarchiv kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The update archive is not laid out as a Vantrel folder.</source>
+        <translation>Das Aktualisierungsarchiv ist nicht wie ein Vantrel-Ordner aufgebaut.</translation>
+    </message>
+    <message>
+        <source>The update archive cannot be unpacked: %1.</source>
+        <extracomment>%1 is the reason the unpacking program gave.</extracomment>
+        <translation>Das Aktualisierungsarchiv kann nicht entpackt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The update archive holds no Vantrel program.</source>
+        <translation>Das Aktualisierungsarchiv enthält kein Vantrel-Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>Open or close the Vantrel panel</source>
+        <extracomment>The shortcut&apos;s name in the desktop&apos;s shortcut settings.</extracomment>
+        <translation>Vantrel-Panel öffnen oder schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Always use English</source>
+        <extracomment>Shown in every language: the texts switch to English at once.</extracomment>
+        <translation>Immer Englisch verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Vantrel %1.json</source>
+        <extracomment>The file name suggested for an export; %1 is the date (2024-05-31).</extracomment>
+        <translation>Vantrel %1.json</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message>
+        <source>Vantrel data (*.json)</source>
+        <extracomment>&quot;(*.json)&quot; is the file pattern and stays as it is.</extracomment>
+        <translation>Vantrel-Daten (*.json)</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the CSV Files</source>
+        <translation>Ordner für die CSV-Dateien wählen</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>Vantrel data (*.json);;All files (*)</source>
+        <extracomment>Two file types; &quot;;;&quot; separates them and the patterns in brackets stay as they are.</extracomment>
+        <translation>Vantrel-Daten (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>another Vantrel (process %1) is using the data in %2</source>
+        <extracomment>Part of a sentence; %1 is a process number, %2 a folder&apos;s path.</extracomment>
+        <translation>ein anderes Vantrel (Prozess %1) verwendet die Daten in %2</translation>
+    </message>
+    <message>
+        <source>another Vantrel (process %1 on %2) is using the data in %3</source>
+        <extracomment>Part of a sentence; %1 is a process number, %2 a computer&apos;s name, %3 a folder&apos;s path.</extracomment>
+        <translation>ein anderes Vantrel (Prozess %1 auf %2) verwendet die Daten in %3</translation>
+    </message>
+    <message>
+        <source>a command kept the data busy for too long</source>
+        <extracomment>Part of a sentence.</extracomment>
+        <translation>ein Befehl hat die Daten zu lange belegt</translation>
+    </message>
+    <message>
+        <source>the name %1 changed hands too often</source>
+        <extracomment>Part of a sentence; %1 is a D-Bus name.</extracomment>
+        <translation>der Name %1 hat zu oft den Besitzer gewechselt</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Update to %1…</source>
+        <extracomment>A menu item; %1 is the new version number.</extracomment>
+        <translation>Auf %1 aktualisieren …</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFeed</name>
+    <message>
+        <source>The update feed is not a JSON object.</source>
+        <translation>Die Aktualisierungsliste ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The update feed has no valid version.</source>
+        <translation>Die Aktualisierungsliste hat keine gültige Version.</translation>
+    </message>
+    <message>
+        <source>The update feed lists no packages.</source>
+        <translation>Die Aktualisierungsliste nennt keine Pakete.</translation>
+    </message>
+</context>
+<context>
+    <name>WlrToplevelWorkspace</name>
+    <message>
+        <source>This compositor does not tell other programs which window is active, so screen time cannot be recorded here; sway, labwc, river and other wlroots compositors do.</source>
+        <extracomment>sway, labwc and river are names of programs.</extracomment>
+        <translation>Dieser Compositor teilt anderen Programmen nicht mit, welches Fenster aktiv ist, daher kann hier keine Bildschirmzeit erfasst werden; sway, labwc, river und andere wlroots-Compositoren tun das.</translation>
+    </message>
+    <message>
+        <source>Vantrel could not connect to the Wayland compositor (%1), so screen time cannot be recorded; start Vantrel from within the desktop session.</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Vantrel konnte sich nicht mit dem Wayland-Compositor verbinden (%1), daher kann keine Bildschirmzeit erfasst werden; starte Vantrel innerhalb der Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>Vantrel lost its connection to the Wayland compositor (%1); restart Vantrel to record screen time again.</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Vantrel hat die Verbindung zum Wayland-Compositor verloren (%1); starte Vantrel neu, um die Bildschirmzeit wieder zu erfassen.</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostartLoginItem</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::CommandBus</name>
+    <message>
+        <source>No method %1 in %2 at %3</source>
+        <extracomment>%1 is a D-Bus method, %2 a D-Bus interface, %3 an object path.</extracomment>
+        <translation>Keine Methode %1 in %2 unter %3</translation>
+    </message>
+    <message>
+        <source>Too many calls at once; try again in a moment</source>
+        <translation>Zu viele Aufrufe auf einmal; versuche es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>Vantrel answers only the user it runs for</source>
+        <translation>Vantrel antwortet nur dem Benutzer, für den es läuft</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HabitsStore</name>
     <message>
         <source>Reset “%1”</source>
@@ -730,6 +1513,198 @@
         <source>“%1” is already a habit; give this one another name</source>
         <extracomment>Under the habit form&apos;s name field: %1 the habit that already has the name.</extracomment>
         <translation>„%1“ gibt es schon als Gewohnheit; gib dieser einen anderen Namen</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SettingsWindow</name>
+    <message>
+        <source>Vantrel Settings</source>
+        <translation>Vantrel-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TrayIcon</name>
+    <message>
+        <source>Open Vantrel</source>
+        <translation>Vantrel öffnen</translation>
+    </message>
+    <message>
+        <source>Vantrel %1</source>
+        <extracomment>The menu&apos;s title line; %1 is the version number.</extracomment>
+        <translation>Vantrel %1</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit Vantrel</source>
+        <translation>Vantrel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::UpdateController</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Aktualisierungen suchen …</translation>
+    </message>
+    <message>
+        <source>Vantrel %1 is installed and restarts when your breathing session ends.</source>
+        <extracomment>%1 is the new version number.</extracomment>
+        <translation>Vantrel %1 ist installiert und startet neu, sobald deine Atemübung endet.</translation>
+    </message>
+    <message>
+        <source>Updates are not set up for this build of Vantrel.</source>
+        <translation>Für diese Version von Vantrel sind keine Aktualisierungen eingerichtet.</translation>
+    </message>
+    <message>
+        <source>This copy of Vantrel runs from a build folder, which is not updated.</source>
+        <translation>Diese Kopie von Vantrel läuft aus einem Build-Ordner, der nicht aktualisiert wird.</translation>
+    </message>
+    <message>
+        <source>This copy of Vantrel was not installed from a package or the portable archive, so it cannot update itself.</source>
+        <translation>Diese Kopie von Vantrel wurde weder aus einem Paket noch aus dem portablen Archiv installiert und kann sich daher nicht selbst aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Aktualisierungen …</translation>
+    </message>
+    <message>
+        <source>Update Check Failed</source>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>You’re up to date</source>
+        <translation>Vantrel ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Vantrel %1 is not available for this kind of installation yet.</source>
+        <extracomment>%1 is a version number.</extracomment>
+        <translation>Vantrel %1 ist für diese Art der Installation noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Vantrel %1 is the newest version.</source>
+        <translation>Vantrel %1 ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Downloading Vantrel %1…</source>
+        <extracomment>%1 is the new version number.</extracomment>
+        <translation>Vantrel %1 wird heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by Vantrel’s developers, so it was deleted. Your copy of Vantrel has not been changed.</source>
+        <translation>Die heruntergeladene Aktualisierung ist nicht von den Entwicklern von Vantrel signiert und wurde daher gelöscht. Deine Kopie von Vantrel wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Installing Vantrel %1…</source>
+        <extracomment>%1 is the new version number.</extracomment>
+        <translation>Vantrel %1 wird installiert …</translation>
+    </message>
+    <message>
+        <source>%1 Your copy of Vantrel has not been changed.</source>
+        <extracomment>%1 says what went wrong, as a whole sentence.</extracomment>
+        <translation>%1 Deine Kopie von Vantrel wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The update is open in your software installer. Once it is installed, quit Vantrel and open it again.</source>
+        <translation>Die Aktualisierung ist in deiner Softwareinstallation geöffnet. Beende Vantrel nach der Installation und öffne es erneut.</translation>
+    </message>
+    <message>
+        <source>The update was not installed.</source>
+        <translation>Die Aktualisierung wurde nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Vantrel was updated but could not restart itself. Quit Vantrel and open it again.</source>
+        <translation>Vantrel wurde aktualisiert, konnte sich aber nicht neu starten. Beende Vantrel und öffne es erneut.</translation>
+    </message>
+    <message>
+        <source>Vantrel restarts when your breathing session ends.</source>
+        <translation>Vantrel startet neu, sobald deine Atemübung endet.</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::UpdateDialogs</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Vantrel %1 is available — you have %2.</source>
+        <extracomment>%1 is the new version number, %2 the one installed.</extracomment>
+        <translation>Vantrel %1 ist verfügbar – du hast %2.</translation>
+    </message>
+    <message>
+        <source>Would you like to install it now? Vantrel restarts to finish.</source>
+        <translation>Möchtest du sie jetzt installieren? Vantrel startet dafür neu.</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <extracomment>A link to the page that says what is new in the offered version.</extracomment>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>Install and Relaunch</source>
+        <translation>Installieren und neu starten</translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Später erinnern</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::UpdateFetcher</name>
+    <message>
+        <source>The update server answered %1 %2.</source>
+        <extracomment>%1 is an HTTP status number, %2 the server&apos;s own words for it.</extracomment>
+        <translation>Der Aktualisierungsserver antwortete mit %1 %2.</translation>
+    </message>
+    <message>
+        <source>The update server stopped answering.</source>
+        <translation>Der Aktualisierungsserver antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1.</source>
+        <extracomment>%1 is the network&apos;s reason.</extracomment>
+        <translation>Der Aktualisierungsserver ist nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large to be one.</source>
+        <translation>Die Aktualisierungsliste ist zu groß, um echt zu sein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <extracomment>%1 is a folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The update cannot be saved: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Die Aktualisierung kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The download came to %1, not the %2 the update feed gives.</source>
+        <translation>Der Download umfasst %1, nicht die %2 laut Aktualisierungsliste.</translation>
+    </message>
+    <message>
+        <source>The download is larger than the %1 the update feed gives.</source>
+        <extracomment>%1 is a size, such as &quot;12.4 MB&quot;.</extracomment>
+        <translation>Der Download ist größer als die %1 laut Aktualisierungsliste.</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space to download the update.</source>
+        <translation>Es ist nicht genug Speicherplatz frei, um die Aktualisierung herunterzuladen.</translation>
     </message>
 </context>
 </TS>

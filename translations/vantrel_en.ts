@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DataTransfer</name>
+    <message numerus="yes">
+        <source>Exported %1 from %Ln table(s) to %2.</source>
+        <extracomment>%1 is a number of rows (&quot;12 rows&quot;), %Ln of tables, %2 a quoted file or folder name.</extracomment>
+        <translation>
+            <numerusform>Exported %1 from %Ln table to %2.</numerusform>
+            <numerusform>Exported %1 from %Ln tables to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <extracomment>A number of table rows, as part of a sentence such as &quot;Imported 12 rows.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln row</numerusform>
+            <numerusform>%Ln rows</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DurationText</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A number of minutes, abbreviated (&quot;25 min&quot;).</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <extracomment>A number of whole hours, abbreviated (&quot;2 h&quot;).</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <extracomment>A number of seconds, abbreviated (&quot;39 s&quot;).</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FeatureCommand</name>
+    <message numerus="yes">
+        <source>%1 takes %n argument(s), not %2</source>
+        <extracomment>%1 is a D-Bus method name, %n how many arguments it takes, %2 how many it got.</extracomment>
+        <translation>
+            <numerusform>%1 takes %n argument, not %2</numerusform>
+            <numerusform>%1 takes %n arguments, not %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1s are named “%2”</source>
+        <extracomment>%n is how many, at least four; %1 the kind of thing named, such as &quot;project&quot;; %2 the name.</extracomment>
+        <translation>
+            <numerusform>%n %1 is named “%2”</numerusform>
+            <numerusform>%n %1s are named “%2”</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HabitsDetail</name>
     <message numerus="yes">
         <source>Streak %n day(s), best %1</source>

@@ -7,7 +7,7 @@ namespace vantrel::Alerts {
 
 void runInFront(QMessageBox& box)
 {
-    box.setWindowTitle(QStringLiteral("Vantrel"));
+    box.setWindowTitle(QStringLiteral("Vantrel")); // the name, in every language
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QTimer::singleShot(0, &box, [&box] {
         box.raise();

@@ -1,12 +1,14 @@
 #include "app/AppCommands.h"
 
+#include <QCoreApplication>
+
 namespace vantrel::appcommand {
 
 FeatureCommand openPanel()
 {
     FeatureCommand c;
     c.name = QStringLiteral("OpenPanel");
-    c.summary = QStringLiteral("Open the panel");
+    c.summary = QCoreApplication::translate("AppCommands", "Open the panel");
     return c;
 }
 
@@ -14,7 +16,8 @@ FeatureCommand togglePanel()
 {
     FeatureCommand c;
     c.name = QStringLiteral("TogglePanel");
-    c.summary = QStringLiteral("Open or close the panel, on TAB if given");
+    //: TAB is the placeholder in the command's usage ("toggle [TAB]"); keep it as it is.
+    c.summary = QCoreApplication::translate("AppCommands", "Open or close the panel, on TAB if given");
     c.words = {QStringLiteral("toggle")};
     // Empty: the panel as it was.
     c.arguments = {CommandArgument::text(QStringLiteral("tab")).orWhenLeftOut(QString())};
@@ -25,7 +28,7 @@ FeatureCommand today()
 {
     FeatureCommand c;
     c.name = QStringLiteral("Today");
-    c.summary = QStringLiteral("Today's figures");
+    c.summary = QCoreApplication::translate("AppCommands", "Today's figures");
     c.reply = CommandReplyType::Map;
     return c;
 }
@@ -34,7 +37,7 @@ FeatureCommand todayText()
 {
     FeatureCommand c;
     c.name = QStringLiteral("TodayText");
-    c.summary = QStringLiteral("Today's figures as lines for people");
+    c.summary = QCoreApplication::translate("AppCommands", "Today's figures as lines for people");
     c.reply = CommandReplyType::TextList;
     return c;
 }
@@ -43,7 +46,8 @@ FeatureCommand exportData()
 {
     FeatureCommand c;
     c.name = QStringLiteral("Export");
-    c.summary = QStringLiteral("Write every table to a file as JSON, or to a folder as CSV files");
+    c.summary = QCoreApplication::translate("AppCommands",
+                                            "Write every table to a file as JSON, or to a folder as CSV files");
     c.arguments = {CommandArgument::text(QStringLiteral("path")), CommandArgument::text(QStringLiteral("format"))};
     c.reply = CommandReplyType::Text;
     c.errors = {CommandReply::Error::Failed};
@@ -54,7 +58,7 @@ FeatureCommand importData()
 {
     FeatureCommand c;
     c.name = QStringLiteral("Import");
-    c.summary = QStringLiteral("Read an exported file back in");
+    c.summary = QCoreApplication::translate("AppCommands", "Read an exported file back in");
     c.arguments = {CommandArgument::text(QStringLiteral("path"))};
     c.reply = CommandReplyType::Text;
     c.errors = {CommandReply::Error::Failed};

@@ -8,6 +8,8 @@
 #include "storage/BackgroundTransfer.h"
 #include "storage/DataTransfer.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 namespace {
@@ -35,7 +37,9 @@ QList<CommandBus::AppMethod> appMethods(AppDelegate& app)
              if (!tab.isEmpty() && !tabs.contains(tab))
                  return CommandReply::refused(
                      CommandReply::Error::InvalidArgument,
-                     QStringLiteral("No tab named “%1”; the tabs are %2").arg(tab, tabs.join(QStringLiteral(", "))));
+                     //: %1 is the tab asked for, %2 the list of tab ids, which stay as they are.
+                     QCoreApplication::translate("BusInterface", "No tab named “%1”; the tabs are %2")
+                         .arg(tab, tabs.join(QStringLiteral(", "))));
              app.togglePanel(tab);
              return CommandReply::done();
          },
@@ -55,8 +59,11 @@ QList<CommandBus::AppMethod> appMethods(AppDelegate& app)
          [&app, answered](const QVariantList& args, CommandBus::Answer answer) {
              const QString path = args.value(0).toString(), format = args.value(1).toString();
              if (format != QLatin1String("json") && format != QLatin1String("csv")) {
-                 answer(CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                              QStringLiteral("Unknown export format “%1”; use json or csv").arg(format)));
+                 answer(CommandReply::refused(
+                     CommandReply::Error::InvalidArgument,
+                     //: %1 is the format asked for; "json" and "csv" are words of the command and stay as they are.
+                     QCoreApplication::translate("BusInterface", "Unknown export format “%1”; use json or csv")
+                         .arg(format)));
                  return;
              }
              // Text still waiting to be saved belongs in the file.

@@ -190,9 +190,10 @@ bool CommandBus::handleMessage(const QDBusMessage& message, const QDBusConnectio
     if (!method) {
         if (message.interface().isEmpty())
             return false;
-        connection.send(message.createErrorReply(
-            QDBusError::UnknownMethod,
-            QStringLiteral("No method %1 in %2 at %3").arg(message.member(), interface, message.path())));
+        connection.send(
+            message.createErrorReply(QDBusError::UnknownMethod,
+                                     //: %1 is a D-Bus method, %2 a D-Bus interface, %3 an object path.
+                                     tr("No method %1 in %2 at %3").arg(message.member(), interface, message.path())));
         return true;
     }
     if (!callerAllowed(message, connection))
@@ -226,7 +227,7 @@ bool CommandBus::callerAllowed(const QDBusMessage& message, const QDBusConnectio
     // First, as it costs nothing: a flood is turned away before any work.
     if (!gate_.admit(caller)) {
         connection.send(message.createErrorReply(QString::fromLatin1(BusCallGate::tooManyRequests),
-                                                 QStringLiteral("Too many calls at once; try again in a moment")));
+                                                 tr("Too many calls at once; try again in a moment")));
         return false;
     }
     // A connection's user never changes, and its unique name is never reused.
@@ -241,7 +242,7 @@ bool CommandBus::callerAllowed(const QDBusMessage& message, const QDBusConnectio
     if (uid && *uid == ::getuid())
         return true;
     connection.send(
-        message.createErrorReply(QDBusError::AccessDenied, QStringLiteral("Vantrel answers only the user it runs for")));
+        message.createErrorReply(QDBusError::AccessDenied, tr("Vantrel answers only the user it runs for")));
     return false;
 }
 

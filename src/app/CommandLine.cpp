@@ -40,6 +40,12 @@ constexpr int transferTimeoutMs = 30 * 60 * 1000;
 constexpr int startingWaitMs = 10'000;
 constexpr unsigned long retryMs = 100;
 
+QString usageLine(const QString& usage)
+{
+    //: %1 is the command's usage, such as "export FILE [--csv DIR]"; the words in it stay as they are.
+    return QCoreApplication::translate("CommandLine", "Usage: vantrel %1").arg(usage);
+}
+
 Request invalid(const QString& error)
 {
     Request r;
@@ -109,10 +115,11 @@ Request parseDeclared(const FeatureCommand& command, const QStringList& given, c
     if (!takesTheRest && given.size() > arguments.size()) {
         // "toggle takes at most one tab"
         if (alone && arguments.size() == 1)
-            return invalid(QStringLiteral("%1 takes at most one %2")
+            //: %1 is a command such as "water", %2 what it takes, such as "amount" or "tab".
+            return invalid(QCoreApplication::translate("CommandLine", "%1 takes at most one %2")
                                .arg(command.words.join(u' '),
                                     arguments[0].noun.isEmpty() ? arguments[0].name : arguments[0].noun));
-        return invalid(QStringLiteral("Usage: vantrel ") + usage);
+        return invalid(usageLine(usage));
     }
     QVariantList args;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -125,7 +132,7 @@ Request parseDeclared(const FeatureCommand& command, const QStringList& given, c
         else if (argument.omitted)
             typed = *argument.omitted;
         else
-            return invalid(QStringLiteral("Usage: vantrel ") + usage);
+            return invalid(usageLine(usage));
         // Refused here, as the running Vantrel would refuse it.
         auto read = argument.read(typed);
         if (const auto* refused = std::get_if<CommandReply>(&read))
@@ -173,7 +180,7 @@ QList<Verb> declaredVerbs(const QList<FeatureCommand>& commands)
                                   && (!chosen || command.words.size() > chosen->words.size()))
                                   chosen = &command;
                           if (!chosen)
-                              return invalid(QStringLiteral("Usage: vantrel ") + usage);
+                              return invalid(usageLine(usage));
                           return parseDeclared(*chosen, rest.mid(chosen->words.size() - 1), usage, group.size() == 1);
                       }};
     }
@@ -187,12 +194,14 @@ QList<Verb> verbs(const QList<FeatureCommand>& declared)
     all << declaredVerbs(declared);
     all << Verb{QStringLiteral("today [--json]"), appcommand::today().summary, [](const QStringList& rest) {
                     if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json")))
-                        return invalid(QStringLiteral("Usage: vantrel today [--json]"));
+                        return invalid(usageLine(QStringLiteral("today [--json]")));
                     return rest.isEmpty() ? call(appcommand::todayText().name, {}, linesText)
                                           : call(appcommand::today().name, {}, todayJson);
                 }};
     all << Verb{QStringLiteral("export FILE [--csv DIR]"),
-                QStringLiteral("Write every table to FILE as JSON (and to DIR as CSV files)"),
+                //: FILE and DIR are the placeholders of the usage beside this text; keep them as they are.
+                QCoreApplication::translate("CommandLine",
+                                            "Write every table to FILE as JSON (and to DIR as CSV files)"),
                 [](const QStringList& rest) {
                     const QString method = appcommand::exportData().name;
                     Request r;
@@ -203,17 +212,19 @@ QList<Verb> verbs(const QList<FeatureCommand>& declared)
                         else if (!rest[i].startsWith(u'-') && r.calls.isEmpty())
                             r.calls << Request::Call{method, {absolute(rest[i]), QStringLiteral("json")}};
                         else
-                            return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
+                            return invalid(usageLine(QStringLiteral("export FILE [--csv DIR]")));
                     }
                     if (r.calls.isEmpty())
-                        return invalid(QStringLiteral("Usage: vantrel export FILE [--csv DIR]"));
+                        return invalid(usageLine(QStringLiteral("export FILE [--csv DIR]")));
                     r.print = shown;
                     return r;
                 }};
-    all << Verb{QStringLiteral("import FILE"), QStringLiteral("Read an exported FILE back in"),
+    all << Verb{QStringLiteral("import FILE"),
+                //: FILE is the placeholder of the usage beside this text; keep it as it is.
+                QCoreApplication::translate("CommandLine", "Read an exported FILE back in"),
                 [](const QStringList& rest) {
                     if (rest.size() != 1 || rest[0].startsWith(u'-'))
-                        return invalid(QStringLiteral("Usage: vantrel import FILE"));
+                        return invalid(usageLine(QStringLiteral("import FILE")));
                     Request r;
                     r.kind = Kind::Transfer;
                     r.calls = {{appcommand::importData().name, {absolute(rest[0])}}};
@@ -269,10 +280,16 @@ Owner nameOwner(const QDBusConnection& bus)
     const QDBusReply<uint> pid = daemon->servicePid(unique);
     if (!uid.isValid() || uid.value() != ::getuid())
         return {Owner::Kind::Stranger, unique,
-                uid.isValid() ? QStringLiteral("%1 is held by another user (uid %2); nothing was sent to it")
-                                    .arg(name)
-                                    .arg(uid.value())
-                              : QStringLiteral("The bus cannot say who holds %1; nothing was sent to it").arg(name)};
+                uid.isValid()
+                    //: %1 is a D-Bus name, %2 a user id number.
+                    ? QCoreApplication::translate("CommandLine",
+                                                  "%1 is held by another user (uid %2); nothing was sent to it")
+                          .arg(name)
+                          .arg(uid.value())
+                    //: %1 is a D-Bus name.
+                    : QCoreApplication::translate("CommandLine",
+                                                  "The bus cannot say who holds %1; nothing was sent to it")
+                          .arg(name)};
     const QByteArray process = pid.isValid() ? QByteArray::number(pid.value()) : QByteArray();
     const QString theirs = process.isEmpty() ? QString() : executableOf(process);
     if (!process.isEmpty() && sameFile("/proc/" + process + "/exe", "/proc/self/exe"))
@@ -285,8 +302,12 @@ Owner nameOwner(const QDBusConnection& bus)
         && theirs.chopped(deleted.size()) == (ours.endsWith(deleted) ? ours.chopped(deleted.size()) : ours))
         return {Owner::Kind::Vantrel, unique, {}};
     return {Owner::Kind::Stranger, unique,
-            QStringLiteral("%1 is held by %2, not by this Vantrel (%3); nothing was sent to it")
-                .arg(name, theirs.isEmpty() ? QStringLiteral("a program that cannot be identified") : printable(theirs),
+            //: %1 is a D-Bus name, %2 the program holding it (a file path), %3 this program's file path.
+            QCoreApplication::translate("CommandLine",
+                                        "%1 is held by %2, not by this Vantrel (%3); nothing was sent to it")
+                .arg(name,
+                     theirs.isEmpty() ? QCoreApplication::translate("CommandLine", "a program that cannot be identified")
+                                      : printable(theirs),
                      printable(ours))};
 }
 
@@ -362,7 +383,9 @@ int transferOnFile(const Request& request, QTextStream& out, QTextStream& err)
         return Failed;
     }
     if (db->recovery())
-        err << QStringLiteral("The data file was damaged (%1); a copy is at %2")
+        //: %1 is what was wrong with the file, %2 the path of the copy kept.
+        err << QCoreApplication::translate("CommandLine",
+                                           "The data file was damaged (%1); a copy is at %2")
                    .arg(db->recovery()->problem, db->recovery()->damagedCopy)
             << '\n';
     for (const Request::Call& c : request.calls) {
@@ -441,7 +464,9 @@ Request parse(const QStringList& arguments, const QList<FeatureCommand>& declare
     // Options for Qt itself (-platform, --display …) start the application.
     if (first.startsWith(u'-'))
         return {};
-    return invalid(QStringLiteral("Unknown command “%1”; see vantrel --help").arg(first));
+    //: %1 is the word typed; "vantrel --help" is a command and stays as it is.
+    return invalid(
+        QCoreApplication::translate("CommandLine", "Unknown command “%1”; see vantrel --help").arg(first));
 }
 
 QString helpText()
@@ -451,20 +476,30 @@ QString helpText()
 
 QString helpText(const QList<FeatureCommand>& declared)
 {
-    QString text = QStringLiteral("Usage: vantrel [COMMAND]\n"
-                                  "Without a command, starts Vantrel or opens the running one's panel.\n\n"
-                                  "Commands (they ask the running Vantrel):\n");
+    // One text per line, so that the columns stay whatever the language.
+    QStringList lines{
+        //: COMMAND is a placeholder for one of the commands listed below.
+        usageLine(QCoreApplication::translate("CommandLine", "[COMMAND]")),
+        QCoreApplication::translate("CommandLine",
+                                    "Without a command, starts Vantrel or opens the running one's panel."),
+        QString(),
+        QCoreApplication::translate("CommandLine", "Commands (they ask the running Vantrel):"),
+    };
+    const auto entry = [](const QString& usage, const QString& summary) {
+        return QStringLiteral("  %1%2").arg(usage, -32).arg(summary);
+    };
     for (const Verb& verb : verbs(declared))
-        text += QStringLiteral("  %1%2\n").arg(verb.usage, -32).arg(verb.summary);
-    text += QStringLiteral("  %1%2\n  %3%4\n")
-                .arg(QStringLiteral("--help"), -32)
-                .arg(QStringLiteral("Show this text"))
-                .arg(QStringLiteral("--version"), -32)
-                .arg(QStringLiteral("Show the version"));
-    text += QStringLiteral("\nExport and import work on the data file itself when Vantrel is not running.\n"
-                           "Exit codes: 0 done, 1 Vantrel is not running or did not answer, "
-                           "2 bad input (nothing changed), 3 the request failed.\n");
-    return text;
+        lines << entry(verb.usage, verb.summary);
+    lines << entry(QStringLiteral("--help"), QCoreApplication::translate("CommandLine", "Show this text"))
+          << entry(QStringLiteral("--version"), QCoreApplication::translate("CommandLine", "Show the version"))
+          << QString()
+          << QCoreApplication::translate("CommandLine",
+                                         "Export and import work on the data file itself when Vantrel is not running.")
+          //: The numbers are the program's exit codes and stay as they are.
+          << QCoreApplication::translate("CommandLine",
+                                         "Exit codes: 0 done, 1 Vantrel is not running or did not answer, "
+                                         "2 bad input (nothing changed), 3 the request failed.");
+    return lines.join(u'\n') + u'\n';
 }
 
 int run(const Request& request, QTextStream& out, QTextStream& err)
@@ -516,16 +551,16 @@ int run(const Request& request, QTextStream& out, QTextStream& err, const QDBusC
                 continue;
             case Answer::Outcome::NotRunning:
                 if (answered > 0) {
-                    err << QStringLiteral("Vantrel quit before the last step") << '\n';
+                    err << QCoreApplication::translate("CommandLine", "Vantrel quit before the last step") << '\n';
                     return NotRunning;
                 }
                 running = false;
                 continue;
             case Answer::Outcome::Busy:
-                err << QStringLiteral("Vantrel is busy; try again in a moment") << '\n';
+                err << QCoreApplication::translate("CommandLine", "Vantrel is busy; try again in a moment") << '\n';
                 return NotRunning;
             case Answer::Outcome::NoAnswer:
-                err << QStringLiteral("Vantrel did not answer") << '\n';
+                err << QCoreApplication::translate("CommandLine", "Vantrel did not answer") << '\n';
                 return NotRunning;
             case Answer::Outcome::Refused:
                 // The refusal may quote stored names, or come from whoever holds the name.
@@ -536,8 +571,10 @@ int run(const Request& request, QTextStream& out, QTextStream& err, const QDBusC
         if (running)
             return Success;
         if (!transfer) {
-            err << (bus.isConnected() ? QStringLiteral("Vantrel is not running")
-                                      : QStringLiteral("Vantrel is not running (there is no session bus)"))
+            err << (bus.isConnected()
+                        ? QCoreApplication::translate("CommandLine", "Vantrel is not running")
+                        : QCoreApplication::translate("CommandLine",
+                                                      "Vantrel is not running (there is no session bus)"))
                 << '\n';
             return NotRunning;
         }
@@ -545,16 +582,22 @@ int run(const Request& request, QTextStream& out, QTextStream& err, const QDBusC
         if (holder.hold())
             return transferOnFile(request, out, err);
         if (!holder.error().isEmpty()) {
-            err << QStringLiteral("Vantrel is running in another session: ") << holder.error()
-                << QStringLiteral("; export or import there, or quit it first") << '\n';
+            //: %1 says why this session cannot hold the data file.
+            err << QCoreApplication::translate("CommandLine",
+                                               "Vantrel is running in another session: %1; export or import there, "
+                                               "or quit it first")
+                       .arg(holder.error())
+                << '\n';
             return NotRunning;
         }
         if (!bus.isConnected()) {
-            err << QStringLiteral("Vantrel is running without a session bus; quit it to export or import") << '\n';
+            err << QCoreApplication::translate(
+                       "CommandLine", "Vantrel is running without a session bus; quit it to export or import")
+                << '\n';
             return NotRunning;
         }
     }
-    err << QStringLiteral("Vantrel is starting; try again in a moment") << '\n';
+    err << QCoreApplication::translate("CommandLine", "Vantrel is starting; try again in a moment") << '\n';
     return NotRunning;
 }
 

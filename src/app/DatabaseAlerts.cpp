@@ -3,6 +3,7 @@
 #include "app/Alerts.h"
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,13 +25,17 @@ int present(const std::exception& error, const std::function<void(const QUrl&)>&
     box.setObjectName(QStringLiteral("databaseAlert"));
 
     if (const auto* newer = dynamic_cast<const Database::NewerDatabaseError*>(&error)) {
-        box.setText(QStringLiteral("Update Vantrel to continue"));
-        box.setInformativeText(QStringLiteral("Your data was last used by a newer version of Vantrel (")
-                               + newer->newest()
-                               + QStringLiteral("). This version can't open it safely. Download the latest "
-                                                "version and your data will be right where you left it."));
-        auto* download = box.addButton(QStringLiteral("Download update"), QMessageBox::AcceptRole);
-        auto* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+        box.setText(QCoreApplication::translate("DatabaseAlerts", "Update Vantrel to continue"));
+        //: %1 is the newer version's number.
+        box.setInformativeText(
+            QCoreApplication::translate("DatabaseAlerts", "Your data was last used by a newer version of Vantrel (%1). "
+                                                          "This version can't open it safely. Download the "
+                                                          "latest version and your data will be right where "
+                                                          "you left it.")
+                .arg(newer->newest()));
+        auto* download
+            = box.addButton(QCoreApplication::translate("DatabaseAlerts", "Download update"), QMessageBox::AcceptRole);
+        auto* quit = box.addButton(QCoreApplication::translate("DatabaseAlerts", "Quit"), QMessageBox::RejectRole);
         box.setDefaultButton(download);
         box.setEscapeButton(quit);
         runInFront(box);
@@ -39,7 +44,7 @@ int present(const std::exception& error, const std::function<void(const QUrl&)>&
         return 0;
     }
 
-    box.setText(QStringLiteral("Vantrel couldn't open its database"));
+    box.setText(QCoreApplication::translate("DatabaseAlerts", "Vantrel couldn't open its database"));
     box.setInformativeText(QString::fromUtf8(error.what()));
     box.setStandardButtons(QMessageBox::Ok);
     runInFront(box);
@@ -51,15 +56,20 @@ void presentRecovery(const Database::Recovery& recovery)
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
     box.setObjectName(QStringLiteral("databaseAlert"));
-    box.setText(QStringLiteral("Vantrel's data file was damaged"));
-    const QString kept = QStringLiteral("The damaged file is kept, unchanged, at “")
-        + QDir::toNativeSeparators(recovery.damagedCopy) + QStringLiteral("”.");
+    box.setText(QCoreApplication::translate("DatabaseAlerts", "Vantrel's data file was damaged"));
+    const QString kept = QDir::toNativeSeparators(recovery.damagedCopy);
     box.setInformativeText(recovery.fromBackup
-                               ? QStringLiteral("Vantrel could not read it safely and went back to its last backup. "
-                                                "Anything added since that backup is not there. ")
-                                     + kept
-                               : QStringLiteral("Vantrel could not read it safely and started with an empty one. ")
-                                     + kept);
+                               //: %1 is the path of the damaged file.
+                               ? QCoreApplication::translate(
+                                     "DatabaseAlerts", "Vantrel could not read it safely and went back to its last "
+                                                       "backup. Anything added since that backup is not "
+                                                       "there. The damaged file is kept, unchanged, at “%1”.")
+                                     .arg(kept)
+                               //: %1 is the path of the damaged file.
+                               : QCoreApplication::translate(
+                                     "DatabaseAlerts", "Vantrel could not read it safely and started with an empty "
+                                                       "one. The damaged file is kept, unchanged, at “%1”.")
+                                     .arg(kept));
     box.setStandardButtons(QMessageBox::Ok);
     runInFront(box);
 }

@@ -6,6 +6,7 @@
 #include "panel/ShortcutSetting.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,24 +27,32 @@ DataTransferActions::Questions fileDialogs(Clock& clock)
     DataTransferActions::Questions ask;
     ask.exportFile = [&clock] {
         const QString suggested = QDir::home().filePath(
-            QStringLiteral("Vantrel %1.json").arg(clock.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))));
-        QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export Data"), suggested,
-                                                    QStringLiteral("Vantrel data (*.json)"));
+            //: The file name suggested for an export; %1 is the date (2024-05-31).
+            QCoreApplication::translate("SettingsWindow", "Vantrel %1.json")
+                .arg(clock.now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))));
+        QString path = QFileDialog::getSaveFileName(
+            nullptr, QCoreApplication::translate("SettingsWindow", "Export Data"), suggested,
+            //: "(*.json)" is the file pattern and stays as it is.
+            QCoreApplication::translate("SettingsWindow", "Vantrel data (*.json)"));
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".json");
         return path;
     };
     ask.csvFolder = [] {
-        return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose a Folder for the CSV Files"),
-                                                 QDir::homePath());
+        return QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("SettingsWindow", "Choose a Folder for the CSV Files"),
+            QDir::homePath());
     };
     ask.importFile = [] {
-        return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Import Data"), QDir::homePath(),
-                                            QStringLiteral("Vantrel data (*.json);;All files (*)"));
+        return QFileDialog::getOpenFileName(
+            nullptr, QCoreApplication::translate("SettingsWindow", "Import Data"), QDir::homePath(),
+            //: Two file types; ";;" separates them and the patterns in brackets stay as they are.
+            QCoreApplication::translate("SettingsWindow", "Vantrel data (*.json);;All files (*)"));
     };
     ask.confirm = [](const QString& question) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Import Data"), question);
-        QPushButton* import = box.addButton(QStringLiteral("Import"), QMessageBox::AcceptRole);
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("SettingsWindow", "Import Data"), question);
+        QPushButton* import
+            = box.addButton(QCoreApplication::translate("SettingsWindow", "Import"), QMessageBox::AcceptRole);
         box.setDefaultButton(box.addButton(QMessageBox::Cancel));
         box.exec();
         return box.clickedButton() == import;
@@ -80,7 +89,7 @@ void SettingsWindow::make()
     loginToggle_ = new LoginItemToggle(parts_.loginItem, this);
     transfer_ = new DataTransferActions(parts_.transfers, importer_, fileDialogs(parts_.clock), this);
     auto* window = new QQuickView(&parts_.engine, nullptr);
-    window->setTitle(QStringLiteral("Vantrel Settings"));
+    window->setTitle(tr("Vantrel Settings"));
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->setMinimumSize(windowSize);
     window->resize(windowSize);

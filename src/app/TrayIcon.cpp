@@ -21,16 +21,16 @@ TrayIcon::TrayIcon(QObject* parent)
     // What a screen reader says when the menu opens.
     menu_->setAccessibleName(QStringLiteral("Vantrel"));
     // Not every tray reports a left click, so the menu opens the panel too.
-    menu_->addAction(QStringLiteral("Open Vantrel"), this, &TrayIcon::openPanelRequested);
+    menu_->addAction(tr("Open Vantrel"), this, &TrayIcon::openPanelRequested);
     menu_->addSeparator();
-    QAction* title = menu_->addAction(QStringLiteral("Vantrel ") + QCoreApplication::applicationVersion());
+    //: The menu's title line; %1 is the version number.
+    QAction* title = menu_->addAction(tr("Vantrel %1").arg(QCoreApplication::applicationVersion()));
     title->setEnabled(false);
     menu_->addSeparator();
-    updateItem_ = menu_->addAction(QString::fromUtf8(UpdateController::checkTitle), this,
-                                   &TrayIcon::checkForUpdatesRequested);
-    QAction* settings = menu_->addAction(QStringLiteral("Settings…"), this, &TrayIcon::settingsRequested);
+    updateItem_ = menu_->addAction(UpdateController::checkTitle(), this, &TrayIcon::checkForUpdatesRequested);
+    QAction* settings = menu_->addAction(tr("Settings…"), this, &TrayIcon::settingsRequested);
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    QAction* quit = menu_->addAction(QStringLiteral("Quit Vantrel"), qApp, &QCoreApplication::quit);
+    QAction* quit = menu_->addAction(tr("Quit Vantrel"), qApp, &QCoreApplication::quit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     item_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/vantrel/tray.svg")), this);

@@ -60,7 +60,9 @@ int main(int argc, char* argv[])
         Translations translations;
         translations.install(JsonFileDefaults(JsonFileDefaults::standardPath(), clock));
         QTextStream out(stdout), err(stderr);
-        return CommandLine::run(request, out, err);
+        // Read again now that the catalogues are in: a refusal is a
+        // sentence in the person's language.
+        return CommandLine::run(CommandLine::parse(arguments), out, err);
     }
 
     // The panel is small and mostly still: the software renderer draws it

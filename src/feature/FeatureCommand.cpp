@@ -2,6 +2,7 @@
 
 #include "shared/NumberText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -64,8 +65,10 @@ std::variant<QVariant, CommandReply> CommandArgument::read(const QVariant& value
 {
     if (type == Type::Text) {
         if (value.typeId() != QMetaType::QString)
-            return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                         QStringLiteral("The %1 must be text").arg(noun.isEmpty() ? name : noun));
+            return CommandReply::refused(
+                CommandReply::Error::InvalidArgument,
+                //: %1 names what is asked for, such as "name" or "tab".
+                QCoreApplication::translate("FeatureCommand", "The %1 must be text").arg(noun.isEmpty() ? name : noun));
         return value;
     }
     std::optional<qint64> number;
@@ -76,14 +79,30 @@ std::variant<QVariant, CommandReply> CommandArgument::read(const QVariant& value
     if (number && *number >= least && *number <= most)
         return QVariant(int(*number));
     // One sentence for a number out of range and for what is no number.
-    const QString range = least > INT32_MIN && most < INT32_MAX
-                              ? QStringLiteral("between %1 and %2").arg(least).arg(most)
-                          : least > INT32_MIN ? QStringLiteral("%1 or more").arg(least)
-                          : most < INT32_MAX  ? QStringLiteral("at most %1").arg(most)
-                                              : QStringLiteral("a whole number");
-    return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                 QStringLiteral("The %1 must be %2, not “%3”")
-                                     .arg(noun.isEmpty() ? name : noun, range, value.toString()));
+    const QString what = noun.isEmpty() ? name : noun;
+    const QString given = value.toString();
+    //: %1 names what is asked for, such as "count"; %2 and %3 are the limits, %4 what was given.
+    const QString text
+        = least > INT32_MIN && most < INT32_MAX
+              ? QCoreApplication::translate("FeatureCommand", "The %1 must be between %2 and %3, not “%4”")
+                    .arg(what)
+                    .arg(least)
+                    .arg(most)
+                    .arg(given)
+          //: %1 names what is asked for, such as "clip number"; %2 is the least, %3 what was given.
+          : least > INT32_MIN ? QCoreApplication::translate("FeatureCommand", "The %1 must be %2 or more, not “%3”")
+                                    .arg(what)
+                                    .arg(least)
+                                    .arg(given)
+          //: %1 names what is asked for; %2 is the most, %3 what was given.
+          : most < INT32_MAX ? QCoreApplication::translate("FeatureCommand", "The %1 must be at most %2, not “%3”")
+                                   .arg(what)
+                                   .arg(most)
+                                   .arg(given)
+                             //: %1 names what is asked for; %2 is what was given.
+                             : QCoreApplication::translate("FeatureCommand", "The %1 must be a whole number, not “%2”")
+                                   .arg(what, given);
+    return CommandReply::refused(CommandReply::Error::InvalidArgument, text);
 }
 
 QString FeatureCommand::busSignature() const
@@ -120,9 +139,10 @@ std::optional<CommandReply> FeatureCommand::refusal(const QVariantList& args) co
 {
     if (args.size() != arguments.size())
         return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                     QStringLiteral("%1 takes %2 arguments, not %3")
+                                     //: %1 is a D-Bus method name, %n how many arguments it takes, %2 how many it got.
+                                     QCoreApplication::translate("FeatureCommand", "%1 takes %n argument(s), not %2",
+                                                                 nullptr, int(arguments.size()))
                                          .arg(name)
-                                         .arg(arguments.size())
                                          .arg(args.size()));
     for (qsizetype i = 0; i < args.size(); ++i) {
         const CommandArgument& argument = arguments[i];
@@ -130,8 +150,10 @@ std::optional<CommandReply> FeatureCommand::refusal(const QVariantList& args) co
         const bool typed = argument.type == CommandArgument::Type::Whole ? args[i].typeId() == QMetaType::Int
                                                                          : args[i].typeId() == QMetaType::QString;
         if (!typed)
-            return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                         QStringLiteral("%1 takes (%2)").arg(name, busSignature()));
+            return CommandReply::refused(
+                CommandReply::Error::InvalidArgument,
+                //: %1 is a D-Bus method name, %2 its D-Bus argument types, such as "si".
+                QCoreApplication::translate("FeatureCommand", "%1 takes (%2)").arg(name, busSignature()));
         const auto read = argument.read(args[i]);
         if (const auto* refused = std::get_if<CommandReply>(&read))
             return *refused;
@@ -164,8 +186,10 @@ CommandReply FeatureCommands::run(const QString& name, const QVariantList& args)
 {
     const Bound* bound = find(name);
     if (!bound || !bound->command.run)
-        return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("This build of Vantrel cannot do “%1”").arg(name));
+        return CommandReply::refused(
+            CommandReply::Error::Failed,
+            //: %1 is a D-Bus method name.
+            QCoreApplication::translate("FeatureCommand", "This build of Vantrel cannot do “%1”").arg(name));
     if (auto refused = bound->command.refusal(args))
         return *std::move(refused);
     return bound->command.run(args);
@@ -181,8 +205,10 @@ NameMatch matchName(const QStringList& names, const QString& wanted, const QStri
 {
     const QString name = wanted.trimmed();
     if (name.isEmpty())
-        return {-1, CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                          QStringLiteral("Which %1? The name is missing").arg(kind))};
+        return {-1, CommandReply::refused(
+                        CommandReply::Error::InvalidArgument,
+                        //: %1 is the kind of thing named, such as "project" or "habit".
+                        QCoreApplication::translate("FeatureCommand", "Which %1? The name is missing").arg(kind))};
     QList<qsizetype> found;
     for (qsizetype i = 0; i < names.size(); ++i)
         if (sameName(names[i], name))
@@ -190,19 +216,30 @@ NameMatch matchName(const QStringList& names, const QString& wanted, const QStri
     if (found.size() == 1)
         return {found.constFirst(), {}};
     if (found.isEmpty())
-        return {-1, CommandReply::refused(CommandReply::Error::NotFound,
-                                          QStringLiteral("No %1 named “%2”").arg(kind, name))};
-    static const QStringList counts{QString(), QString(), QStringLiteral("Two"), QStringLiteral("Three")};
-    const QString count = found.size() < counts.size() ? counts[found.size()] : QString::number(found.size());
-    QString message = QStringLiteral("%1 %2s are named “%3”").arg(count, kind, name);
+        return {-1, CommandReply::refused(
+                        CommandReply::Error::NotFound,
+                        //: %1 is the kind of thing named, such as "project" or "habit"; %2 the name given.
+                        QCoreApplication::translate("FeatureCommand", "No %1 named “%2”").arg(kind, name))};
+    //: %1 is the kind of thing named, such as "project" or "habit" (add your own plural around it); %2 the name.
+    QString message
+        = found.size() == 2 ? QCoreApplication::translate("FeatureCommand", "Two %1s are named “%2”").arg(kind, name)
+          //: %1 is the kind of thing named, such as "project" or "habit"; %2 the name.
+          : found.size() == 3
+              ? QCoreApplication::translate("FeatureCommand", "Three %1s are named “%2”").arg(kind, name)
+              //: %n is how many, at least four; %1 the kind of thing named, such as "project"; %2 the name.
+              : QCoreApplication::translate("FeatureCommand", "%n %1s are named “%2”", nullptr, int(found.size()))
+                    .arg(kind, name);
     if (describe) {
         QStringList each;
         for (qsizetype i : found)
             each << describe(i);
-        message += QStringLiteral(": ") + each.join(QStringLiteral("; "));
+        //: %1 says that more than one has the name, %2 lists them, separated by "; ".
+        message = QCoreApplication::translate("FeatureCommand", "%1: %2").arg(message, each.join(QStringLiteral("; ")));
     }
-    return {-1, CommandReply::refused(CommandReply::Error::Ambiguous,
-                                      message + QStringLiteral(". Rename one in the panel first"))};
+    //: %1 says that more than one has the name (and which).
+    return {-1, CommandReply::refused(
+                    CommandReply::Error::Ambiguous,
+                    QCoreApplication::translate("FeatureCommand", "%1. Rename one in the panel first").arg(message))};
 }
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "platform/system/SystemClock.h"
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -26,7 +27,9 @@ BackgroundTransfer::~BackgroundTransfer()
 void BackgroundTransfer::start(Kind kind, const QString& path, Done done)
 {
     if (thread_) {
-        done({false, QStringLiteral("Another export or import is still running; try again when it has finished.")});
+        done(
+            {false, QCoreApplication::translate(
+                        "DataTransfer", "Another export or import is still running; try again when it has finished.")});
         return;
     }
     done_ = std::move(done);
@@ -35,7 +38,9 @@ void BackgroundTransfer::start(Kind kind, const QString& path, Done done)
     thread_ = QThread::create([this, kind, path] {
         const DataTransfer::Progress progress = [this](qint64 at, qint64 total) {
             if (stopping_)
-                throw std::runtime_error("Vantrel quit before the transfer had finished.");
+                throw std::runtime_error(
+                    QCoreApplication::translate("DataTransfer", "Vantrel quit before the transfer had finished.")
+                        .toStdString());
             const int permille = total > 0 ? int(std::min<qint64>(at, total) * 1000 / total) : 0;
             if (permille_.exchange(permille) != permille)
                 QMetaObject::invokeMethod(this, [this] { Q_EMIT progressChanged(); }, Qt::QueuedConnection);
@@ -52,8 +57,10 @@ void BackgroundTransfer::start(Kind kind, const QString& path, Done done)
             case Kind::ImportJson: result_ = DataTransfer::importJson(*connection, path, progress); break;
             }
         } catch (const std::exception& error) {
-            result_ = {false, QStringLiteral("The data could not be opened for the transfer: ")
-                                  + QString::fromUtf8(error.what())};
+            //: %1 is the reason.
+            result_ = {false,
+                       QCoreApplication::translate("DataTransfer", "The data could not be opened for the transfer: %1")
+                           .arg(QString::fromUtf8(error.what()))};
         }
     });
     connect(thread_, &QThread::finished, this, &BackgroundTransfer::finish);

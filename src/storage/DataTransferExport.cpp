@@ -23,7 +23,10 @@ namespace {
 
 Result couldNotWrite(const QString& path, const QFileDevice& file)
 {
-    return {false, QStringLiteral("Could not write ") + fileName(path) + QStringLiteral(": ") + file.errorString()};
+    //: %1 is a quoted file name, %2 the system's reason.
+    return {
+        false,
+        QCoreApplication::translate("DataTransfer", "Could not write %1: %2").arg(fileName(path), file.errorString())};
 }
 
 // Rows written so far, told to the progress every so many.
@@ -62,10 +65,15 @@ Result exportSnapshot(Database& db, const QString& target, const Progress& progr
             return *failed;
         snapshot.commit();
     } catch (const std::exception& error) {
-        return {false, QStringLiteral("Could not export: ") + QString::fromUtf8(error.what())};
+        //: %1 is the reason.
+        return {
+            false,
+            QCoreApplication::translate("DataTransfer", "Could not export: %1").arg(QString::fromUtf8(error.what()))};
     }
-    return {true, QStringLiteral("Exported %1 from %2 tables to %3.")
-                      .arg(rows(written.rows), count(qint64(tableCount)), fileName(target))};
+    //: %1 is a number of rows ("12 rows"), %Ln of tables, %2 a quoted file or folder name.
+    return {true, QCoreApplication::translate("DataTransfer", "Exported %1 from %Ln table(s) to %2.", nullptr,
+                                              int(tableCount))
+                      .arg(rows(written.rows), fileName(target))};
 }
 
 // A spreadsheet runs a cell that starts with one of these as a formula
@@ -181,7 +189,9 @@ Result exportJson(Database& db, const QString& path, const Clock& clock, const P
 Result exportCsv(Database& db, const QString& folder, const Progress& progress)
 {
     if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("Could not create the folder ") + fileName(folder) + QStringLiteral(".")};
+        //: %1 is a quoted folder name.
+        return {false,
+                QCoreApplication::translate("DataTransfer", "Could not create the folder %1.").arg(fileName(folder))};
     return exportSnapshot(db, folder, progress, [&](SQLite::Database& c, const std::vector<Table>& tables,
                                                     Written& written) -> std::optional<Result> {
         for (const Table& t : tables) {

@@ -8,6 +8,7 @@
 #include "storage/JsonStream.h"
 #include "storage/SqlValue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -370,7 +371,8 @@ public:
     Counts run()
     {
         if (json_.peek() != JsonReader::Kind::Object)
-            throw Refused("This is not a Vantrel export file.");
+            throw Refused(
+                QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.").toStdString());
         json_.beginObject();
         QString name;
         bool sawFormat = false, sawApplication = false, sawTables = false;
@@ -382,20 +384,24 @@ public:
                 if (!n.isInteger || n.integer < 1)
                     damaged(QStringLiteral("the format is not a version number"));
                 if (n.integer > format)
-                    throw Refused(QStringLiteral("This file was written by a newer Vantrel (format %1); update Vantrel "
-                                                 "to import it.")
+                    //: %1 is the file's format number.
+                    throw Refused(QCoreApplication::translate("DataTransfer",
+                                                              "This file was written by a newer Vantrel (format %1); "
+                                                              "update Vantrel to import it.")
                                       .arg(n.integer)
                                       .toStdString());
                 sawFormat = true;
             } else if (name == QLatin1String("application")) {
                 if (json_.peek() != JsonReader::Kind::String || json_.readString() != "Vantrel")
-                    throw Refused("This is not a Vantrel export file.");
+                    throw Refused(QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.")
+                                      .toStdString());
                 sawApplication = true;
             } else if (name == QLatin1String("migrations")) {
                 readMigrations();
             } else if (name == QLatin1String("tables")) {
                 if (!sawFormat || !sawApplication)
-                    throw Refused("This is not a Vantrel export file.");
+                    throw Refused(QCoreApplication::translate("DataTransfer", "This is not a Vantrel export file.")
+                                      .toStdString());
                 readTables();
                 sawTables = true;
             } else {
@@ -418,8 +424,10 @@ private:
                 damaged(QStringLiteral("a migration is not text"));
             const QString id = QString::fromUtf8(json_.readString());
             if (!known.count(id))
-                throw Refused(QStringLiteral("This file was written by a newer Vantrel (it has %1); update Vantrel "
-                                             "to import it.")
+                //: %1 is the name of a change to the data's layout that this version does not know.
+                throw Refused(QCoreApplication::translate("DataTransfer",
+                                                          "This file was written by a newer Vantrel (it has %1); "
+                                                          "update Vantrel to import it.")
                                   .arg(id)
                                   .toStdString());
         }
@@ -523,7 +531,9 @@ private:
                 QString problem = QString::fromUtf8(refused.what());
                 if (problem.size() > 1 && problem[1].isLower())
                     problem[0] = problem[0].toLower(); // a sentence of the tool's, now inside this one
-                throw Refused(QStringLiteral("Nothing was imported: row %1 of “%2” cannot be kept: %3.")
+                //: %1 is a row number, %2 a table's name, %3 the reason.
+                throw Refused(QCoreApplication::translate("DataTransfer",
+                                                          "Nothing was imported: row %1 of “%2” cannot be kept: %3.")
                                   .arg(count(row), t.name, problem)
                                   .toStdString());
             }
@@ -550,10 +560,13 @@ Result importJson(Database& db, const QString& path, const Progress& progress)
 {
     QFile file(path);
     if (const QString why = RegularFile::openForReading(file); !why.isEmpty())
-        return {false, QStringLiteral("Could not read ") + fileName(path) + QStringLiteral(": ") + why + u'.'};
+        //: %1 is a quoted file name, %2 the system's reason.
+        return {false, QCoreApplication::translate("DataTransfer", "Could not read %1: %2.").arg(fileName(path), why)};
     const qint64 size = file.size();
     if (size > maxImportBytes)
-        return {false, QStringLiteral("Nothing was imported: %1 is %2, larger than any Vantrel export can be.")
+        //: %1 is a quoted file name, %2 its size, such as "3.2 GB".
+        return {false, QCoreApplication::translate(
+                           "DataTransfer", "Nothing was imported: %1 is %2, larger than any Vantrel export can be.")
                            .arg(fileName(QFileInfo(path).fileName()), QLocale().formattedDataSize(size))};
     JsonReader json(file);
     Counts counts;
@@ -565,17 +578,27 @@ Result importJson(Database& db, const QString& path, const Progress& progress)
     } catch (const Refused& refused) {
         return {false, QString::fromUtf8(refused.what())};
     } catch (const JsonError& error) {
-        return {false, QStringLiteral("Nothing was imported: ") + fileName(QFileInfo(path).fileName())
-                           + QStringLiteral(" is damaged (") + QString::fromUtf8(error.what()) + QStringLiteral(").")};
+        //: %1 is a quoted file name, %2 what is wrong with it (in English).
+        return {false, QCoreApplication::translate("DataTransfer", "Nothing was imported: %1 is damaged (%2).")
+                           .arg(fileName(QFileInfo(path).fileName()), QString::fromUtf8(error.what()))};
     } catch (const std::exception& error) {
-        return {false, QStringLiteral("Nothing was imported: ") + QString::fromUtf8(error.what())};
+        //: %1 is the reason.
+        return {false, QCoreApplication::translate("DataTransfer", "Nothing was imported: %1")
+                           .arg(QString::fromUtf8(error.what()))};
     }
     if (counts.added == 0)
-        return {true, counts.skipped ? QStringLiteral("Nothing new to import: all %1 are already here.").arg(rows(counts.skipped))
-                                     : QStringLiteral("The file holds no rows.")};
-    return {true, QStringLiteral("Imported %1%2.")
-                      .arg(rows(counts.added),
-                           counts.skipped ? QStringLiteral("; %1 already here").arg(rows(counts.skipped)) : QString())};
+        return {true,
+                counts.skipped
+                    //: %1 is a number of rows ("12 rows").
+                    ? QCoreApplication::translate("DataTransfer", "Nothing new to import: all %1 are already here.")
+                          .arg(rows(counts.skipped))
+                    : QCoreApplication::translate("DataTransfer", "The file holds no rows.")};
+    if (counts.skipped)
+        //: %1 and %2 are numbers of rows ("12 rows").
+        return {true, QCoreApplication::translate("DataTransfer", "Imported %1; %2 already here.")
+                          .arg(rows(counts.added), rows(counts.skipped))};
+    //: %1 is a number of rows ("12 rows").
+    return {true, QCoreApplication::translate("DataTransfer", "Imported %1.").arg(rows(counts.added))};
 }
 
 } // namespace vantrel::DataTransfer

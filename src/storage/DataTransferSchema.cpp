@@ -2,6 +2,7 @@
 
 #include "storage/DatabaseMigrator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDevice>
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 namespace vantrel::DataTransfer {
@@ -132,7 +134,9 @@ QString count(qint64 n)
 
 QString rows(qint64 n)
 {
-    return n == 1 ? QStringLiteral("1 row") : count(n) + QStringLiteral(" rows");
+    const int shown = static_cast<int>(std::min<qint64>(n, INT_MAX));
+    //: A number of table rows, as part of a sentence such as "Imported 12 rows."
+    return QCoreApplication::translate("DataTransfer", "%Ln row(s)", nullptr, shown);
 }
 
 QString fileName(const QString& path)

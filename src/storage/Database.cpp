@@ -4,6 +4,7 @@
 #include "platform/system/SystemClock.h"
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,10 +25,16 @@ namespace vantrel {
 
 namespace {
 
-std::string quoted(const QString& path)
-{
-    return "“" + QDir::toNativeSeparators(path).toStdString() + "”";
-}
+    QString quoted(const QString& path)
+    {
+        return QDir::toNativeSeparators(path);
+    }
+
+    // The sentences in errors are for the person, in their language.
+    std::string text(const QString& sentence)
+    {
+        return sentence.toStdString();
+    }
 
 bool isReadOnlyFolder(const QString& folder)
 {
@@ -42,7 +49,10 @@ SQLite::Exception explain(const SQLite::Exception& error, const QString& folder)
 {
     const int code = error.getErrorCode() & 0xff;
     if ((code == SQLITE_CANTOPEN || code == SQLITE_READONLY) && isReadOnlyFolder(folder))
-        return SQLite::Exception("The data folder " + quoted(folder) + " is read-only.", error.getErrorCode());
+        //: %1 is a folder's path.
+        return SQLite::Exception(
+            text(QCoreApplication::translate("Database", "The data folder “%1” is read-only.").arg(quoted(folder))),
+            error.getErrorCode());
     return error;
 }
 
@@ -116,8 +126,10 @@ QString setAside(const QString& fileURL, const QString& problem, const Clock& cl
     const QString aside = PrivateFiles::unusedName(folder.filePath(QString::fromLatin1(Database::damagedStem)),
                                                    stamp, QStringLiteral(".sqlite"));
     auto failed = [&](const QFile& file) {
-        return std::runtime_error("The database is damaged (" + problem.toStdString()
-                                  + ") and could not be moved aside: " + file.errorString().toStdString());
+        //: %1 is what is wrong with the file, %2 the system's reason.
+        return std::runtime_error(text(
+            QCoreApplication::translate("Database", "The database is damaged (%1) and could not be moved aside: %2")
+                .arg(problem, file.errorString())));
     };
     for (const QString& suffix : companionSuffixes) {
         QFile companion(fileURL + suffix);
@@ -133,9 +145,11 @@ QString setAside(const QString& fileURL, const QString& problem, const Clock& cl
 } // namespace
 
 Database::NewerDatabaseError::NewerDatabaseError(QString newest)
-    : std::runtime_error("The database was last used by a newer version of Vantrel ("
-                         + newest.toStdString() + ")."),
-      newest_(std::move(newest))
+    //: %1 is the newer version's number.
+    : std::runtime_error(
+        text(QCoreApplication::translate("Database", "The database was last used by a newer version of Vantrel (%1).")
+                 .arg(newest)))
+    , newest_(std::move(newest))
 {
 }
 
@@ -245,9 +259,12 @@ QString Database::standardFolder()
 std::unique_ptr<Database> Database::open(const QString& folder, const Clock& clock, const DatabaseMigrator& migrator)
 {
     if (folder.isEmpty())
-        throw std::runtime_error("There is no folder for application data (is HOME set?).");
+        throw std::runtime_error(
+            text(QCoreApplication::translate("Database", "There is no folder for application data (is HOME set?).")));
     if (!PrivateFiles::makeFolder(folder))
-        throw std::runtime_error("The folder " + quoted(folder) + " could not be created.");
+        //: %1 is a folder's path.
+        throw std::runtime_error(
+            text(QCoreApplication::translate("Database", "The folder “%1” could not be created.").arg(quoted(folder))));
     // Files written by earlier builds may be readable by everyone.
     PrivateFiles::tighten(folder);
 
@@ -325,8 +342,10 @@ void Database::prepare(SQLite::Database& queue, const QString& fileURL, const Cl
             SQLite::Backup(copy, queue).executeStep();
         } catch (const SQLite::Exception& error) {
             QFile::remove(backup);
-            throw std::runtime_error("The database could not be backed up to " + quoted(backup) + ": "
-                                     + error.what());
+            //: %1 is a file's path, %2 the reason.
+            throw std::runtime_error(
+                text(QCoreApplication::translate("Database", "The database could not be backed up to “%1”: %2")
+                         .arg(quoted(backup), QString::fromUtf8(error.what()))));
         }
         PrivateFiles::restrict(backup);
     }

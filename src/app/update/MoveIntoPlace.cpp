@@ -38,10 +38,15 @@ QString resolved(const QString& path)
 FolderSwap::Result writeFile(const QString& path, const QByteArray& bytes)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return {false, QStringLiteral("The folder %1 could not be created.").arg(QFileInfo(path).absolutePath())};
+        //: %1 is a folder's path.
+        return {false, QCoreApplication::translate("MoveIntoPlace", "The folder %1 could not be created.")
+                           .arg(QFileInfo(path).absolutePath())};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, QStringLiteral("%1 could not be written: %2").arg(path, file.errorString())};
+        //: %1 is a file's path, %2 the system's reason.
+        return {
+            false,
+            QCoreApplication::translate("MoveIntoPlace", "%1 could not be written: %2").arg(path, file.errorString())};
     return {true, {}};
 }
 
@@ -51,10 +56,12 @@ void showFailure(const QString& error)
     QMessageBox box;
     box.setObjectName(QStringLiteral("moveFailedAlert"));
     box.setIcon(QMessageBox::Warning);
-    box.setText(QStringLiteral("Couldn't move Vantrel"));
-    box.setInformativeText(QStringLiteral("Copy the Vantrel folder to ~/Applications in your file manager, then "
-                                          "open it from there.\n\n")
-                           + error);
+    box.setText(QCoreApplication::translate("MoveIntoPlace", "Couldn't move Vantrel"));
+    //: %1 says what went wrong. "~/Applications" is a folder's name and stays as it is.
+    box.setInformativeText(
+        QCoreApplication::translate("MoveIntoPlace", "Copy the Vantrel folder to ~/Applications in your file manager, "
+                                                     "then open it from there.\n\n%1")
+            .arg(error));
     box.setStandardButtons(QMessageBox::Ok);
     Alerts::runInFront(box);
 }
@@ -98,10 +105,12 @@ MoveIntoPlace::From MoveIntoPlace::decide(const InstalledCopy& copy, const Place
 QString MoveIntoPlace::informativeText(From from)
 {
     if (from == From::RemovableMedia)
-        return QStringLiteral("Vantrel is running from removable media. Moving it to Applications lets you eject "
-                              "it and keeps updates working.");
-    return QStringLiteral("Vantrel is running from your Downloads. Moving it to Applications keeps it in the usual "
-                          "place and keeps updates working.");
+        return QCoreApplication::translate("MoveIntoPlace",
+                                           "Vantrel is running from removable media. Moving it to Applications "
+                                           "lets you eject it and keeps updates working.");
+    return QCoreApplication::translate("MoveIntoPlace",
+                                       "Vantrel is running from your Downloads. Moving it to Applications keeps it "
+                                       "in the usual place and keeps updates working.");
 }
 
 FolderSwap::Result MoveIntoPlace::addToDesktop(const QString& folder, const QString& dataHome)
@@ -111,7 +120,8 @@ FolderSwap::Result MoveIntoPlace::addToDesktop(const QString& folder, const QStr
     QString why;
     const QByteArray icon = RegularFile::read(iconPath, 8 << 20, why);
     if (!why.isEmpty())
-        return {false, QStringLiteral("%1 could not be read: %2").arg(iconPath, why)};
+        //: %1 is a file's path, %2 the reason.
+        return {false, QCoreApplication::translate("MoveIntoPlace", "%1 could not be read: %2").arg(iconPath, why)};
     const FolderSwap::Result iconWritten =
         writeFile(data.filePath(QStringLiteral("icons/hicolor/scalable/apps/") + QLatin1String(iconFile)), icon);
     if (!iconWritten.ok)
@@ -132,10 +142,12 @@ bool MoveIntoPlace::offerIfNeeded(SingleInstance& instance)
     QMessageBox box;
     box.setObjectName(QStringLiteral("moveOffer"));
     box.setIcon(QMessageBox::Question);
-    box.setText(QStringLiteral("Move Vantrel to your Applications folder?"));
+    box.setText(QCoreApplication::translate("MoveIntoPlace", "Move Vantrel to your Applications folder?"));
     box.setInformativeText(informativeText(from));
-    QPushButton* move = box.addButton(QStringLiteral("Move to Applications"), QMessageBox::AcceptRole);
-    QPushButton* notNow = box.addButton(QStringLiteral("Not Now"), QMessageBox::RejectRole);
+    QPushButton* move
+        = box.addButton(QCoreApplication::translate("MoveIntoPlace", "Move to Applications"), QMessageBox::AcceptRole);
+    QPushButton* notNow
+        = box.addButton(QCoreApplication::translate("MoveIntoPlace", "Not Now"), QMessageBox::RejectRole);
     box.setDefaultButton(move);
     box.setEscapeButton(notNow);
     Alerts::runInFront(box);
@@ -166,7 +178,9 @@ bool MoveIntoPlace::offerIfNeeded(SingleInstance& instance)
     }
     if (!next.startDetached()) {
         const QString error =
-            QStringLiteral("The copy in %1 could not be started: %2").arg(destination, next.errorString());
+            //: %1 is a folder's path, %2 the system's reason.
+            QCoreApplication::translate("MoveIntoPlace", "The copy in %1 could not be started: %2")
+                .arg(destination, next.errorString());
         // Someone else may have taken the name meanwhile; then that one runs.
         if (instance.claim() != SingleInstance::Claim::First)
             return true;

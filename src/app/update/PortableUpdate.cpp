@@ -3,6 +3,7 @@
 #include "platform/system/FolderSwap.h"
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -66,31 +67,38 @@ std::unique_ptr<PortableUpdate> PortableUpdate::install(const QString& archive, 
     const QString parent = copy.absolutePath();
     auto staging = std::make_unique<QTemporaryDir>(QDir(parent).filePath(QStringLiteral(".vantrel-update-XXXXXX")));
     if (!staging->isValid()) {
-        *error = QStringLiteral("The folder %1 cannot be written to, so the update cannot be put there.")
+        //: %1 is a folder's path.
+        *error = QCoreApplication::translate("PortableUpdate",
+                                             "The folder %1 cannot be written to, so the update cannot be put there.")
                      .arg(QDir::toNativeSeparators(parent));
         return nullptr;
     }
 
     const Tar listing = runTar({QStringLiteral("-tzf"), archive});
     if (!listing.ok) {
-        *error = QStringLiteral("The update archive cannot be read: ") + listing.error + QLatin1Char('.');
+        //: %1 is the reason the unpacking program gave.
+        *error = QCoreApplication::translate("PortableUpdate", "The update archive cannot be read: %1.")
+                     .arg(listing.error);
         return nullptr;
     }
     const QString top = topFolder(listing.output);
     if (top.isEmpty()) {
-        *error = QStringLiteral("The update archive is not laid out as a Vantrel folder.");
+        *error
+            = QCoreApplication::translate("PortableUpdate", "The update archive is not laid out as a Vantrel folder.");
         return nullptr;
     }
     const Tar unpacked = runTar({QStringLiteral("-xzf"), archive, QStringLiteral("-C"), staging->path(),
                                  QStringLiteral("--no-same-owner"), QStringLiteral("--delay-directory-restore")});
     if (!unpacked.ok) {
-        *error = QStringLiteral("The update archive cannot be unpacked: ") + unpacked.error + QLatin1Char('.');
+        //: %1 is the reason the unpacking program gave.
+        *error = QCoreApplication::translate("PortableUpdate", "The update archive cannot be unpacked: %1.")
+                     .arg(unpacked.error);
         return nullptr;
     }
     const QString fresh = QDir(staging->path()).filePath(top);
     const QFileInfo binary(QDir(fresh).filePath(QStringLiteral("vantrel")));
     if (!binary.isFile() || !binary.isExecutable()) {
-        *error = QStringLiteral("The update archive holds no Vantrel program.");
+        *error = QCoreApplication::translate("PortableUpdate", "The update archive holds no Vantrel program.");
         return nullptr;
     }
     // The old copy ends up inside the staging folder, which goes at the relaunch.

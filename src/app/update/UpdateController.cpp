@@ -22,14 +22,23 @@ namespace {
 
 const QString hasLaunchedBeforeKey = QStringLiteral("hasLaunchedBefore");
 const QString skippedVersionKey = QStringLiteral("updates.skippedVersion");
-const QString updateTitle = QStringLiteral("Software Update");
+QString updateTitle()
+{
+    return QCoreApplication::translate("UpdateController", "Software Update");
+}
 
 QString updateMenuTitle(const QString& displayVersion)
 {
-    return QStringLiteral("Update to ") + displayVersion + QStringLiteral("…");
+    //: A menu item; %1 is the new version number.
+    return QCoreApplication::translate("UpdateController", "Update to %1…").arg(displayVersion);
 }
 
 } // namespace
+
+QString UpdateController::checkTitle()
+{
+    return tr("Check for Updates…");
+}
 
 UpdateController::Settings UpdateController::Settings::compiledIn()
 {
@@ -85,7 +94,7 @@ void UpdateController::setMenuItem(QAction* item)
 {
     menuItem_ = item;
     if (menuItem_)
-        menuItem_->setText(coordinator_.availableUpdate().isEmpty() ? QString::fromUtf8(checkTitle)
+        menuItem_->setText(coordinator_.availableUpdate().isEmpty() ? checkTitle()
                                                                     : updateMenuTitle(coordinator_.availableUpdate()));
 }
 
@@ -121,8 +130,10 @@ void UpdateController::check(Mode mode)
         // than nothing.
         if (user) {
             if (relaunchPoll_)
-                prompts_.tell(updateTitle, QStringLiteral("Vantrel %1 is installed and restarts when your breathing "
-                                                          "session ends.").arg(installingVersion_));
+                //: %1 is the new version number.
+                prompts_.tell(updateTitle(), tr("Vantrel %1 is installed and restarts when your breathing "
+                                                "session ends.")
+                                                 .arg(installingVersion_));
             else
                 prompts_.working(progress_);
             // A check already running in the background answers this one.
@@ -132,27 +143,27 @@ void UpdateController::check(Mode mode)
     }
     if (!isSetUp() || packageKind().isEmpty()) {
         if (user) {
-            const QString why =
-                !isSetUp() ? QStringLiteral("Updates are not set up for this build of Vantrel.")
-                : settings_.copy.kind == InstalledCopy::Kind::BuildTree
-                    ? QStringLiteral("This copy of Vantrel runs from a build folder, which is not updated.")
-                    : QStringLiteral("This copy of Vantrel was not installed from a package or the portable archive, "
-                                     "so it cannot update itself.");
-            prompts_.tell(QString::fromUtf8(checkTitle).chopped(1), why);
+            const QString why
+                = !isSetUp() ? tr("Updates are not set up for this build of Vantrel.")
+                  : settings_.copy.kind == InstalledCopy::Kind::BuildTree
+                      ? tr("This copy of Vantrel runs from a build folder, which is not updated.")
+                      : tr("This copy of Vantrel was not installed from a package or the portable archive, "
+                           "so it cannot update itself.");
+            prompts_.tell(tr("Check for Updates"), why);
         }
         Q_EMIT checkFinished();
         return;
     }
     if (user)
-        showProgress(QStringLiteral("Checking for updates…"));
+        showProgress(tr("Checking for updates…"));
     else
-        progress_ = QStringLiteral("Checking for updates…");
+        progress_ = tr("Checking for updates…");
     fetcher_->fetchFeed(settings_.feedUrl, [this, mode](const UpdateFetcher::Result& result) {
         const Mode shown = std::exchange(userAsked_, false) ? Mode::User : mode;
         if (!result.ok) {
             SystemLog::write(QStringLiteral("Update check failed: ") + result.error);
             if (shown == Mode::User)
-                prompts_.tell(QStringLiteral("Update Check Failed"), result.error, true);
+                prompts_.tell(tr("Update Check Failed"), result.error, true);
         } else {
             feedArrived(shown, result.body);
         }
@@ -168,7 +179,7 @@ void UpdateController::feedArrived(Mode mode, const QByteArray& body)
     if (!feed) {
         SystemLog::write(QStringLiteral("Update check failed: ") + error);
         if (user)
-            prompts_.tell(QStringLiteral("Update Check Failed"), error, true);
+            prompts_.tell(tr("Update Check Failed"), error, true);
         return;
     }
     const bool newer = *Version::parse(feed->version) > *Version::parse(settings_.currentVersion);
@@ -179,10 +190,12 @@ void UpdateController::feedArrived(Mode mode, const QByteArray& body)
             SystemLog::write(QStringLiteral("Update feed offers %1 but no \"%2\" package").arg(feed->version, packageKind()));
         updateNotFound();
         if (user)
-            prompts_.tell(QStringLiteral("You’re up to date"),
-                          newer ? QStringLiteral("Vantrel %1 is not available for this kind of installation yet.")
-                                      .arg(feed->displayVersion)
-                                : QStringLiteral("Vantrel %1 is the newest version.").arg(settings_.currentVersion));
+            prompts_.tell(
+                tr("You’re up to date"),
+                //: %1 is a version number.
+                newer ? tr("Vantrel %1 is not available for this kind of installation yet.").arg(feed->displayVersion)
+                      //: %1 is a version number.
+                      : tr("Vantrel %1 is the newest version.").arg(settings_.currentVersion));
         return;
     }
     updateFound(feed->displayVersion);
@@ -206,7 +219,7 @@ void UpdateController::updateFound(const QString& displayVersion)
 void UpdateController::updateNotFound()
 {
     if (menuItem_)
-        menuItem_->setText(QString::fromUtf8(checkTitle));
+        menuItem_->setText(checkTitle());
     coordinator_.setAvailableUpdate({});
 }
 
@@ -245,7 +258,8 @@ void UpdateController::install(const UpdateFeed& feed)
     QDir folder(settings_.downloadFolder);
     for (const QString& stale : folder.entryList({QStringLiteral("vantrel-update-*")}, QDir::Files))
         folder.remove(stale);
-    showProgress(QStringLiteral("Downloading Vantrel %1…").arg(feed.displayVersion));
+    //: %1 is the new version number.
+    showProgress(tr("Downloading Vantrel %1…").arg(feed.displayVersion));
     const QString suffix = kind == QLatin1String(UpdateFeed::deb) ? QStringLiteral(".deb") : QStringLiteral(".tar.gz");
     fetcher_->download(*package, settings_.downloadFolder, suffix,
                        [this, displayVersion = feed.displayVersion, signature = package->signature,
@@ -263,17 +277,19 @@ void UpdateController::downloaded(const QString& displayVersion, const QByteArra
     // could have served the file.
     if (!UpdateSignature::verifyFile(file, signature, settings_.publicKey)) {
         QFile::remove(file);
-        return failed(QStringLiteral("The downloaded update is not signed by Vantrel’s developers, so it was deleted. "
-                                     "Your copy of Vantrel has not been changed."));
+        return failed(tr("The downloaded update is not signed by Vantrel’s developers, so it was deleted. "
+                         "Your copy of Vantrel has not been changed."));
     }
     SystemLog::write(QStringLiteral("Update signature verified"));
-    showProgress(QStringLiteral("Installing Vantrel %1…").arg(displayVersion));
+    //: %1 is the new version number.
+    showProgress(tr("Installing Vantrel %1…").arg(displayVersion));
     if (packageKind() == QLatin1String(UpdateFeed::portable)) {
         QString error;
         portable_ = PortableUpdate::install(file, settings_.copy.folder, &error);
         QFile::remove(file);
         if (!portable_)
-            return failed(error + QStringLiteral(" Your copy of Vantrel has not been changed."));
+            //: %1 says what went wrong, as a whole sentence.
+            return failed(tr("%1 Your copy of Vantrel has not been changed.").arg(error));
         return installed(portable_->binary());
     }
     system_.installPackage(file, [this, file](UpdateSystem::Outcome outcome, const QString& error) {
@@ -284,12 +300,12 @@ void UpdateController::downloaded(const QString& displayVersion, const QByteArra
         case UpdateSystem::Outcome::HandedOver:
             installing_ = false;
             SystemLog::write(QStringLiteral("Update handed to the desktop's software installer"));
-            return prompts_.tell(updateTitle, QStringLiteral("The update is open in your software installer. Once it "
-                                                             "is installed, quit Vantrel and open it again."));
+            return prompts_.tell(updateTitle(), tr("The update is open in your software installer. Once it "
+                                                   "is installed, quit Vantrel and open it again."));
         case UpdateSystem::Outcome::Cancelled:
             QFile::remove(file);
             installing_ = false;
-            return prompts_.tell(updateTitle, QStringLiteral("The update was not installed."));
+            return prompts_.tell(updateTitle(), tr("The update was not installed."));
         case UpdateSystem::Outcome::Failed:
             QFile::remove(file);
             return failed(error);
@@ -303,11 +319,11 @@ void UpdateController::installed(const QString& binary)
         SystemLog::write(QStringLiteral("Relaunching the updated Vantrel"));
         portable_.reset();
         if (!system_.relaunch(binary))
-            failed(QStringLiteral("Vantrel was updated but could not restart itself. Quit Vantrel and open it again."));
+            failed(tr("Vantrel was updated but could not restart itself. Quit Vantrel and open it again."));
     };
     if (shouldPostponeRelaunch(relaunch)) {
         SystemLog::write(QStringLiteral("Update installed; the relaunch waits for the breathing session to end"));
-        showProgress(QStringLiteral("Vantrel restarts when your breathing session ends."));
+        showProgress(tr("Vantrel restarts when your breathing session ends."));
         return;
     }
     prompts_.dismiss();
@@ -324,7 +340,7 @@ void UpdateController::failed(const QString& text)
 {
     installing_ = false;
     SystemLog::write(QStringLiteral("Update failed: ") + text);
-    prompts_.tell(QStringLiteral("Update Failed"), text, true);
+    prompts_.tell(tr("Update Failed"), text, true);
 }
 
 } // namespace vantrel

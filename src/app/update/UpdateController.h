@@ -44,7 +44,7 @@ public:
         static Settings compiledIn();
     };
 
-    static constexpr const char* checkTitle = "Check for Updates…";
+    static QString checkTitle();
     static constexpr std::chrono::seconds launchCheckDelay{15};
     static constexpr std::chrono::seconds relaunchPollInterval{2};
 

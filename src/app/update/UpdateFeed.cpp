@@ -2,6 +2,7 @@
 
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -135,14 +136,14 @@ std::optional<UpdateFeed> UpdateFeed::parse(const QByteArray& json, const QUrl& 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = QStringLiteral("The update feed is not a JSON object.");
+        *error = QCoreApplication::translate("UpdateFeed", "The update feed is not a JSON object.");
         return std::nullopt;
     }
     const QJsonObject root = document.object();
     UpdateFeed feed;
     feed.version = root.value(QLatin1String("version")).toString();
     if (!Version::parse(feed.version)) {
-        *error = QStringLiteral("The update feed has no valid version.");
+        *error = QCoreApplication::translate("UpdateFeed", "The update feed has no valid version.");
         return std::nullopt;
     }
     feed.displayVersion = root.value(QLatin1String("displayVersion")).toString().trimmed();
@@ -152,7 +153,7 @@ std::optional<UpdateFeed> UpdateFeed::parse(const QByteArray& json, const QUrl& 
         feed.notes = notes;
     const QJsonValue packages = root.value(QLatin1String("packages"));
     if (!packages.isObject()) {
-        *error = QStringLiteral("The update feed lists no packages.");
+        *error = QCoreApplication::translate("UpdateFeed", "The update feed lists no packages.");
         return std::nullopt;
     }
     const QJsonObject list = packages.toObject();

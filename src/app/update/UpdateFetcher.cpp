@@ -50,13 +50,15 @@ QString UpdateFetcher::networkError() const
 {
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400)
-        return QStringLiteral("The update server answered %1 %2.")
+        //: %1 is an HTTP status number, %2 the server's own words for it.
+        return tr("The update server answered %1 %2.")
             .arg(status)
             .arg(reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     // The transfer timeout ends a reply as cancelled.
     if (reply_->error() == QNetworkReply::OperationCanceledError || reply_->error() == QNetworkReply::TimeoutError)
-        return QStringLiteral("The update server stopped answering.");
-    return QStringLiteral("The update server could not be reached: ") + reply_->errorString() + QLatin1Char('.');
+        return tr("The update server stopped answering.");
+    //: %1 is the network's reason.
+    return tr("The update server could not be reached: %1.").arg(reply_->errorString());
 }
 
 void UpdateFetcher::fetchFeed(const QUrl& url, Done done)
@@ -65,7 +67,7 @@ void UpdateFetcher::fetchFeed(const QUrl& url, Done done)
     QNetworkReply* reply = start(url);
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
         if (received > maxFeedSize)
-            fail(QStringLiteral("The update feed is too large to be one."));
+            fail(tr("The update feed is too large to be one."));
     });
     connect(reply, &QNetworkReply::finished, this, [this] {
         if (!reply_)
@@ -79,7 +81,11 @@ void UpdateFetcher::fetchFeed(const QUrl& url, Done done)
 void UpdateFetcher::download(const UpdatePackage& package, const QString& folder, const QString& suffix, Done done)
 {
     if (!PrivateFiles::makeFolder(folder))
-        return done({false, {}, {}, QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))});
+        return done({false,
+                     {},
+                     {},
+                     //: %1 is a folder's path.
+                     tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))});
     // Written under a temporary name and given its own only when complete,
     // so a half download never looks like a whole one.
     file_ = std::make_unique<QSaveFile>(
@@ -87,7 +93,11 @@ void UpdateFetcher::download(const UpdatePackage& package, const QString& folder
     if (!file_->open(QIODevice::WriteOnly)) {
         const QString error = file_->errorString();
         file_.reset();
-        return done({false, {}, {}, QStringLiteral("The update cannot be saved: ") + error + QLatin1Char('.')});
+        return done({false,
+                     {},
+                     {},
+                     //: %1 is the system's reason.
+                     tr("The update cannot be saved: %1.").arg(error)});
     }
     done_ = std::move(done);
     expectedSize_ = package.size;
@@ -101,7 +111,8 @@ void UpdateFetcher::download(const UpdatePackage& package, const QString& folder
         if (!consume())
             return;
         if (received_ != expectedSize_)
-            return fail(QStringLiteral("The download came to %1, not the %2 the update feed gives.")
+            //: %1 and %2 are sizes, such as "12.4 MB".
+            return fail(tr("The download came to %1, not the %2 the update feed gives.")
                             .arg(sizeText(received_), sizeText(expectedSize_)));
         const QString path = file_->fileName();
         if (!file_->commit())
@@ -118,7 +129,8 @@ bool UpdateFetcher::consume()
     const QByteArray chunk = reply_->readAll();
     received_ += chunk.size();
     if (received_ > expectedSize_) {
-        fail(QStringLiteral("The download is larger than the %1 the update feed gives.").arg(sizeText(expectedSize_)));
+        //: %1 is a size, such as "12.4 MB".
+        fail(tr("The download is larger than the %1 the update feed gives.").arg(sizeText(expectedSize_)));
         return false;
     }
     if (file_->write(chunk) != chunk.size()) {
@@ -131,8 +143,9 @@ bool UpdateFetcher::consume()
 QString UpdateFetcher::saveError() const
 {
     if (file_->error() == QFileDevice::ResourceError)
-        return QStringLiteral("There is not enough disk space to download the update.");
-    return QStringLiteral("The update cannot be saved: ") + file_->errorString() + QLatin1Char('.');
+        return tr("There is not enough disk space to download the update.");
+    //: %1 is the system's reason.
+    return tr("The update cannot be saved: %1.").arg(file_->errorString());
 }
 
 void UpdateFetcher::fail(const QString& error)

@@ -40,19 +40,23 @@ void UpdateDialogs::dismiss()
 
 void UpdateDialogs::offer(const Offer& offer, std::function<void(Choice)> choose)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Software Update"),
-                                QStringLiteral("Vantrel %1 is available — you have %2.")
-                                    .arg(offer.displayVersion, offer.currentVersion));
+    auto* box
+        = new QMessageBox(QMessageBox::Information, tr("Software Update"),
+                          //: %1 is the new version number, %2 the one installed.
+                          tr("Vantrel %1 is available — you have %2.").arg(offer.displayVersion, offer.currentVersion));
     box->setTextFormat(Qt::PlainText);
-    QString details = QStringLiteral("<p>Would you like to install it now? Vantrel restarts to finish.</p>");
+    QString details = QStringLiteral("<p>%1</p>")
+                          .arg(tr("Would you like to install it now? Vantrel restarts to finish.").toHtmlEscaped());
     if (!offer.notes.isEmpty())
-        details += QStringLiteral("<p><a href=\"%1\">Release notes</a></p>")
-                       .arg(offer.notes.toString(QUrl::FullyEncoded).toHtmlEscaped());
+        details += QStringLiteral("<p><a href=\"%1\">%2</a></p>")
+                       .arg(offer.notes.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                            //: A link to the page that says what is new in the offered version.
+                            tr("Release notes").toHtmlEscaped());
     // The box opens the link in the browser itself.
     box->setInformativeText(details);
-    QPushButton* install = box->addButton(QStringLiteral("Install and Relaunch"), QMessageBox::AcceptRole);
-    QPushButton* skip = box->addButton(QStringLiteral("Skip This Version"), QMessageBox::DestructiveRole);
-    QPushButton* later = box->addButton(QStringLiteral("Remind Me Later"), QMessageBox::RejectRole);
+    QPushButton* install = box->addButton(tr("Install and Relaunch"), QMessageBox::AcceptRole);
+    QPushButton* skip = box->addButton(tr("Skip This Version"), QMessageBox::DestructiveRole);
+    QPushButton* later = box->addButton(tr("Remind Me Later"), QMessageBox::RejectRole);
     box->setDefaultButton(install);
     box->setEscapeButton(later);
     install->setObjectName(QStringLiteral("install"));
@@ -68,7 +72,7 @@ void UpdateDialogs::offer(const Offer& offer, std::function<void(Choice)> choose
 void UpdateDialogs::working(const QString& text)
 {
     auto* progress = new QProgressDialog(text, {}, 0, 0);
-    progress->setWindowTitle(QStringLiteral("Software Update"));
+    progress->setWindowTitle(tr("Software Update"));
     progress->setCancelButton(nullptr);
     progress->setMinimumDuration(0);
     show(progress);

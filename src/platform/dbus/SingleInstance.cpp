@@ -3,6 +3,7 @@
 #include "platform/system/PrivateFiles.h"
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -74,10 +75,16 @@ bool SingleInstance::takeDataLock()
         SystemLog::write(QStringLiteral("Data folder lock unavailable: the lock file could not be written"));
         return true;
     }
-    error_ = QStringLiteral("another Vantrel (process %1%2) is using the data in %3")
-                 .arg(pid)
-                 .arg(host.isEmpty() ? QString() : QStringLiteral(" on ") + host,
-                      QDir::toNativeSeparators(dataFolder_));
+    error_ = host.isEmpty()
+                 //: Part of a sentence; %1 is a process number, %2 a folder's path.
+                 ? QCoreApplication::translate("SingleInstance", "another Vantrel (process %1) is using the data in %2")
+                       .arg(pid)
+                       .arg(QDir::toNativeSeparators(dataFolder_))
+                 //: Part of a sentence; %1 is a process number, %2 a computer's name, %3 a folder's path.
+                 : QCoreApplication::translate("SingleInstance",
+                                               "another Vantrel (process %1 on %2) is using the data in %3")
+                       .arg(pid)
+                       .arg(host, QDir::toNativeSeparators(dataFolder_));
     return false;
 }
 
@@ -137,7 +144,8 @@ std::optional<SingleInstance::Claim> SingleInstance::claimBusName()
             // A command is exporting or importing on the file itself; it
             // lets go when done.
             if (commandWait.hasExpired()) {
-                error_ = QStringLiteral("a command kept the data busy for too long");
+                //: Part of a sentence.
+                error_ = QCoreApplication::translate("SingleInstance", "a command kept the data busy for too long");
                 return Claim::NoAnswer;
             }
             if (!std::exchange(waitLogged, true))
@@ -153,7 +161,8 @@ std::optional<SingleInstance::Claim> SingleInstance::claimBusName()
         }
         ++attempt;
     }
-    error_ = QStringLiteral("the name %1 changed hands too often").arg(name);
+    //: Part of a sentence; %1 is a D-Bus name.
+    error_ = QCoreApplication::translate("SingleInstance", "the name %1 changed hands too often").arg(name);
     return Claim::NoAnswer;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gnome/GnomeShellWorkspace.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDir>
@@ -13,14 +14,30 @@ const QString shellService = QStringLiteral("org.gnome.Shell");
 const QString frontmostPath = QStringLiteral("/org/vantrel/Frontmost");
 const QString frontmostInterface = QStringLiteral("org.vantrel.Frontmost");
 
-const QString turnItOn = QStringLiteral(
-    "Screen time on GNOME needs the Vantrel Frontmost extension: turn it on in the Extensions app "
-    "(or run “gnome-extensions enable vantrel-frontmost@vantrel.org”).");
-const QString installIt = QStringLiteral(
-    "Screen time on GNOME needs the Vantrel Frontmost extension, which is not installed: install Vantrel's "
-    "package, then turn the extension on in the Extensions app.");
-const QString noShell = QStringLiteral(
-    "Screen time cannot see which application is in front: GNOME Shell is not running in this session.");
+QString turnItOn()
+{
+    //: "Vantrel Frontmost" is the extension's name; the command in quotes stays as it is.
+    return QCoreApplication::translate("GnomeShellWorkspace",
+                                       "Screen time on GNOME needs the Vantrel Frontmost extension: turn it on in the "
+                                       "Extensions app (or run “gnome-extensions enable "
+                                       "vantrel-frontmost@vantrel.org”).");
+}
+
+QString installIt()
+{
+    //: "Vantrel Frontmost" is the extension's name.
+    return QCoreApplication::translate("GnomeShellWorkspace",
+                                       "Screen time on GNOME needs the Vantrel Frontmost extension, which is not "
+                                       "installed: install Vantrel's package, then turn the "
+                                       "extension on in the Extensions app.");
+}
+
+QString noShell()
+{
+    return QCoreApplication::translate("GnomeShellWorkspace",
+                                       "Screen time cannot see which application is in front: GNOME Shell is not "
+                                       "running in this session.");
+}
 
 } // namespace
 
@@ -29,7 +46,7 @@ GnomeShellWorkspace::GnomeShellWorkspace(QDBusConnection bus, QStringList dataFo
       dataFolders_(std::move(dataFolders))
 {
     if (!bus_.isConnected()) {
-        setUnavailable(noShell, QStringLiteral("no session bus"));
+        setUnavailable(noShell(), QStringLiteral("no session bus"));
         return;
     }
     // From any sender: the slot keeps only what the Shell's owner says.
@@ -42,7 +59,7 @@ GnomeShellWorkspace::GnomeShellWorkspace(QDBusConnection bus, QStringList dataFo
 void GnomeShellWorkspace::askFocusedApp()
 {
     if (shell_.owner().isEmpty()) {
-        setUnavailable(noShell, QStringLiteral("org.gnome.Shell is not on the session bus"));
+        setUnavailable(noShell(), QStringLiteral("org.gnome.Shell is not on the session bus"));
         return;
     }
     // Asked of the owner itself, so the answer can only come from it.
@@ -57,9 +74,9 @@ void GnomeShellWorkspace::askFocusedApp()
             return; // the Shell restarted meanwhile; the new one is asked
         const QDBusMessage reply = w->reply();
         if (reply.type() == QDBusMessage::ErrorMessage)
-            setUnavailable(extensionInstalled() ? turnItOn : installIt, QStringLiteral("the GNOME Shell extension ") +
-                                         QString::fromLatin1(extensionUuid) + QStringLiteral(" does not answer (") +
-                                         reply.errorMessage() + QStringLiteral(")"));
+            setUnavailable(extensionInstalled() ? turnItOn() : installIt(),
+                           QStringLiteral("the GNOME Shell extension ") + QString::fromLatin1(extensionUuid)
+                               + QStringLiteral(" does not answer (") + reply.errorMessage() + QStringLiteral(")"));
         else
             report(reply.arguments());
     });

@@ -22,9 +22,14 @@ const QString scriptingInterface = QStringLiteral("org.kde.kwin.Scripting");
 const QString scriptInterface = QStringLiteral("org.kde.kwin.Script");
 const QString receiverInterface = QStringLiteral("org.vantrel.Frontmost");
 
-const QString cannotFollow = QStringLiteral(
-    "Screen time cannot see which application is in front: KWin did not take Vantrel's window script. "
-    "Restart Vantrel once Plasma has started.");
+QString cannotFollow()
+{
+    //: KWin and Plasma are names of KDE's programs.
+    return QCoreApplication::translate("KWinWorkspace",
+                                       "Screen time cannot see which application is in front: KWin did not take "
+                                       "Vantrel's window script. Restart Vantrel once Plasma has "
+                                       "started.");
+}
 
 } // namespace
 
@@ -82,8 +87,10 @@ KWinWorkspace::KWinWorkspace(QString scriptPath, QDBusConnection bus, QStringLis
         return;
     }
     if (scriptPath_.isEmpty()) {
-        setUnavailable(QStringLiteral("Screen time cannot see which application is in front: Vantrel's KWin script "
-                                      "is missing from this installation. Reinstall Vantrel."),
+        setUnavailable(QCoreApplication::translate("KWinWorkspace",
+                                                   "Screen time cannot see which application is in front: Vantrel's "
+                                                   "KWin script is missing from this installation. Reinstall "
+                                                   "Vantrel."),
                        QStringLiteral("the KWin script is not installed"));
         return;
     }
@@ -176,7 +183,7 @@ void KWinWorkspace::run(int id, bool olderPath)
 
 void KWinWorkspace::failed(const QString& detail)
 {
-    setUnavailable(cannotFollow, QStringLiteral("KWin's window script: ") + detail);
+    setUnavailable(cannotFollow(), QStringLiteral("KWin's window script: ") + detail);
 }
 
 void KWinWorkspace::activated(const QDBusMessage& message)

@@ -2,6 +2,7 @@
 
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -29,7 +30,9 @@ QDBusMessage call(const QString& method, const QVariantList& arguments)
 QStringList actionId()
 {
     return {QString::fromLatin1(KdeGlobalShortcut::component), QString::fromLatin1(KdeGlobalShortcut::action),
-            QStringLiteral("Vantrel"), QStringLiteral("Open or close the panel")};
+            QStringLiteral("Vantrel"),
+            //: The shortcut's name in the desktop's shortcut settings.
+            QCoreApplication::translate("KdeGlobalShortcut", "Open or close the panel")};
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
@@ -138,7 +139,9 @@ void PortalGlobalShortcut::createSession()
 void PortalGlobalShortcut::bind()
 {
     const KeyChord chord = KeyChord::of(keys_);
-    QVariantMap properties{{QStringLiteral("description"), QStringLiteral("Open or close the Vantrel panel")}};
+    //: The shortcut's name in the desktop's shortcut settings.
+    const QString description = QCoreApplication::translate("PortalGlobalShortcut", "Open or close the Vantrel panel");
+    QVariantMap properties{{QStringLiteral("description"), description}};
     if (const QString trigger = chord.portalTrigger(); !trigger.isEmpty())
         properties.insert(QStringLiteral("preferred_trigger"), trigger);
     const QList<PortalShortcut> shortcuts{{QString::fromLatin1(shortcutId), properties}};

@@ -1,5 +1,6 @@
 #include "platform/system/FolderSwap.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -61,9 +62,10 @@ Result copyFolder(const QString& from, const QString& to)
 {
     const QDir source(from);
     if (!source.exists())
-        return failed(QStringLiteral("The folder %1 does not exist.").arg(from));
+        return failed( //: %1 is a folder's path.
+            QCoreApplication::translate("FolderSwap", "The folder %1 does not exist.").arg(from));
     if (!QDir().mkdir(to))
-        return failed(QStringLiteral("The folder %1 could not be created.").arg(to));
+        return failed(QCoreApplication::translate("FolderSwap", "The folder %1 could not be created.").arg(to));
     // Folder modes are set once their contents are in: a read-only folder
     // would refuse them.
     QList<std::pair<QString, QFile::Permissions>> folderModes{{to, modeOf(QFileInfo(from))}};
@@ -75,15 +77,19 @@ Result copyFolder(const QString& from, const QString& to)
         const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
         if (entry.isSymLink()) {
             if (!QFile::link(entry.symLinkTarget(), target))
-                return failed(QStringLiteral("The link %1 could not be copied.").arg(entry.filePath()));
+                return failed(QCoreApplication::translate("FolderSwap", "The link %1 could not be copied.")
+                                  .arg(entry.filePath()));
         } else if (entry.isDir()) {
             if (!QDir().mkdir(target))
-                return failed(QStringLiteral("The folder %1 could not be created.").arg(target));
+                return failed(
+                    QCoreApplication::translate("FolderSwap", "The folder %1 could not be created.").arg(target));
             folderModes.append({target, modeOf(entry)});
         } else {
             QFile file(entry.filePath());
             if (!file.copy(target))
-                return failed(QStringLiteral("%1 could not be copied: %2").arg(entry.filePath(), file.errorString()));
+                return failed( //: %1 is a file's path, %2 the system's reason.
+                    QCoreApplication::translate("FolderSwap", "%1 could not be copied: %2")
+                        .arg(entry.filePath(), file.errorString()));
         }
     }
     for (auto mode = folderModes.crbegin(); mode != folderModes.crend(); ++mode)
@@ -102,12 +108,16 @@ Result exchange(const QString& fresh, const QString& current, const QString& asi
     }
     const auto why = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
     if (errno != EINVAL && errno != ENOSYS)
-        return failed(QStringLiteral("%1 could not be replaced: %2.").arg(current, why()));
+        return failed( //: %1 is a path, %2 the system's reason.
+            QCoreApplication::translate("FolderSwap", "%1 could not be replaced: %2.").arg(current, why()));
     const QByteArray c = QFile::encodeName(aside);
     if (::rename(b.constData(), c.constData()) != 0)
-        return failed(QStringLiteral("The existing %1 could not be moved aside: %2.").arg(current, why()));
+        return failed( //: %1 is a path, %2 the system's reason.
+            QCoreApplication::translate("FolderSwap", "The existing %1 could not be moved aside: %2.")
+                .arg(current, why()));
     if (::rename(a.constData(), b.constData()) != 0) {
-        const QString error = QStringLiteral("The new copy could not be put at %1: %2.").arg(current, why());
+        const QString error = //: %1 is a path, %2 the system's reason.
+            QCoreApplication::translate("FolderSwap", "The new copy could not be put at %1: %2.").arg(current, why());
         ::rename(c.constData(), b.constData());
         return failed(error);
     }
@@ -120,7 +130,8 @@ Result swapIn(const QString& staged, const QString& destination)
 {
     if (!QFileInfo(destination).exists() && !QFileInfo(destination).isSymLink()) {
         if (!QDir().rename(staged, destination))
-            return failed(QStringLiteral("The new copy could not be put at %1.").arg(destination));
+            return failed(
+                QCoreApplication::translate("FolderSwap", "The new copy could not be put at %1.").arg(destination));
         return {true, {}};
     }
     QString old;
@@ -135,7 +146,7 @@ Result install(const QString& from, const QString& destination)
 {
     const QString parent = QFileInfo(destination).absolutePath();
     if (!QDir().mkpath(parent))
-        return failed(QStringLiteral("The folder %1 could not be created.").arg(parent));
+        return failed(QCoreApplication::translate("FolderSwap", "The folder %1 could not be created.").arg(parent));
     const QString staged = besideName(destination, QStringLiteral("new"));
     Result copied = copyFolder(from, staged);
     if (!copied.ok) {

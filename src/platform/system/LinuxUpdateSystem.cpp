@@ -24,7 +24,9 @@ void LinuxUpdateSystem::installPackage(const QString& path, std::function<void(O
     if (pkexec.isEmpty() || aptGet.isEmpty()) {
         const bool opened = QProcess::startDetached(QStringLiteral("xdg-open"), {path});
         return done(opened ? Outcome::HandedOver : Outcome::Failed,
-                    opened ? QString() : QStringLiteral("No package installer could be started."));
+                    opened
+                        ? QString()
+                        : QCoreApplication::translate("LinuxUpdateSystem", "No package installer could be started."));
     }
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
@@ -37,14 +39,19 @@ void LinuxUpdateSystem::installPackage(const QString& path, std::function<void(O
             return done(Outcome::Cancelled, {});
         SystemLog::write(QStringLiteral("Update package install failed: ") + output);
         const QString last = output.section(QLatin1Char('\n'), -1);
-        done(Outcome::Failed, QStringLiteral("The package could not be installed")
-                                  + (last.isEmpty() ? QString() : QStringLiteral(": ") + last) + QLatin1Char('.'));
+        done(Outcome::Failed,
+             last.isEmpty()
+                 ? QCoreApplication::translate("LinuxUpdateSystem", "The package could not be installed.")
+                 //: %1 is the installer's last line of output.
+                 : QCoreApplication::translate("LinuxUpdateSystem", "The package could not be installed: %1.")
+                       .arg(last));
     });
     connect(process, &QProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         process->deleteLater();
-        done(Outcome::Failed, QStringLiteral("The package installer could not be started."));
+        done(Outcome::Failed,
+             QCoreApplication::translate("LinuxUpdateSystem", "The package installer could not be started."));
     });
     // An absolute path, so apt-get takes it as a file and never as an option.
     process->start(pkexec, {aptGet, QStringLiteral("install"), QStringLiteral("-y"), path});

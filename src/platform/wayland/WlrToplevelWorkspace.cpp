@@ -17,9 +17,14 @@ namespace vantrel {
 
 namespace {
 
-const QString noProtocol = QStringLiteral(
-    "This compositor does not tell other programs which window is active, so screen time cannot be "
-    "recorded here; sway, labwc, river and other wlroots compositors do.");
+    QString noProtocol()
+    {
+        //: sway, labwc and river are names of programs.
+        return QCoreApplication::translate("WlrToplevelWorkspace",
+                                           "This compositor does not tell other programs which window is active, so "
+                                           "screen time cannot be recorded here; sway, labwc, "
+                                           "river and other wlroots compositors do.");
+    }
 
 // Vantrel's own windows: natively by its desktop file name, under XWayland
 // by its window class (the application name) or instance (the program's file).
@@ -51,15 +56,18 @@ WlrToplevelWorkspace::WlrToplevelWorkspace(WaylandConnection& connection, QStrin
     : Workspace(parent), connection_(connection), names_(std::move(dataFolders))
 {
     if (!connection_.isConnected()) {
-        unavailable_ = QStringLiteral("Vantrel could not connect to the Wayland compositor (%1), so screen time "
-                                      "cannot be recorded; start Vantrel from within the desktop session.")
+        //: %1 is the reason.
+        unavailable_ = QCoreApplication::translate("WlrToplevelWorkspace",
+                                                   "Vantrel could not connect to the Wayland compositor (%1), so "
+                                                   "screen time cannot be recorded; start Vantrel "
+                                                   "from within the desktop session.")
                            .arg(connection_.error());
         return;
     }
     manager_ = static_cast<zwlr_foreign_toplevel_manager_v1*>(
         connection_.bind(&zwlr_foreign_toplevel_manager_v1_interface, 3));
     if (!manager_) {
-        unavailable_ = noProtocol;
+        unavailable_ = noProtocol();
         return;
     }
     static const zwlr_foreign_toplevel_manager_v1_listener listener = {&onToplevel, &onFinished};
@@ -70,8 +78,10 @@ WlrToplevelWorkspace::WlrToplevelWorkspace(WaylandConnection& connection, QStrin
     connect(&connection_, &WaylandConnection::lost, this, [this] {
         active_ = nullptr;
         reported_.reset();
-        unavailable_ = QStringLiteral("Vantrel lost its connection to the Wayland compositor (%1); restart Vantrel "
-                                      "to record screen time again.")
+        //: %1 is the reason.
+        unavailable_ = QCoreApplication::translate("WlrToplevelWorkspace",
+                                                   "Vantrel lost its connection to the Wayland compositor (%1); "
+                                                   "restart Vantrel to record screen time again.")
                            .arg(connection_.error());
     });
 }
@@ -149,7 +159,7 @@ void WlrToplevelWorkspace::managerFinished()
 {
     // The compositor destroyed the manager; only our proxy is left to free.
     zwlr_foreign_toplevel_manager_v1_destroy(std::exchange(manager_, nullptr));
-    unavailable_ = noProtocol;
+    unavailable_ = noProtocol();
     SystemLog::write(QStringLiteral("Frontmost application unavailable: the compositor stopped telling which "
                                     "window is active"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/system/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,8 +69,11 @@ QByteArray XdgAutostartLoginItem::launcherEntry(const QString& program)
 void XdgAutostartLoginItem::enable()
 {
     if (!QDir().mkpath(QFileInfo(entryPath_).absolutePath()))
-        throw std::runtime_error("The folder " + QFileInfo(entryPath_).absolutePath().toStdString()
-                                 + " could not be created.");
+        //: %1 is a folder's path.
+        throw std::runtime_error(
+            QCoreApplication::translate("XdgAutostartLoginItem", "The folder %1 could not be created.")
+                .arg(QFileInfo(entryPath_).absolutePath())
+                .toStdString());
     QSaveFile file(entryPath_);
     const QByteArray entry = launcherEntry(program_) + "X-GNOME-Autostart-enabled=true\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
