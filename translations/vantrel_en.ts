@@ -6,17 +6,17 @@
     <message numerus="yes">
         <source>Last 7 days: within the budget on %n day(s)</source>
         <extracomment>Name of the week chart for a screen reader</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Last 7 days: within the budget on %n day</numerusform>
+            <numerusform>Last 7 days: within the budget on %n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) under 40% of budget skipped (grey bars). Use ‹ to fill them in.</source>
         <extracomment>Under the deficits; ‹ is the button for the day before, next to the day&apos;s name</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day under 40% of budget skipped (grey bar). Use ‹ to fill it in.</numerusform>
+            <numerusform>%n days under 40% of budget skipped (grey bars). Use ‹ to fill them in.</numerusform>
         </translation>
     </message>
 </context>
@@ -25,25 +25,25 @@
     <message numerus="yes">
         <source>Last 7 days: goal met on %n day(s)</source>
         <extracomment>Name of the week chart for a screen reader</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Last 7 days: goal met on %n day</numerusform>
+            <numerusform>Last 7 days: goal met on %n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day streak</source>
         <extracomment>Days in a row the water goal was met</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day streak</numerusform>
+            <numerusform>%n day streak</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>best %n day(s)</source>
         <extracomment>The longest streak for a screen reader</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>best %n day</numerusform>
+            <numerusform>best %n days</numerusform>
         </translation>
     </message>
 </context>
@@ -52,9 +52,9 @@
     <message numerus="yes">
         <source>%n millilitre(s)</source>
         <extracomment>An amount of water read by a screen reader, such as &quot;250 millilitres&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n millilitre</numerusform>
+            <numerusform>%n millilitres</numerusform>
         </translation>
     </message>
 </context>
