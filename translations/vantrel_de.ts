@@ -120,17 +120,6 @@
         <translation>Gib die Energie als ganze Zahl von 1 bis %1 kcal ein.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>meal name and kcal</comment>
-        <extracomment>A quick-add button: the meal&apos;s name and its kcal</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Log %1, %2 kcal</source>
-        <extracomment>A quick-add button for a screen reader; %1 is the meal&apos;s name, %2 its energy</extracomment>
-        <translation>%1 eintragen, %2 kcal</translation>
-    </message>
-    <message>
         <source>Scroll the meals</source>
         <translation>Mahlzeiten blättern</translation>
     </message>
@@ -145,6 +134,17 @@
     <message>
         <source>Nothing logged on this day.</source>
         <translation>An diesem Tag nichts eingetragen.</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <comment>meal name and kcal</comment>
+        <extracomment>A quick-add button: %2 is the meal&apos;s name, %1 its kcal</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Log %2, %1 kcal</source>
+        <extracomment>A quick-add button for a screen reader; %2 is the meal&apos;s name, %1 its energy</extracomment>
+        <translation>%2 eintragen, %1 kcal</translation>
     </message>
 </context>
 <context>
@@ -189,11 +189,6 @@
 <context>
     <name>CaloriesMealRow</name>
     <message>
-        <source>%1, %2 kcal at %3</source>
-        <extracomment>A meal for a screen reader; %1 is its name, %2 its energy, %3 the time (&quot;9:14 AM&quot;)</extracomment>
-        <translation>%1, %2 kcal um %3</translation>
-    </message>
-    <message>
         <source>Enter edits the meal, Delete removes it</source>
         <extracomment>Enter and Delete are the keys</extracomment>
         <translation>Eingabe bearbeitet die Mahlzeit, Entf entfernt sie</translation>
@@ -229,6 +224,11 @@
         <source>Cancel editing %1</source>
         <extracomment>%1 is the meal&apos;s name</extracomment>
         <translation>Bearbeiten von %1 abbrechen</translation>
+    </message>
+    <message>
+        <source>%3, %1 kcal at %2</source>
+        <extracomment>A meal for a screen reader; %3 is its name, %1 its energy, %2 the time (&quot;9:14 AM&quot;)</extracomment>
+        <translation>%3, %1 kcal um %2</translation>
     </message>
 </context>
 <context>

@@ -120,17 +120,6 @@
         <translation>Saisissez l’énergie en nombre entier de 1 à %1 kcal.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>meal name and kcal</comment>
-        <extracomment>A quick-add button: the meal&apos;s name and its kcal</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Log %1, %2 kcal</source>
-        <extracomment>A quick-add button for a screen reader; %1 is the meal&apos;s name, %2 its energy</extracomment>
-        <translation>Ajouter %1, %2 kcal</translation>
-    </message>
-    <message>
         <source>Scroll the meals</source>
         <translation>Faire défiler les repas</translation>
     </message>
@@ -145,6 +134,17 @@
     <message>
         <source>Nothing logged on this day.</source>
         <translation>Rien d’enregistré ce jour-là.</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <comment>meal name and kcal</comment>
+        <extracomment>A quick-add button: %2 is the meal&apos;s name, %1 its kcal</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Log %2, %1 kcal</source>
+        <extracomment>A quick-add button for a screen reader; %2 is the meal&apos;s name, %1 its energy</extracomment>
+        <translation>Ajouter %2, %1 kcal</translation>
     </message>
 </context>
 <context>
@@ -189,11 +189,6 @@
 <context>
     <name>CaloriesMealRow</name>
     <message>
-        <source>%1, %2 kcal at %3</source>
-        <extracomment>A meal for a screen reader; %1 is its name, %2 its energy, %3 the time (&quot;9:14 AM&quot;)</extracomment>
-        <translation>%1, %2 kcal à %3</translation>
-    </message>
-    <message>
         <source>Enter edits the meal, Delete removes it</source>
         <extracomment>Enter and Delete are the keys</extracomment>
         <translation>Entrée modifie le repas, Suppr le supprime</translation>
@@ -229,6 +224,11 @@
         <source>Cancel editing %1</source>
         <extracomment>%1 is the meal&apos;s name</extracomment>
         <translation>Annuler la modification de %1</translation>
+    </message>
+    <message>
+        <source>%3, %1 kcal at %2</source>
+        <extracomment>A meal for a screen reader; %3 is its name, %1 its energy, %2 the time (&quot;9:14 AM&quot;)</extracomment>
+        <translation>%3, %1 kcal à %2</translation>
     </message>
 </context>
 <context>

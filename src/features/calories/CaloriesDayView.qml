@@ -342,13 +342,14 @@ Item {
                             // Three always fit, so one long name never hides the rest.
                             width: Math.min(implicitWidth, (chips.width - 2 * chipRow.spacing) / 3)
                             hoverEnabled: true
-                            //: A quick-add button: the meal's name and its kcal
-                            text: qsTr("%1 %2", "meal name and kcal").arg(label).arg(kcal)
+                            // The name the person typed goes in last, so a "%1" in it stays as typed.
+                            //: A quick-add button: %2 is the meal's name, %1 its kcal
+                            text: qsTr("%2 %1", "meal name and kcal").arg(kcal).arg(label)
                             ToolTip.visible: hovered && implicitWidth > width
                             ToolTip.text: text
                             ToolTip.delay: 500
-                            //: A quick-add button for a screen reader; %1 is the meal's name, %2 its energy
-                            Accessible.name: qsTr("Log %1, %2 kcal").arg(label).arg(kcal)
+                            //: A quick-add button for a screen reader; %2 is the meal's name, %1 its energy
+                            Accessible.name: qsTr("Log %2, %1 kcal").arg(kcal).arg(label)
                             // Scrolled into sight when the keyboard reaches a chip out of it.
                             onActiveFocusChanged: if (activeFocus) chips.show(chip)
                             onClicked: day.store.logMeal(chip.name, chip.kcal)

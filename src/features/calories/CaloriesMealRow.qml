@@ -35,8 +35,9 @@ Rectangle {
 
     activeFocusOnTab: !editing
     Accessible.role: Accessible.ListItem
-    //: A meal for a screen reader; %1 is its name, %2 its energy, %3 the time ("9:14 AM")
-    Accessible.name: qsTr("%1, %2 kcal at %3").arg(label).arg(kcal).arg(time)
+    // The name the person typed goes in last, so a "%1" in it stays as typed.
+    //: A meal for a screen reader; %3 is its name, %1 its energy, %2 the time ("9:14 AM")
+    Accessible.name: qsTr("%3, %1 kcal at %2").arg(kcal).arg(time).arg(label)
     //: Enter and Delete are the keys
     Accessible.description: qsTr("Enter edits the meal, Delete removes it")
     Accessible.focusable: true

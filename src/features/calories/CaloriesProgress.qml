@@ -91,9 +91,9 @@ Column {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: deficit.modelData.sub !== ""
                                      //: A deficit for a screen reader; %1 its heading, %2 the figure ("−3850 kcal"), %3 the line under it
-                                     ? qsTr("%1: %2, %3").arg(deficit.modelData.title, deficit.figure, deficit.modelData.sub)
+                                     ? qsTr("%1: %2, %3").arg(deficit.modelData.title).arg(deficit.figure).arg(deficit.modelData.sub)
                                      //: A deficit for a screen reader; %1 its heading, %2 the figure ("−3850 kcal")
-                                     : qsTr("%1: %2").arg(deficit.modelData.title, deficit.figure)
+                                     : qsTr("%1: %2").arg(deficit.modelData.title).arg(deficit.figure)
                     text: parent.modelData.title
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize

@@ -66,7 +66,8 @@ Column {
         font.pixelSize: Theme.captionSize
     }
     component RowLabel: Text {
-        Layout.preferredWidth: 52
+        // Room for the longest label of the person's language.
+        Layout.preferredWidth: Math.max(52, implicitWidth)
         color: Theme.textSecondary
         font.pixelSize: Theme.bodySize
     }
@@ -83,7 +84,7 @@ Column {
             text: parent.title
             Accessible.role: Accessible.StaticText
             //: A figure of the preview for a screen reader; %1 its heading, %2 its value ("1786 kcal")
-            Accessible.name: qsTr("%1: %2").arg(parent.title, parent.value)
+            Accessible.name: qsTr("%1: %2").arg(parent.title).arg(parent.value)
             color: Theme.textTertiary
             font.pixelSize: 10
         }

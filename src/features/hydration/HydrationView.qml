@@ -45,7 +45,7 @@ Item {
     function log(ml: int) {
         //: Said by a screen reader after logging; %1 is the amount ("250 ml"), %2 today's total against the goal ("1.2 of 2.5 litres")
         if (store.log(ml))
-            announce(qsTr("Logged %1, %2").arg(fmt(ml), amountOfGoal))
+            announce(qsTr("Logged %1, %2").arg(fmt(ml)).arg(amountOfGoal))
     }
     // Said at once by a screen reader.
     function announce(text: string) {
@@ -61,9 +61,9 @@ Item {
     }
     function weekValues(days: var): string {
         //: One day of the week chart for a screen reader; %1 is the short weekday, %2 the amount drunk
-        return days.map(d => d.metGoal ? qsTr("%1 %2, goal met").arg(d.label, fmt(d.ml))
+        return days.map(d => d.metGoal ? qsTr("%1 %2, goal met").arg(d.label).arg(fmt(d.ml))
                                        //: One day of the week chart for a screen reader; %1 is the short weekday, %2 the amount drunk
-                                       : qsTr("%1 %2", "weekday and amount").arg(d.label, fmt(d.ml))).join("; ")
+                                       : qsTr("%1 %2", "weekday and amount").arg(d.label).arg(fmt(d.ml))).join("; ")
     }
 
     Component.onCompleted: if (store) store.refresh()
@@ -423,7 +423,7 @@ Item {
                         color: Theme.fillListRow
                         Accessible.role: Accessible.ListItem
                         //: One drink for a screen reader; %1 is the amount, %2 the time ("9:14 AM")
-                        Accessible.name: qsTr("%1 at %2").arg(drink.amount, drink.time)
+                        Accessible.name: qsTr("%1 at %2").arg(drink.amount).arg(drink.time)
                         Accessible.selectable: true
                         Accessible.selected: drink.ListView.isCurrentItem
                         // Tab reaches each drink's remove button; Up and Down go
@@ -476,7 +476,7 @@ Item {
                             ToolTip.text: qsTr("Remove this drink")
                             ToolTip.delay: 500
                             //: %1 is the amount, %2 the time it was drunk ("9:14 AM")
-                            Accessible.name: qsTr("Remove %1 from %2").arg(drink.amount, drink.time)
+                            Accessible.name: qsTr("Remove %1 from %2").arg(drink.amount).arg(drink.time)
                             contentItem: SymbolIcon {
                                 name: "xmark"
                                 size: 11
