@@ -239,7 +239,8 @@ Column {
             objectName: "pacePicker"
             //: %1 is the pace chosen, such as "Lose 0.5 kg/wk"
             Accessible.name: qsTr("Pace: %1").arg(displayText)
-            Layout.preferredWidth: 150
+            // Room for "Lose 0.5 kg/wk" in the longer languages too.
+            Layout.preferredWidth: 190
             options: form.paceOptions
             selection: form.pace
             onPicked: (value) => form.pace = value

@@ -74,7 +74,8 @@ Item {
 
         Column {
             id: left
-            width: 300
+            // Wider where the buttons' words are longer than English ones.
+            width: Math.max(300, controls.width)
             spacing: Theme.spacingLarge
 
             RowLayout {
