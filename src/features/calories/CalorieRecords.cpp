@@ -5,6 +5,8 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -38,19 +40,25 @@ qint64 Profile::budget() const
 std::optional<QString> Profile::problem() const
 {
     if (id != 1)
-        return QStringLiteral("there is one profile, kept as row 1, not %1").arg(id);
+        //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case); %1 is the row's number
+        return QCoreApplication::translate("CalorieRecords", "there is one profile, kept as row 1, not %1").arg(id);
     if (sex != QLatin1String("male") && sex != QLatin1String("female"))
-        return QStringLiteral("the sex is “%1”, not male or female").arg(sex.left(20));
+        //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case); %1 is the value found
+        return QCoreApplication::translate("CalorieRecords", "the sex is “%1”, not male or female").arg(sex.left(20));
     if (!within(double(age), double(minAge), double(maxAge)) || !within(heightCm, minHeightCm, maxHeightCm)
         || WeightPoint::kgProblem(weightKg) || WeightPoint::kgProblem(goalKg))
-        return QStringLiteral("age %1, height %2 cm, weight %3 kg and goal %4 kg are not all within age 10–100, "
-                              "height 100–250 cm, weight and goal 20–400 kg")
+        //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case)
+        return QCoreApplication::translate("CalorieRecords",
+                                           "age %1, height %2 cm, weight %3 kg and goal %4 kg are not all within "
+                                           "age 10–100, height 100–250 cm, weight and goal 20–400 kg")
             .arg(age)
             .arg(heightCm)
             .arg(weightKg)
             .arg(goalKg);
     if (!within(activity, minActivity, maxActivity) || !within(paceKgPerWeek, -maxPaceKgPerWeek, maxPaceKgPerWeek))
-        return QStringLiteral("an activity of %1 or a pace of %2 kg a week is not one the tool offers")
+        //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case); %1 is a factor such as 1.55, %2 a number of kilograms
+        return QCoreApplication::translate("CalorieRecords",
+                                           "an activity of %1 or a pace of %2 kg a week is not one the tool offers")
             .arg(activity)
             .arg(paceKgPerWeek);
     return std::nullopt;
@@ -60,15 +68,36 @@ std::optional<QString> Meal::kcalProblem(qint64 kcal)
 {
     if (kcal >= 1 && kcal <= maxKcal)
         return std::nullopt;
-    return QStringLiteral("a meal of %1 kcal; a meal is 1 to %2 kcal").arg(kcal).arg(maxKcal);
+    //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case); kcal: kilocalories
+    return QCoreApplication::translate("CalorieRecords", "a meal of %1 kcal; a meal is 1 to %2 kcal").arg(kcal).arg(maxKcal);
 }
 
 std::optional<QString> WeightPoint::kgProblem(double kg)
 {
     if (within(kg, minKg, maxKg))
         return std::nullopt;
-    return QStringLiteral("a weight of %1 kg; a weight is %2 to %3 kg").arg(kg).arg(minKg).arg(maxKg);
+    //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case)
+    return QCoreApplication::translate("CalorieRecords", "a weight of %1 kg; a weight is %2 to %3 kg")
+        .arg(kg)
+        .arg(minKg)
+        .arg(maxKg);
 }
+
+namespace {
+
+std::optional<QString> budgetRowProblem(const Row& r)
+{
+    if (!QDate::fromString(r.text("day"), Qt::ISODate).isValid())
+        //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case); %1 is the value found
+        return QCoreApplication::translate("CalorieRecords", "the day “%1” is not a date").arg(r.text("day").left(40));
+    const qint64 budget = r.integer("budget");
+    if (budget < Profile::budgetFloor || budget > 100'000)
+        //: Why a row of an imported file is refused, completed into a longer sentence (so it starts in lower case); kcal: kilocalories
+        return QCoreApplication::translate("CalorieRecords", "a daily budget of %1 kcal").arg(budget);
+    return std::nullopt;
+}
+
+} // namespace
 
 void registerRowChecks(DatabaseMigrator& migrator)
 {
@@ -81,15 +110,8 @@ void registerRowChecks(DatabaseMigrator& migrator)
     migrator.registerRowCheck(QStringLiteral("weightLog"), [](SQLite::Database&, SQLite::Statement& row) {
         return WeightPoint::kgProblem(WeightPoint::fromRow(row).kg);
     });
-    migrator.registerRowCheck(QStringLiteral("calorieBudget"), [](SQLite::Database&, SQLite::Statement& row) {
-        const Row r(row);
-        if (!QDate::fromString(r.text("day"), Qt::ISODate).isValid())
-            return std::optional(QStringLiteral("the day “%1” is not a date").arg(r.text("day").left(40)));
-        const qint64 budget = r.integer("budget");
-        if (budget < Profile::budgetFloor || budget > 100'000)
-            return std::optional(QStringLiteral("a daily budget of %1 kcal").arg(budget));
-        return std::optional<QString>();
-    });
+    migrator.registerRowCheck(QStringLiteral("calorieBudget"),
+                              [](SQLite::Database&, SQLite::Statement& row) { return budgetRowProblem(Row(row)); });
 }
 
 Profile Profile::fromRow(SQLite::Statement& statement)

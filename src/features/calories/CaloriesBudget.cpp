@@ -2,6 +2,7 @@
 
 #include "shared/Units.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTimeZone>
 
@@ -138,8 +139,9 @@ QDateTime timestampOn(QDate day, const QDateTime& now)
 
 QString formatDeficit(qint64 kcal)
 {
-    const QString amount = QString::number(std::abs(kcal)) + QStringLiteral(" kcal");
-    return (kcal >= 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + amount;
+    const QString figure = (kcal >= 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + QString::number(std::abs(kcal));
+    //: A calorie deficit ("−3850 kcal") or surplus ("+770 kcal"); %1 is the signed number, kcal the unit
+    return QCoreApplication::translate("CaloriesBudget", "%1 kcal").arg(figure);
 }
 
 LocalDays::LocalDays(const QDateTime& from, const QDateTime& to)

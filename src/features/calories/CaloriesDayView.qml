@@ -188,7 +188,7 @@ Item {
                             objectName: "previousDay"
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "chevron.left"
-                            Accessible.name: "Previous day"
+                            Accessible.name: qsTr("Previous day")
                             onClicked: day.store.shiftDay(-1)
                         }
                         AbstractButton {
@@ -199,7 +199,8 @@ Item {
                             implicitHeight: implicitContentHeight
                             readonly property string label: day.store ? day.store.dayLabel : ""
                             // The day shown is what the button says; going back to today is what it does.
-                            Accessible.name: day.store && day.store.selectedIsToday ? label : label + ", go to today"
+                            //: The day shown, as a button that goes back to today; %1 is "Yesterday" or "Mon 9 Mar"
+                            Accessible.name: day.store && day.store.selectedIsToday ? label : qsTr("%1, go to today").arg(label)
                             Keys.onReturnPressed: dayLabel.clicked()
                             Keys.onEnterPressed: dayLabel.clicked()
                             onClicked: day.store.showToday()
@@ -219,14 +220,15 @@ Item {
                             objectName: "nextDay"
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "chevron.right"
-                            Accessible.name: "Next day"
+                            Accessible.name: qsTr("Next day")
                             enabled: day.store !== null && !day.store.selectedIsToday
                             onClicked: day.store.shiftDay(1)
                         }
                     }
                     Text {
                         objectName: "dayTotal"
-                        text: (day.store ? day.store.dayKcal : 0) + " of " + day.budget + " kcal"
+                        //: Energy eaten on the day against the daily budget: "250 of 1855 kcal"
+                        text: qsTr("%1 of %2 kcal").arg(day.store ? day.store.dayKcal : 0).arg(day.budget)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         color: Theme.text
@@ -235,16 +237,18 @@ Item {
                     }
                     Text {
                         objectName: "maintenance"
-                        text: "maintenance " + (day.profile.maintenance || 0)
+                        //: Small type under the day's total: the energy that keeps the weight as it is, in kcal
+                        text: qsTr("maintenance %1").arg(day.profile.maintenance || 0)
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Maintenance " + (day.profile.maintenance || 0) + " kcal"
+                        //: The energy that keeps the weight as it is, for a screen reader
+                        Accessible.name: qsTr("Maintenance %1 kcal").arg(day.profile.maintenance || 0)
                         color: Theme.textTertiary
                         font.pixelSize: Theme.captionSize
                     }
                     NotchButton {
                         objectName: "editProfile"
                         role: "secondary"
-                        text: "Edit profile"
+                        text: qsTr("Edit profile")
                         onClicked: day.edit()
                     }
                 }
@@ -260,8 +264,9 @@ Item {
                         id: nameField
                         objectName: "mealName"
                         Layout.fillWidth: true
-                        placeholderText: "Meal"
-                        Accessible.name: "Meal name"
+                        //: Placeholder of the field for a meal's name
+                        placeholderText: qsTr("Meal")
+                        Accessible.name: qsTr("Meal name")
                         text: day.mealName
                         onTextEdited: day.mealName = text
                         onAccepted: day.kcalValid ? day.addMeal() : kcalField.forceActiveFocus()
@@ -273,9 +278,11 @@ Item {
                         leftPadding: 4
                         rightPadding: 4
                         horizontalAlignment: TextInput.AlignHCenter
-                        placeholderText: "kcal"
-                        Accessible.name: "Calories"
-                        Accessible.description: kcalHint.visible ? kcalHint.text : "kcal, a whole number"
+                        //: Placeholder of the meal's energy field; kilocalories
+                        placeholderText: qsTr("kcal")
+                        //: Name of the meal's energy field
+                        Accessible.name: qsTr("Calories")
+                        Accessible.description: kcalHint.visible ? kcalHint.text : qsTr("kcal, a whole number")
                         text: day.mealKcal
                         onTextEdited: day.mealKcal = text
                         onAccepted: day.addMeal()
@@ -283,7 +290,8 @@ Item {
                     NotchButton {
                         objectName: "addMeal"
                         role: "primary"
-                        text: "Add"
+                        //: Adds the meal typed
+                        text: qsTr("Add")
                         enabled: day.kcalValid
                         onClicked: day.addMeal()
                     }
@@ -294,7 +302,8 @@ Item {
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                     visible: day.mealKcal.trim() !== "" && !day.kcalValid
-                    text: "Enter the energy as a whole number from 1 to 20000 kcal."
+                    //: %1 is the largest meal, 20000
+                    text: qsTr("Enter the energy as a whole number from 1 to %1 kcal.").arg(day.maxMealKcal)
                     color: Theme.tint(Theme.orange, 0.9)
                     font.pixelSize: Theme.captionSize
                 }
@@ -333,11 +342,14 @@ Item {
                             // Three always fit, so one long name never hides the rest.
                             width: Math.min(implicitWidth, (chips.width - 2 * chipRow.spacing) / 3)
                             hoverEnabled: true
-                            text: label + " " + kcal
+                            // The name the person typed goes in last, so a "%1" in it stays as typed.
+                            //: A quick-add button: %2 is the meal's name, %1 its kcal
+                            text: qsTr("%2 %1", "meal name and kcal").arg(kcal).arg(label)
                             ToolTip.visible: hovered && implicitWidth > width
                             ToolTip.text: text
                             ToolTip.delay: 500
-                            Accessible.name: "Log " + label + ", " + kcal + " kcal"
+                            //: A quick-add button for a screen reader; %2 is the meal's name, %1 its energy
+                            Accessible.name: qsTr("Log %2, %1 kcal").arg(kcal).arg(label)
                             // Scrolled into sight when the keyboard reaches a chip out of it.
                             onActiveFocusChanged: if (activeFocus) chips.show(chip)
                             onClicked: day.store.logMeal(chip.name, chip.kcal)
@@ -359,11 +371,11 @@ Item {
                     x: meals.mirrored ? 0 : meals.width - width
                     y: meals.topPadding
                     height: meals.availableHeight
-                    Accessible.name: "Scroll the meals"
+                    Accessible.name: qsTr("Scroll the meals")
                 }
                 ScrollBar.horizontal: ScrollBar {
                     policy: ScrollBar.AlwaysOff
-                    Accessible.name: "Scroll the meals sideways"
+                    Accessible.name: qsTr("Scroll the meals sideways")
                 }
                 // Scrolls so the row the keyboard reached is in sight.
                 function show(item: Item) {
@@ -388,7 +400,7 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         width: parent.width
-                        text: day.store && day.store.selectedIsToday ? "Nothing logged yet." : "Nothing logged on this day."
+                        text: day.store && day.store.selectedIsToday ? qsTr("Nothing logged yet.") : qsTr("Nothing logged on this day.")
                         color: Theme.textTertiary
                         font.pixelSize: Theme.bodySize
                     }

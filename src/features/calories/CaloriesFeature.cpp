@@ -2,10 +2,13 @@
 
 #include "features/calories/CaloriesMigration.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 CaloriesFeature::CaloriesFeature()
-    : FeatureOf({QStringLiteral("calories"), QStringLiteral("Calories"), QStringLiteral("fork.knife"),
+    //: The calorie budget tool's name, on its tab
+    : FeatureOf({QStringLiteral("calories"), QCoreApplication::translate("CaloriesFeature", "Calories"), QStringLiteral("fork.knife"),
                  QStringLiteral("CaloriesView.qml")})
 {
 }
@@ -44,9 +47,14 @@ QList<DailyValue> CaloriesFeature::dailyValues() const
     // Followed as yes or no: its goal is a day within the budget.
     underBudget.goal = [] { return qint64(1); };
     underBudget.shown = [](qint64 within) {
-        return within >= 1 ? QStringLiteral("within budget") : QStringLiteral("over budget");
+        if (within >= 1)
+            //: A day's calories against the budget, as a habit following it shows the day
+            return QCoreApplication::translate("CaloriesFeature", "within budget");
+        //: A day's calories against the budget, as a habit following it shows the day
+        return QCoreApplication::translate("CaloriesFeature", "over budget");
     };
-    underBudget.label = QStringLiteral("Under calorie budget");
+    //: What a habit can follow: the days eaten within the calorie budget
+    underBudget.label = QCoreApplication::translate("CaloriesFeature", "Under calorie budget");
     DailyValue eaten{dailyvalue::caloriesEaten,
                      [store](QDate first, QDate last, qint64) { return store->kcalPerDay(first, last); }};
     eaten.goal = [store] {
@@ -66,8 +74,13 @@ QList<TodayLine> CaloriesFeature::todayLines(const DailyValues& values, QDate to
     if (!eaten)
         return {};
     const qint64 left = *budget - *eaten;
-    return {{QStringLiteral("Calories"),
-             left >= 0 ? QStringLiteral("%1 kcal left").arg(left) : QStringLiteral("%1 kcal over").arg(-left),
+    //: Label of the calories line in "vantrel today"
+    return {{QCoreApplication::translate("CaloriesFeature", "Calories", "today line"),
+             left >= 0
+                 //: Energy still to eat today within the budget, in "vantrel today"; kcal: kilocalories
+                 ? QCoreApplication::translate("CaloriesFeature", "%1 kcal left").arg(left)
+                 //: Energy eaten today beyond the budget, in "vantrel today"; kcal: kilocalories
+                 : QCoreApplication::translate("CaloriesFeature", "%1 kcal over").arg(-left),
              {{QStringLiteral("caloriesLeft"), left}},
              40}};
 }

@@ -35,8 +35,11 @@ Rectangle {
 
     activeFocusOnTab: !editing
     Accessible.role: Accessible.ListItem
-    Accessible.name: label + ", " + kcal + " kcal at " + time
-    Accessible.description: "Enter edits the meal, Delete removes it"
+    // The name the person typed goes in last, so a "%1" in it stays as typed.
+    //: A meal for a screen reader; %3 is its name, %1 its energy, %2 the time ("9:14 AM")
+    Accessible.name: qsTr("%3, %1 kcal at %2").arg(kcal).arg(time).arg(label)
+    //: Enter and Delete are the keys
+    Accessible.description: qsTr("Enter edits the meal, Delete removes it")
     Accessible.focusable: true
     Keys.onPressed: (event) => {
         if (row.editing)
@@ -72,7 +75,7 @@ Rectangle {
         hoverEnabled: true
         onClicked: row.editRequested()
         ToolTip.visible: containsMouse && !row.editing
-        ToolTip.text: "Click to edit"
+        ToolTip.text: qsTr("Click to edit")
         ToolTip.delay: 500
     }
     RowLayout {
@@ -102,7 +105,8 @@ Rectangle {
         CaloriesIconButton {
             objectName: "deleteMeal"
             symbol: "xmark"
-            Accessible.name: "Delete " + row.label
+            //: %1 is the meal's name
+            Accessible.name: qsTr("Delete %1").arg(row.label)
             onClicked: row.deleteRequested()
         }
     }
@@ -131,7 +135,7 @@ Rectangle {
             color: Theme.text
             font.pixelSize: Theme.bodySize
             background: null
-            Accessible.name: "Edit meal name"
+            Accessible.name: qsTr("Edit meal name")
             text: row.editName
             onTextEdited: row.editNameEdited(text)
             // Taken here, so the row behind does not take the same key as "edit".
@@ -152,8 +156,9 @@ Rectangle {
             font.pixelSize: Theme.bodySize
             horizontalAlignment: TextInput.AlignRight
             background: null
-            Accessible.name: "Edit calories"
-            Accessible.description: row.editValid ? "" : "a whole number from 1 to 20000"
+            Accessible.name: qsTr("Edit calories")
+            //: What the energy field takes, said while it holds something else; %1 is 20000
+            Accessible.description: row.editValid ? "" : qsTr("a whole number from 1 to %1").arg(20000)
             text: row.editKcal
             onTextEdited: row.editKcalEdited(text)
             Keys.onReturnPressed: row.saveRequested()
@@ -162,7 +167,8 @@ Rectangle {
         CaloriesIconButton {
             id: saveButton
             objectName: "saveEdit"
-            Accessible.name: "Save " + row.label
+            //: %1 is the meal's name
+            Accessible.name: qsTr("Save %1").arg(row.label)
             symbol: "checkmark"
             tint: Theme.green
             enabled: row.editValid
@@ -171,7 +177,8 @@ Rectangle {
         CaloriesIconButton {
             id: cancelButton
             objectName: "cancelEdit"
-            Accessible.name: "Cancel editing " + row.label
+            //: %1 is the meal's name
+            Accessible.name: qsTr("Cancel editing %1").arg(row.label)
             symbol: "xmark"
             onClicked: row.cancelRequested()
         }

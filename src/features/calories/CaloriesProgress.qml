@@ -51,13 +51,15 @@ Column {
         labels: progress.store ? progress.store.weekLabels : []
         goal: progress.budget
         goalColor: Theme.textTertiary
-        unit: "kcal"
+        //: Unit on the week chart's axis: kilocalories
+        unit: qsTr("kcal")
         axisTop: 1.25 * Math.max(progress.budget, highest)
         // Grey for a past day too sparse to count; otherwise green
         // within the budget and orange over it. A day is in one band.
         readonly property var grey: progress.store ? progress.store.weekSparse : []
         readonly property int withinDays: kcal.filter((k, i) => !grey[i] && k > 0 && k <= progress.budget).length
-        summary: "Last 7 days: within the budget on " + withinDays + (withinDays === 1 ? " day" : " days")
+        //: Name of the week chart for a screen reader
+        summary: qsTr("Last 7 days: within the budget on %n day(s)", "", withinDays)
         bands: [
             { label: "sparse", color: Theme.tint(Theme.text, 0.35),
               values: kcal.map((k, i) => grey[i] ? k : 0) },
@@ -73,9 +75,11 @@ Column {
         spacing: Theme.spacingColumns
         Repeater {
             model: [
-                { name: "week", title: "This week", kcal: progress.store ? progress.store.weekDeficit : 0,
+                //: Heading of the calorie deficit of the last six finished days
+                { name: "week", title: qsTr("This week"), kcal: progress.store ? progress.store.weekDeficit : 0,
                   sub: progress.store ? progress.store.deficitWeight(progress.store.weekDeficit) : "" },
-                { name: "sinceStart", title: "Since start", kcal: progress.store ? progress.store.allTimeDeficit : 0,
+                //: Heading of the calorie deficit since tracking started
+                { name: "sinceStart", title: qsTr("Since start"), kcal: progress.store ? progress.store.allTimeDeficit : 0,
                   sub: progress.store ? progress.store.projectionText : "" }
             ]
             Column {
@@ -85,8 +89,11 @@ Column {
                 readonly property string figure: progress.store ? progress.store.formatDeficit(modelData.kcal) : ""
                 Text {
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: deficit.modelData.title + ": " + deficit.figure
-                                     + (deficit.modelData.sub !== "" ? ", " + deficit.modelData.sub : "")
+                    Accessible.name: deficit.modelData.sub !== ""
+                                     //: A deficit for a screen reader; %1 its heading, %2 the figure ("−3850 kcal"), %3 the line under it
+                                     ? qsTr("%1: %2, %3").arg(deficit.modelData.title).arg(deficit.figure).arg(deficit.modelData.sub)
+                                     //: A deficit for a screen reader; %1 its heading, %2 the figure ("−3850 kcal")
+                                     : qsTr("%1: %2").arg(deficit.modelData.title).arg(deficit.figure)
                     text: parent.modelData.title
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize
@@ -112,7 +119,8 @@ Column {
         readonly property int count: progress.store ? progress.store.incompleteDays : 0
         visible: progress.store !== null && progress.store.loggedDays > 0 && count >= 1
         width: parent.width
-        text: count + " day" + (count === 1 ? "" : "s") + " under 40% of budget skipped (grey bars). Use ‹ to fill them in."
+        //: Under the deficits; ‹ is the button for the day before, next to the day's name
+        text: qsTr("%n day(s) under 40% of budget skipped (grey bars). Use ‹ to fill them in.", "", count)
     }
     Text {
         objectName: "firstDayNote"
@@ -121,8 +129,9 @@ Column {
         Accessible.name: text
         width: parent.width
         wrapMode: Text.Wrap
-        text: "Log today's meals. From tomorrow you'll see your deficit here, and after a few days a projected date for "
-              + (progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "") + "."
+        //: Shown on the first day; %1 is the goal weight ("70.0 kg")
+        text: qsTr("Log today's meals. From tomorrow you'll see your deficit here, and after a few days a projected date for %1.")
+              .arg(progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "")
         color: Theme.textIdle
         font.pixelSize: Theme.captionSize
     }
@@ -131,7 +140,8 @@ Column {
         spacing: 6
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Weight"
+            //: Label before the field for a new weigh-in
+            text: qsTr("Weight")
             Accessible.ignored: true
             color: Theme.textSecondary
             font.pixelSize: Theme.captionSize
@@ -139,8 +149,9 @@ Column {
         TextField {
             id: weightInput
             objectName: "weightInput"
-            Accessible.name: "Weight in " + (progress.imperial ? "lb" : "kg")
-            Accessible.description: weightHint.visible ? weightHint.text : "Last weighed " + placeholderText
+            Accessible.name: progress.imperial ? qsTr("Weight in lb") : qsTr("Weight in kg")
+            //: %1 is the last weight logged ("72.5 kg")
+            Accessible.description: weightHint.visible ? weightHint.text : qsTr("Last weighed %1").arg(placeholderText)
             anchors.verticalCenter: parent.verticalCenter
             width: 64
             topPadding: 4
@@ -169,8 +180,9 @@ Column {
             objectName: "logWeight"
             anchors.verticalCenter: parent.verticalCenter
             role: "secondary"
-            text: "Log"
-            Accessible.name: "Log weight"
+            //: Logs the weight typed
+            text: qsTr("Log")
+            Accessible.name: qsTr("Log weight")
             enabled: progress.parsedWeightKg > 0
             onClicked: progress.logWeight()
         }
@@ -178,8 +190,11 @@ Column {
             objectName: "goalWeight"
             anchors.verticalCenter: parent.verticalCenter
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Goal " + (progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "")
-            text: "goal " + (progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : "")
+            readonly property string weight: progress.store ? progress.store.formatWeight(progress.profile.goalKg || 0) : ""
+            //: The goal weight for a screen reader; %1 is a weight ("70.0 kg")
+            Accessible.name: qsTr("Goal %1").arg(weight)
+            //: Small type after the weight field: the goal weight; %1 is a weight ("70.0 kg")
+            text: qsTr("goal %1").arg(weight)
             color: Theme.textTertiary
             font.pixelSize: Theme.captionSize
         }
@@ -201,7 +216,11 @@ Column {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
         visible: progress.weightInput.trim() !== "" && progress.parsedWeightKg <= 0
-        text: progress.imperial ? "Enter a weight from 44.1 to 881.8 lb." : "Enter a weight from 20 to 400 kg."
+        //: %1 and %2 are the lightest and heaviest weights in pounds
+        text: progress.imperial ? qsTr("Enter a weight from %1 to %2 lb.").arg(Number(44.1).toLocaleString(Qt.locale(), "f", 1))
+                                                                           .arg(Number(881.8).toLocaleString(Qt.locale(), "f", 1))
+                                //: %1 and %2 are the lightest and heaviest weights in kilograms
+                                : qsTr("Enter a weight from %1 to %2 kg.").arg(20).arg(400)
         color: Theme.tint(Theme.orange, 0.9)
         font.pixelSize: Theme.captionSize
     }
@@ -210,7 +229,10 @@ Column {
         visible: progress.store !== null && progress.store.weightTimes.length >= 2
         width: parent.width
         height: 60
-        unit: progress.imperial ? "lb" : "kg"
+        //: Pounds, after each weight on the weigh-in chart
+        unit: progress.imperial ? qsTr("lb")
+                                //: Kilograms, after each weight on the weigh-in chart
+                                : qsTr("kg")
         readonly property var kgs: progress.store ? progress.store.weightKgs : []
         points: (progress.store ? progress.store.weightTimes : []).map((at, i) => ({
             x: at, y: progress.imperial ? kgs[i] * progress.poundsPerKilogram : kgs[i] }))

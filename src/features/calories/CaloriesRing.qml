@@ -22,13 +22,19 @@ Item {
 
     // Read as a progress bar named by the eaten energy in words; the figure
     // inside the ring alone says neither what nor of what.
-    readonly property string summary: kcal + " of " + budget + " kcal, "
-                                      + (over ? (kcal - budget) + " over" : (budget - kcal) + " left")
+    readonly property string summary: over
+        //: The ring for a screen reader: eaten of the budget, and how much over it
+        ? qsTr("%1 of %2 kcal, %3 over").arg(kcal).arg(budget).arg(kcal - budget)
+        //: The ring for a screen reader: eaten of the budget, and how much is left
+        : qsTr("%1 of %2 kcal, %3 left").arg(kcal).arg(budget).arg(budget - kcal)
     activeFocusOnTab: true
     Accessible.role: Accessible.ProgressBar
     Accessible.name: summary
-    Accessible.description: "Eaten " + kcal + " kcal of a " + budget + " kcal budget; "
-                            + (over ? (kcal - budget) + " kcal over" : (budget - kcal) + " kcal left")
+    Accessible.description: over
+        //: The ring in full for a screen reader; %1 eaten, %2 the budget, %3 how much over it
+        ? qsTr("Eaten %1 kcal of a %2 kcal budget; %3 kcal over").arg(kcal).arg(budget).arg(kcal - budget)
+        //: The ring in full for a screen reader; %1 eaten, %2 the budget, %3 how much is left
+        : qsTr("Eaten %1 kcal of a %2 kcal budget; %3 kcal left").arg(kcal).arg(budget).arg(budget - kcal)
     Accessible.focusable: true
 
     FocusRing {
@@ -73,7 +79,10 @@ Item {
         Text {
             objectName: "ringWord"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: ring.over ? "over" : "left"
+            //: Under the figure in the ring: kcal beyond the budget
+            text: ring.over ? qsTr("over")
+                            //: Under the figure in the ring: kcal still within the budget
+                            : qsTr("left")
             color: Theme.textTertiary
             font.pixelSize: 10
         }

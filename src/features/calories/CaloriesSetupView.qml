@@ -66,7 +66,8 @@ Column {
         font.pixelSize: Theme.captionSize
     }
     component RowLabel: Text {
-        Layout.preferredWidth: 52
+        // Room for the longest label of the person's language.
+        Layout.preferredWidth: Math.max(52, implicitWidth)
         color: Theme.textSecondary
         font.pixelSize: Theme.bodySize
     }
@@ -82,7 +83,8 @@ Column {
         Text {
             text: parent.title
             Accessible.role: Accessible.StaticText
-            Accessible.name: parent.title + ": " + parent.value
+            //: A figure of the preview for a screen reader; %1 its heading, %2 its value ("1786 kcal")
+            Accessible.name: qsTr("%1: %2").arg(parent.title).arg(parent.value)
             color: Theme.textTertiary
             font.pixelSize: 10
         }
@@ -100,7 +102,7 @@ Column {
             objectName: "setupTitle"
             Accessible.role: Accessible.Heading
             Accessible.name: text
-            text: form.existing ? "Edit your profile" : "Set up your calorie budget"
+            text: form.existing ? qsTr("Edit your profile") : qsTr("Set up your calorie budget")
             color: Theme.text
             font.pixelSize: 14
             font.weight: Font.DemiBold
@@ -108,8 +110,11 @@ Column {
         Item { Layout.fillWidth: true }
         NotchSegmentedPicker {
             objectName: "unitPicker"
-            Accessible.name: "Units"
-            options: [{ value: false, label: "kg · cm" }, { value: true, label: "lb · ft" }]
+            Accessible.name: qsTr("Units")
+            //: Metric units: kilograms and centimetres
+            options: [{ value: false, label: qsTr("kg · cm") },
+                      //: Imperial units: pounds and feet
+                      { value: true, label: qsTr("lb · ft") }]
             selection: form.imperial
             onActivated: (value) => form.imperial = value
         }
@@ -120,105 +125,122 @@ Column {
         columnSpacing: 10
         rowSpacing: 8
 
-        RowLabel { text: "Sex" }
+        //: Sex, for the energy a body uses at rest
+        RowLabel { text: qsTr("Sex") }
         NotchSegmentedPicker {
             objectName: "sexPicker"
-            Accessible.name: "Sex"
-            options: [{ value: "male", label: "Male" }, { value: "female", label: "Female" }]
+            Accessible.name: qsTr("Sex")
+            options: [{ value: "male", label: qsTr("Male") }, { value: "female", label: qsTr("Female") }]
             selection: form.sex
             onActivated: (value) => form.sex = value
         }
-        RowLabel { text: "Age" }
+        RowLabel { text: qsTr("Age") }
         Field {
             id: ageField
             objectName: "ageField"
-            Accessible.name: "Age in years"
+            Accessible.name: qsTr("Age in years")
             Layout.preferredWidth: 50
             problem: form.ageProblem
             text: form.age
             onTextEdited: form.age = text
         }
 
-        RowLabel { text: "Height" }
+        RowLabel { text: qsTr("Height") }
         Row {
             spacing: 4
             Field {
                 id: heightFtField
                 objectName: "heightFtField"
-                Accessible.name: "Height, feet"
+                Accessible.name: qsTr("Height, feet")
                 visible: form.imperial
                 width: 40
                 problem: form.heightProblem
                 text: form.heightFt
                 onTextEdited: form.heightFt = text
             }
-            Unit { visible: form.imperial; text: "ft" }
+            //: Feet, after the first height field
+            Unit { text: qsTr("ft"); visible: form.imperial }
             Field {
                 objectName: "heightInField"
-                Accessible.name: "Height, inches"
+                Accessible.name: qsTr("Height, inches")
                 visible: form.imperial
                 width: 40
                 problem: form.heightProblem
                 text: form.heightIn
                 onTextEdited: form.heightIn = text
             }
-            Unit { visible: form.imperial; text: "in" }
+            //: Inches, after the second height field
+            Unit { text: qsTr("in"); visible: form.imperial }
             Field {
                 id: heightCmField
                 objectName: "heightCmField"
-                Accessible.name: "Height in cm"
+                Accessible.name: qsTr("Height in cm")
                 visible: !form.imperial
                 width: 56
                 problem: form.heightProblem
                 text: form.heightCm
                 onTextEdited: form.heightCm = text
             }
-            Unit { visible: !form.imperial; text: "cm" }
+            //: Centimetres, after the height field
+            Unit { text: qsTr("cm"); visible: !form.imperial }
         }
-        RowLabel { text: "Activity" }
+        //: How active the person is in a usual week
+        RowLabel { text: qsTr("Activity") }
         NotchMenuPicker {
             objectName: "activityPicker"
-            Accessible.name: "Activity: " + displayText
+            //: %1 is the level chosen, such as "Moderate"
+            Accessible.name: qsTr("Activity: %1").arg(displayText)
             Layout.preferredWidth: 130
             options: form.activityOptions
             selection: form.activity
             onPicked: (value) => form.activity = value
         }
 
-        RowLabel { text: "Weight" }
+        //: The body weight now
+        RowLabel { text: qsTr("Weight") }
         Row {
             spacing: 4
             Field {
                 id: weightField
                 objectName: "weightField"
-                Accessible.name: "Weight in " + (form.imperial ? "lb" : "kg")
+                Accessible.name: form.imperial ? qsTr("Weight in lb") : qsTr("Weight in kg")
                 width: 56
                 problem: form.weightProblem
                 text: form.weight
                 onTextEdited: form.weight = text
             }
-            Unit { text: form.imperial ? "lb" : "kg" }
+            //: Pounds, after a weight field
+            Unit { text: form.imperial ? qsTr("lb")
+                                       //: Kilograms, after a weight field
+                                       : qsTr("kg") }
         }
-        RowLabel { text: "Goal" }
+        //: The goal weight
+        RowLabel { text: qsTr("Goal") }
         Row {
             spacing: 4
             Field {
                 id: goalField
                 objectName: "goalField"
-                Accessible.name: "Goal weight in " + (form.imperial ? "lb" : "kg")
+                Accessible.name: form.imperial ? qsTr("Goal weight in lb") : qsTr("Goal weight in kg")
                 width: 56
                 problem: form.goalProblem
                 text: form.goal
                 onTextEdited: form.goal = text
             }
-            Unit { text: form.imperial ? "lb" : "kg" }
+            //: Pounds, after a weight field
+            Unit { text: form.imperial ? qsTr("lb")
+                                       //: Kilograms, after a weight field
+                                       : qsTr("kg") }
         }
 
-        RowLabel { text: "Pace" }
+        //: How fast to lose or gain weight
+        RowLabel { text: qsTr("Pace") }
         NotchMenuPicker {
             objectName: "pacePicker"
-            Accessible.name: "Pace: " + displayText
-            Layout.preferredWidth: 150
+            //: %1 is the pace chosen, such as "Lose 0.5 kg/wk"
+            Accessible.name: qsTr("Pace: %1").arg(displayText)
+            // Room for "Lose 0.5 kg/wk" in the longer languages too.
+            Layout.preferredWidth: 190
             options: form.paceOptions
             selection: form.pace
             onPicked: (value) => form.pace = value
@@ -234,9 +256,26 @@ Column {
         Row {
             visible: form.canSave
             spacing: 16
-            Stat { title: "Maintenance"; name: "maintenance"; value: form.maintenance + " kcal" }
-            Stat { title: "Daily budget"; name: "budget"; value: form.budget + " kcal" }
-            Stat { title: "To goal"; name: "toGoal"; value: form.toGoal }
+            Stat {
+                //: The energy that keeps the weight as it is
+                title: qsTr("Maintenance")
+                name: "maintenance"
+                //: An energy in kilocalories: "1786 kcal"
+                value: qsTr("%1 kcal").arg(form.maintenance)
+            }
+            Stat {
+                //: The energy to eat each day for the pace chosen
+                title: qsTr("Daily budget")
+                name: "budget"
+                //: An energy in kilocalories: "1786 kcal"
+                value: qsTr("%1 kcal").arg(form.budget)
+            }
+            Stat {
+                //: The weight between now and the goal
+                title: qsTr("To goal")
+                name: "toGoal"
+                value: form.toGoal
+            }
         }
         Column {
             objectName: "problems"
@@ -269,7 +308,7 @@ Column {
             objectName: "startOver"
             visible: form.existing
             role: "secondary"
-            text: setup.confirmReset ? "Delete all calorie data" : "Start over"
+            text: setup.confirmReset ? qsTr("Delete all calorie data") : qsTr("Start over")
             contentItem: Text {
                 text: startOver.text
                 font: startOver.font
@@ -291,7 +330,7 @@ Column {
             objectName: "confirmNote"
             visible: form.existing && setup.confirmReset
             anchors.verticalCenter: parent.verticalCenter
-            text: "Press again to confirm"
+            text: qsTr("Press again to confirm")
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
             color: Theme.textTertiary
@@ -301,13 +340,13 @@ Column {
             objectName: "cancel"
             visible: form.existing
             role: "secondary"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: setup.done()
         }
         NotchButton {
             objectName: "saveProfile"
             role: "primary"
-            text: form.existing ? "Save" : "Start tracking"
+            text: form.existing ? qsTr("Save") : qsTr("Start tracking")
             // Pressed with a field wrong, it takes the person to the first one.
             onClicked: {
                 if (!form.canSave)

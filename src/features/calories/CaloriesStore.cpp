@@ -18,10 +18,20 @@ namespace vantrel {
 
 namespace {
 
+// Kept as the name of a meal logged without one; chips leave it out.
+const QString unnamedMeal = QStringLiteral("Meal");
+
 QString trimmedName(const QString& name)
 {
     const QString t = name.trimmed();
-    return t.isEmpty() ? QStringLiteral("Meal") : t;
+    return t.isEmpty() ? unnamedMeal : t;
+}
+
+// The name as the list shows it: a meal logged without one in the person's language.
+QString shownName(const QString& name)
+{
+    //: Shown for a meal logged without a name
+    return name == unnamedMeal ? CaloriesStore::tr("Meal") : name;
 }
 
 bool validKcal(qint64 kcal)
@@ -38,7 +48,7 @@ CaloriesStore::CaloriesStore(Database& db, Clock& clock, DayClock& day, QStringL
       mealRows_([](const Meal& m) { return m.id.value_or(0); },
                 {{"mealId", [](const Meal& m) { return QVariant(double(m.id.value_or(0))); }},
                  {"name", [](const Meal& m) { return QVariant(m.name); }},
-                 {"label", [](const Meal& m) { return QVariant(shortLine(m.name)); }},
+                 {"label", [](const Meal& m) { return QVariant(shortLine(shownName(m.name))); }},
                  {"kcal", [](const Meal& m) { return QVariant(double(m.kcal)); }},
                  {"time", [](const Meal& m) { return QVariant(DateTimeText::clockTime(m.loggedAt)); }}}),
       // Chips are one per name in any case; the name's case and the energy
@@ -203,10 +213,12 @@ void CaloriesStore::showToday()
 
 QString CaloriesStore::dayLabel() const
 {
+    //: The day whose meals are shown
     if (selectedDay_ == today_)
-        return QStringLiteral("Today");
+        return tr("Today");
+    //: The day whose meals are shown
     if (selectedDay_ == today_.addDays(-1))
-        return QStringLiteral("Yesterday");
+        return tr("Yesterday");
     return QLocale().toString(selectedDay_, QStringLiteral("ddd d MMM"));
 }
 
@@ -407,28 +419,37 @@ QVariant CaloriesStore::parseDecimal(const QString& text)
 
 QString CaloriesStore::formatWeight(double kg) const
 {
+    const QLocale locale;
     if (profile_ && profile_->useImperial)
-        return QString::asprintf("%.1f lb", units::kilogramsToPounds(kg));
-    return QString::asprintf("%.1f kg", kg);
+        //: A body weight in pounds, such as "159.8 lb"
+        return tr("%1 lb").arg(locale.toString(units::kilogramsToPounds(kg), 'f', 1));
+    //: A body weight in kilograms, such as "72.5 kg"
+    return tr("%1 kg").arg(locale.toString(kg, 'f', 1));
 }
 
 QString CaloriesStore::deficitWeight(int kcal) const
 {
-    return QStringLiteral("≈ ") + formatWeight(std::abs(double(kcal)) / units::kcalPerKilogram) +
-           (kcal >= 0 ? QStringLiteral(" lost") : QStringLiteral(" gained"));
+    const QString weight = formatWeight(std::abs(double(kcal)) / units::kcalPerKilogram);
+    //: Body weight a calorie deficit comes to, under the deficit: "≈ 0.5 kg lost"
+    return kcal >= 0 ? tr("≈ %1 lost").arg(weight)
+                     //: Body weight a calorie surplus comes to, under it: "≈ 0.1 kg gained"
+                     : tr("≈ %1 gained").arg(weight);
 }
 
 QString CaloriesStore::projectionText() const
 {
+    //: Under the deficit since the start, in small type, once the goal weight is reached
     if (goalReached())
-        return QStringLiteral("goal reached 🎉");
+        return tr("goal reached 🎉");
+    //: Under the deficit since the start, in small type, until a date for the goal weight can be worked out
     if (!projectedGoalDate_)
-        return QStringLiteral("log a few more days to project");
+        return tr("log a few more days to project");
     const QLocale locale;
     const QDateTime at = projectedGoalDate_->startOfDay(Qt::LocalTime);
     const bool near = clock_.now().secsTo(at) <= 25'920'000; // 300 days
-    return QStringLiteral("goal around ") + locale.toString(*projectedGoalDate_, near ? QStringLiteral("d MMM")
-                                                                                    : QStringLiteral("MMM yyyy"));
+    //: Under the deficit since the start, in small type: when the goal weight is expected; %1 is "12 Aug" or "Mar 2026"
+    return tr("goal around %1").arg(locale.toString(*projectedGoalDate_, near ? QStringLiteral("d MMM")
+                                                                            : QStringLiteral("MMM yyyy")));
 }
 
 QString CaloriesStore::lastWeightHelp() const
@@ -436,8 +457,9 @@ QString CaloriesStore::lastWeightHelp() const
     if (weights_.empty())
         return {};
     const WeightPoint& w = weights_.back();
-    return QStringLiteral("Remove last weigh-in (") + formatWeight(w.kg) + QStringLiteral(", ") +
-           QLocale().toString(w.date.toLocalTime().date(), QStringLiteral("d MMM yyyy")) + u')';
+    //: Tooltip and name of the button that removes the newest weigh-in; %1 is the weight, %2 the day ("9 Mar 2025")
+    return tr("Remove last weigh-in (%1, %2)")
+        .arg(formatWeight(w.kg), QLocale().toString(w.date.toLocalTime().date(), QStringLiteral("d MMM yyyy")));
 }
 
 } // namespace vantrel

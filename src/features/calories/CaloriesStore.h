@@ -75,8 +75,18 @@ public:
         const char* label;
         double multiplier;
     };
+    // The labels are translated where they are shown.
     static constexpr ActivityLevel activityLevels[] = {
-        {"Sedentary", 1.2}, {"Light", 1.375}, {"Moderate", 1.55}, {"Active", 1.725}, {"Very active", 1.9}};
+        //: Activity level in the calorie profile: little or no exercise
+        {QT_TRANSLATE_NOOP("CaloriesStore", "Sedentary"), 1.2},
+        //: Activity level in the calorie profile: light exercise 1–3 days a week
+        {QT_TRANSLATE_NOOP("CaloriesStore", "Light"), 1.375},
+        //: Activity level in the calorie profile: moderate exercise 3–5 days a week
+        {QT_TRANSLATE_NOOP("CaloriesStore", "Moderate"), 1.55},
+        //: Activity level in the calorie profile: hard exercise 6–7 days a week
+        {QT_TRANSLATE_NOOP("CaloriesStore", "Active"), 1.725},
+        //: Activity level in the calorie profile: very hard exercise or a physical job
+        {QT_TRANSLATE_NOOP("CaloriesStore", "Very active"), 1.9}};
     static constexpr double completeShare = calories::completeShare;
     static constexpr qint64 maxMealKcal = Meal::maxKcal;
     static constexpr double minWeightKg = WeightPoint::minKg;

@@ -22,15 +22,23 @@ Item {
             return ""
         const first = points[0], last = points[points.length - 1]
         const change = last.y - first.y
-        const trend = Math.abs(change) < 0.05 ? "no change"
-                    : (change < 0 ? "down " : "up ") + Math.abs(change).toFixed(1) + " " + unit
+        const amount = Math.abs(change).toLocaleString(Qt.locale(), "f", 1)
+        //: The weigh-ins' trend for a screen reader: no change from the first to the last
+        const trend = Math.abs(change) < 0.05 ? qsTr("no change")
+                    //: The weigh-ins' trend for a screen reader; %1 is the loss, %2 the unit ("kg" or "lb")
+                    : change < 0 ? qsTr("down %1 %2").arg(amount).arg(unit)
+                    //: The weigh-ins' trend for a screen reader; %1 is the gain, %2 the unit ("kg" or "lb")
+                    : qsTr("up %1 %2").arg(amount).arg(unit)
         const firstDay = new Date(first.x).toLocaleDateString(Qt.locale(), "d MMM")
         const lastDay = new Date(last.x).toLocaleDateString(Qt.locale(), "d MMM")
-        return "Weight from " + first.y.toFixed(1) + " " + unit + " on " + firstDay
-             + " to " + last.y.toFixed(1) + " " + unit + " on " + lastDay + ", " + trend
+        //: The weigh-in chart for a screen reader: "Weight from 80.0 kg on 12 Mar to 78.5 kg on 18 Mar, down 1.5 kg"
+        return qsTr("Weight from %1 %2 on %3 to %4 %2 on %5, %6")
+            .arg(first.y.toLocaleString(Qt.locale(), "f", 1)).arg(unit).arg(firstDay)
+            .arg(last.y.toLocaleString(Qt.locale(), "f", 1)).arg(lastDay).arg(trend)
     }
-    readonly property string weighIns: points.map(p => new Date(p.x).toLocaleDateString(Qt.locale(), "d MMM")
-                                                        + ": " + p.y.toFixed(1) + " " + line.unit).join("; ")
+    //: One weigh-in for a screen reader; %1 is the day, %2 the weight, %3 its unit ("kg" or "lb")
+    readonly property string weighIns: points.map(p => qsTr("%1: %2 %3").arg(new Date(p.x).toLocaleDateString(Qt.locale(), "d MMM"))
+                                                        .arg(p.y.toLocaleString(Qt.locale(), "f", 1)).arg(line.unit)).join("; ")
     activeFocusOnTab: true
     Accessible.role: Accessible.Chart
     Accessible.name: summary
@@ -95,7 +103,8 @@ Item {
         anchors.right: plot.left
         anchors.rightMargin: 6
         y: 0
-        text: line.highest.toFixed(1) + " " + line.unit
+        //: A weight on the chart's axis; %1 is the number, %2 the unit ("kg" or "lb")
+        text: qsTr("%1 %2", "weight and unit").arg(line.highest.toLocaleString(Qt.locale(), "f", 1)).arg(line.unit)
         color: Theme.textTertiary
         font.pixelSize: Theme.chartLabelSize
     }
@@ -107,7 +116,8 @@ Item {
         y: line.plotHeight - implicitHeight
         // One weight, or all the same: the axis has one value.
         visible: line.highest > line.lowest
-        text: line.lowest.toFixed(1) + " " + line.unit
+        //: A weight on the chart's axis; %1 is the number, %2 the unit ("kg" or "lb")
+        text: qsTr("%1 %2", "weight and unit").arg(line.lowest.toLocaleString(Qt.locale(), "f", 1)).arg(line.unit)
         color: Theme.textTertiary
         font.pixelSize: Theme.chartLabelSize
     }

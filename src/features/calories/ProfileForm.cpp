@@ -4,6 +4,9 @@
 #include "shared/NumberText.h"
 #include "shared/Units.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
 
 namespace vantrel {
@@ -15,6 +18,12 @@ constexpr double paceChoices[] = {-0.75, -0.5, -0.25, 0, 0.25, 0.5};
 bool within(double value, double low, double high)
 {
     return value >= low && value <= high;
+}
+
+// A number with one decimal in the person's language ("72,5" in German).
+QString oneDecimal(double value)
+{
+    return QLocale().toString(value, 'f', 1);
 }
 
 RowList<ProfileForm::Option, double>::Key optionKey()
@@ -80,7 +89,7 @@ void ProfileForm::type(WeightField& field, const QString& text)
 void ProfileForm::load(WeightField& field, double kg)
 {
     field.kg = kg;
-    field.text = QString::asprintf("%.1f", imperial_ ? units::kilogramsToPounds(kg) : kg);
+    field.text = oneDecimal(imperial_ ? units::kilogramsToPounds(kg) : kg);
     field.typed = field.text;
     field.typedImperial = imperial_;
 }
@@ -91,12 +100,12 @@ void ProfileForm::convert(WeightField& field)
         return; // text that is not a number stays as it is
     field.text = field.typedImperial == imperial_
                      ? field.typed
-                     : QString::asprintf("%.1f", imperial_ ? units::kilogramsToPounds(*field.kg) : *field.kg);
+                     : oneDecimal(imperial_ ? units::kilogramsToPounds(*field.kg) : *field.kg);
 }
 
 void ProfileForm::setHeight(double cm)
 {
-    heightCm_ = QString::asprintf("%.0f", cm);
+    heightCm_ = QLocale().toString(cm, 'f', 0);
     const auto inches = std::llround(units::centimetresToInches(cm));
     heightFt_ = QString::number(inches / 12);
     heightIn_ = QString::number(inches % 12);
@@ -180,9 +189,10 @@ QString ProfileForm::ageProblem() const
 {
     const auto age = NumberText::parseWhole(age_);
     if (!age)
-        return QStringLiteral("Enter your age in whole years.");
+        return tr("Enter your age in whole years.");
     if (!within(double(*age), double(Profile::minAge), double(Profile::maxAge)))
-        return QStringLiteral("Age must be from %1 to %2.").arg(Profile::minAge).arg(Profile::maxAge);
+        //: %1 and %2 are ages in years
+        return tr("Age must be from %1 to %2.").arg(Profile::minAge).arg(Profile::maxAge);
     return {};
 }
 
@@ -192,44 +202,52 @@ QString ProfileForm::heightProblem() const
                                           (heightIn_.trimmed().isEmpty() || NumberText::parseDecimal(heightIn_))
                                     : NumberText::parseDecimal(heightCm_).has_value();
     if (!readable)
-        return imperial_ ? QStringLiteral("Enter your height in feet and inches.")
-                         : QStringLiteral("Enter your height in centimetres.");
+        return imperial_ ? tr("Enter your height in feet and inches.") : tr("Enter your height in centimetres.");
     if (within(heightInCm(), Profile::minHeightCm, Profile::maxHeightCm))
         return {};
     if (!imperial_)
-        return QStringLiteral("Height must be from %1 to %2 cm.").arg(Profile::minHeightCm).arg(Profile::maxHeightCm);
+        //: %1 and %2 are heights in centimetres
+        return tr("Height must be from %1 to %2 cm.").arg(Profile::minHeightCm).arg(Profile::maxHeightCm);
     // The whole inches that lie inside the range.
     const auto low = qint64(std::ceil(units::centimetresToInches(Profile::minHeightCm)));
     const auto high = qint64(std::floor(units::centimetresToInches(Profile::maxHeightCm)));
-    return QStringLiteral("Height must be from %1 ft %2 in to %3 ft %4 in.")
+    //: Feet (ft) and inches (in): from 3 ft 4 in to 8 ft 2 in
+    return tr("Height must be from %1 ft %2 in to %3 ft %4 in.")
         .arg(low / 12)
         .arg(low % 12)
         .arg(high / 12)
         .arg(high % 12);
 }
 
-QString ProfileForm::weightFieldProblem(const WeightField& field, const QString& what) const
+QString ProfileForm::weightFieldProblem(const WeightField& field, bool isGoal) const
 {
     if (!field.kg)
-        return QStringLiteral("Enter your %1 as a number.").arg(what);
+        return isGoal ? tr("Enter your goal as a number.") : tr("Enter your weight as a number.");
     const double low = CaloriesStore::minWeightKg, high = CaloriesStore::maxWeightKg;
     if (within(*field.kg, low, high))
         return {};
-    const QString name = what.left(1).toUpper() + what.mid(1);
-    return imperial_ ? QStringLiteral("%1 must be from %2 to %3 lb.")
-                           .arg(name, QString::asprintf("%.1f", units::kilogramsToPounds(low)),
-                                QString::asprintf("%.1f", units::kilogramsToPounds(high)))
-                     : QStringLiteral("%1 must be from %2 to %3 kg.").arg(name).arg(low).arg(high);
+    if (imperial_) {
+        const QString lowLb = oneDecimal(units::kilogramsToPounds(low)), highLb = oneDecimal(units::kilogramsToPounds(high));
+        //: %1 and %2 are weights in pounds
+        return isGoal ? tr("Goal must be from %1 to %2 lb.").arg(lowLb, highLb)
+                      //: %1 and %2 are weights in pounds
+                      : tr("Weight must be from %1 to %2 lb.").arg(lowLb, highLb);
+    }
+    const QString lowKg = QLocale().toString(low), highKg = QLocale().toString(high);
+    //: %1 and %2 are weights in kilograms
+    return isGoal ? tr("Goal must be from %1 to %2 kg.").arg(lowKg, highKg)
+                  //: %1 and %2 are weights in kilograms
+                  : tr("Weight must be from %1 to %2 kg.").arg(lowKg, highKg);
 }
 
 QString ProfileForm::weightProblem() const
 {
-    return weightFieldProblem(weight_, QStringLiteral("weight"));
+    return weightFieldProblem(weight_, false);
 }
 
 QString ProfileForm::goalProblem() const
 {
-    return weightFieldProblem(goal_, QStringLiteral("goal"));
+    return weightFieldProblem(goal_, true);
 }
 
 QString ProfileForm::firstProblem() const
@@ -290,20 +308,25 @@ QString ProfileForm::toGoal() const
     if (!p)
         return {};
     const double kg = std::abs(p->weightKg - p->goalKg);
-    return imperial_ ? QString::asprintf("%.1f lb", units::kilogramsToPounds(kg)) : QString::asprintf("%.1f kg", kg);
+    //: A weight in pounds: "10.0 lb"
+    return imperial_ ? tr("%1 lb").arg(oneDecimal(units::kilogramsToPounds(kg)))
+                     //: A weight in kilograms: "5.0 kg", "0.25 kg"
+                     : tr("%1 kg").arg(oneDecimal(kg));
 }
 
 QString ProfileForm::hint() const
 {
     // A field's own problem is said at the field.
     if (paceMismatch())
-        return pace_ < 0 ? QStringLiteral("Your goal is above your weight, but the pace is set to lose.")
-                         : QStringLiteral("Your goal is below your weight, but the pace is set to gain.");
+        return pace_ < 0 ? tr("Your goal is above your weight, but the pace is set to lose.")
+                         : tr("Your goal is below your weight, but the pace is set to gain.");
     const auto p = preview();
     if (!p)
         return {};
     if (p->rawBudget() < Profile::budgetFloor)
-        return QStringLiteral("Budget is held at 1000 kcal, the minimum. A slower pace would match your numbers better.");
+        //: %1 is the lowest daily budget, 1000
+        return tr("Budget is held at %1 kcal, the minimum. A slower pace would match your numbers better.")
+            .arg(Profile::budgetFloor);
     return {};
 }
 
@@ -311,12 +334,20 @@ QList<ProfileForm::Option> ProfileForm::paceOptions() const
 {
     QList<Option> list;
     for (const double kg : paceChoices) {
-        QString label = QStringLiteral("Maintain");
+        //: Pace in the calorie profile: keep the weight as it is
+        QString label = tr("Maintain");
         if (kg != 0) {
             const double size = std::abs(kg);
-            const QString amount = imperial_ ? QString::asprintf("%.1f lb", units::kilogramsToPounds(size))
-                                             : QString::asprintf(size == 0.5 ? "%.1f kg" : "%.2f kg", size);
-            label = (kg < 0 ? QStringLiteral("Lose ") : QStringLiteral("Gain ")) + amount + QStringLiteral("/wk");
+            const QLocale locale;
+            const QString amount = imperial_
+                                       //: A weight in pounds: "10.0 lb"
+                                       ? tr("%1 lb").arg(locale.toString(units::kilogramsToPounds(size), 'f', 1))
+                                       //: A weight in kilograms: "5.0 kg", "0.25 kg"
+                                       : tr("%1 kg").arg(locale.toString(size, 'f', size == 0.5 ? 1 : 2));
+            //: Pace in the calorie profile; %1 is a weight such as "0.5 kg", "/wk" short for "a week"
+            label = kg < 0 ? tr("Lose %1/wk").arg(amount)
+                           //: Pace in the calorie profile; %1 is a weight such as "0.5 kg", "/wk" short for "a week"
+                           : tr("Gain %1/wk").arg(amount);
         }
         list.append({kg, label});
     }
@@ -327,7 +358,7 @@ QList<ProfileForm::Option> ProfileForm::activityOptions()
 {
     QList<Option> list;
     for (const auto& level : CaloriesStore::activityLevels)
-        list.append({level.multiplier, QString::fromUtf8(level.label)});
+        list.append({level.multiplier, QCoreApplication::translate("CaloriesStore", level.label)});
     return list;
 }
 

@@ -142,8 +142,8 @@ private:
     void load(WeightField& field, double kg);
     void convert(WeightField& field);
     void setHeight(double cm);
-    // A weight field's problem; `what` is "weight" or "goal".
-    QString weightFieldProblem(const WeightField& field, const QString& what) const;
+    // A weight field's problem: the current weight's or the goal's.
+    QString weightFieldProblem(const WeightField& field, bool isGoal) const;
     void loadProfile();
 
     QPointer<CaloriesStore> store_;

@@ -3,6 +3,7 @@
 #include "features/hydration/HydrationRecords.h"
 #include "features/hydration/HydrationStore.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace vantrel {
@@ -22,7 +23,9 @@ QList<FeatureCommand> hydrationCommands(HydrationStore* store)
 
     FeatureCommand typed;
     typed.name = QStringLiteral("LogWaterAmount");
-    typed.summary = QStringLiteral("Log water: 250ml, 0.5l or 8oz (a bare number is in the tab's unit), or one glass");
+    //: Help of "vantrel water [AMOUNT]"; the units after the numbers are read as typed and stay as they are
+    typed.summary = QCoreApplication::translate("HydrationCommands",
+                                                "Log water: 250ml, 0.5l or 8oz (a bare number is in the tab's unit), or one glass");
     typed.words = {QStringLiteral("water")};
     // Read by the running Vantrel, as the tab's field reads it.
     typed.arguments = {CommandArgument::text(QStringLiteral("amount")).orWhenLeftOut(QString())};
@@ -31,7 +34,8 @@ QList<FeatureCommand> hydrationCommands(HydrationStore* store)
     typed.run = [store](const QVariantList& args) { return store->logTypedForCommand(args.value(0).toString()); };
     typed.print = [](const QVariant& answer) {
         const QVariantMap m = answer.toMap();
-        return QStringList{QStringLiteral("Logged %1 · %2 of %3 today")
+        //: Printed by "vantrel water"; %1 is the amount logged, %2 today's total, %3 the goal ("250 ml", "1.2 L", "2.5 L")
+        return QStringList{QCoreApplication::translate("HydrationCommands", "Logged %1 · %2 of %3 today")
                                .arg(m.value(QStringLiteral("logged")).toString(),
                                     m.value(QStringLiteral("today")).toString(),
                                     m.value(QStringLiteral("goal")).toString())};

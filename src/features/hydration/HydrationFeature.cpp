@@ -3,10 +3,13 @@
 #include "features/hydration/HydrationCommands.h"
 #include "features/hydration/HydrationMigration.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 HydrationFeature::HydrationFeature()
-    : FeatureOf({QStringLiteral("hydration"), QStringLiteral("Hydration"), QStringLiteral("drop"),
+    //: The water intake tool's name, on its tab
+    : FeatureOf({QStringLiteral("hydration"), QCoreApplication::translate("HydrationFeature", "Hydration"), QStringLiteral("drop"),
                  QStringLiteral("HydrationView.qml")})
 {
 }
@@ -54,8 +57,10 @@ QList<DailyValue> HydrationFeature::dailyValues() const
                            [store](QDate first, QDate last, qint64) { return store->millilitresPerDay(first, last); }};
     millilitres.goal = [store] { return qint64(store->goalML()); };
     millilitres.shown = [store](qint64 ml) { return store->format(ml); };
-    millilitres.label = QStringLiteral("Hydration goal");
-    millilitres.goalSource = QStringLiteral("your Hydration goal");
+    //: What a habit can follow: the days the water goal was met
+    millilitres.label = QCoreApplication::translate("HydrationFeature", "Hydration goal");
+    //: Where a habit's target comes from, said in the habit's settings after "uses"
+    millilitres.goalSource = QCoreApplication::translate("HydrationFeature", "your Hydration goal");
     return {millilitres};
 }
 
@@ -65,7 +70,8 @@ QList<TodayLine> HydrationFeature::todayLines(const DailyValues& values, QDate t
     const auto water = values.on(id, today);
     if (!water)
         return {};
-    TodayLine line{QStringLiteral("Water"), {}, {{QStringLiteral("waterMl"), *water}}, 10};
+    //: Label of the water line in "vantrel today"
+    TodayLine line{QCoreApplication::translate("HydrationFeature", "Water"), {}, {{QStringLiteral("waterMl"), *water}}, 10};
     const auto goal = values.goal(id);
     if (goal)
         line.figures.insert(QStringLiteral("waterGoalMl"), *goal);
@@ -76,10 +82,13 @@ QList<TodayLine> HydrationFeature::todayLines(const DailyValues& values, QDate t
         line.figures.insert(QStringLiteral("water"), *shown);
     if (goalShown)
         line.figures.insert(QStringLiteral("waterGoal"), *goalShown);
-    const QString amount = shown.value_or(QStringLiteral("%1 ml").arg(*water));
-    line.text = goalShown ? QStringLiteral("%1 of %2").arg(amount, *goalShown)
-                : goal    ? QStringLiteral("%1 of %2 ml").arg(amount).arg(*goal)
-                          : amount;
+    //: Water drunk today in millilitres, in "vantrel today"
+    const QString amount = shown.value_or(QCoreApplication::translate("HydrationFeature", "%1 ml").arg(*water));
+    //: Water drunk today against the goal, in "vantrel today": "550 ml of 2.5 L"
+    line.text = goalShown ? QCoreApplication::translate("HydrationFeature", "%1 of %2").arg(amount, *goalShown)
+                //: Water drunk today against the goal in millilitres, in "vantrel today": "550 ml of 2500 ml"
+                : goal ? QCoreApplication::translate("HydrationFeature", "%1 of %2 ml").arg(amount).arg(*goal)
+                       : amount;
     return {line};
 }
 

@@ -244,12 +244,19 @@ std::optional<QMap<QDate, qint64>> HydrationStore::millilitresPerDay(QDate first
 
 QString HydrationStore::removedText() const
 {
-    return removed_ ? QStringLiteral("Removed %1 from %2").arg(format(removed_->ml), DateTimeText::clockTime(removed_->at)) : QString();
+    if (!removed_)
+        return {};
+    //: A drink taken out of today's list, with a button to put it back; %1 is the amount ("250 ml"), %2 the time it was drunk ("9:14 AM")
+    return tr("Removed %1 from %2").arg(format(removed_->ml), DateTimeText::clockTime(removed_->at));
 }
 
 QString HydrationStore::unit() const
 {
-    return useOunces_ ? QStringLiteral("oz") : QStringLiteral("ml");
+    if (useOunces_)
+        //: Unit abbreviation for fluid ounces, shown in the amount field and on the chart
+        return tr("oz");
+    //: Unit abbreviation for millilitres, shown in the amount field and on the chart
+    return tr("ml");
 }
 
 int HydrationStore::largeDrinkML() const
@@ -272,7 +279,8 @@ double HydrationStore::progress() const
 
 QString HydrationStore::percentText() const
 {
-    return QString::number(static_cast<int>(progress() * 100)) + u'%';
+    //: Share of the day's water goal reached, such as "56%"; %1 is a whole number
+    return tr("%1%").arg(QLocale().toString(static_cast<int>(progress() * 100)));
 }
 
 bool HydrationStore::behindPace() const
@@ -288,11 +296,15 @@ bool HydrationStore::inQuietHours() const
 
 QString HydrationStore::format(qint64 ml) const
 {
+    const QLocale locale;
     if (useOunces_)
-        return QString::asprintf("%.0f oz", units::millilitresToOunces(double(ml)));
+        //: An amount of water in fluid ounces, such as "8 oz"
+        return tr("%1 oz").arg(locale.toString(units::millilitresToOunces(double(ml)), 'f', 0));
     if (ml < 1000)
-        return QString::number(ml) + QStringLiteral(" ml");
-    return QString::asprintf("%.1f L", double(ml) / 1000.0);
+        //: An amount of water in millilitres, such as "250 ml"
+        return tr("%1 ml").arg(locale.toString(ml));
+    //: An amount of water in litres, such as "2.5 L"
+    return tr("%1 L").arg(locale.toString(double(ml) / 1000.0, 'f', 1));
 }
 
 double HydrationStore::inUnit(qint64 ml) const
@@ -303,23 +315,44 @@ double HydrationStore::inUnit(qint64 ml) const
 QString HydrationStore::amountOfGoal(qint64 ml, qint64 goalML) const
 {
     // As format() writes it, the unit spelt out.
+    enum class Unit { Ounces, Millilitres, Litres };
     struct Spoken {
+        qint64 ml;
         QString figure;
-        QString unit;
+        Unit unit;
     };
-    const auto spoken = [this](qint64 amount) -> Spoken {
+    const QLocale locale;
+    const auto spoken = [&](qint64 amount) -> Spoken {
         if (useOunces_)
-            return {QString::asprintf("%.0f", units::millilitresToOunces(double(amount))), QStringLiteral("ounces")};
+            return {amount, locale.toString(units::millilitresToOunces(double(amount)), 'f', 0), Unit::Ounces};
         if (amount < 1000)
-            return {QString::number(amount), QStringLiteral("millilitres")};
-        return {QString::asprintf("%.1f", double(amount) / 1000.0), QStringLiteral("litres")};
+            return {amount, locale.toString(amount), Unit::Millilitres};
+        return {amount, locale.toString(double(amount) / 1000.0, 'f', 1), Unit::Litres};
     };
     const Spoken drunk = spoken(ml);
     const Spoken goal = spoken(goalML);
     // Nothing yet needs no unit of its own.
-    if (ml == 0 || drunk.unit == goal.unit)
-        return QStringLiteral("%1 of %2 %3").arg(drunk.figure, goal.figure, goal.unit);
-    return QStringLiteral("%1 %2 of %3 %4").arg(drunk.figure, drunk.unit, goal.figure, goal.unit);
+    if (ml == 0 || drunk.unit == goal.unit) {
+        switch (goal.unit) {
+        case Unit::Ounces:
+            //: Water drunk against the goal, read by a screen reader: "8 of 85 ounces"
+            return tr("%1 of %2 ounces").arg(drunk.figure, goal.figure);
+        case Unit::Millilitres:
+            //: Water drunk against the goal, read by a screen reader: "250 of 750 millilitres"
+            return tr("%1 of %2 millilitres").arg(drunk.figure, goal.figure);
+        case Unit::Litres:
+            //: Water drunk against the goal, read by a screen reader: "1.2 of 2.5 litres"
+            return tr("%1 of %2 litres").arg(drunk.figure, goal.figure);
+        }
+    }
+    const auto phrase = [&](const Spoken& amount) {
+        //: An amount of water read by a screen reader, such as "2.5 litres"
+        return amount.unit == Unit::Litres ? tr("%1 litres").arg(amount.figure)
+                                           //: An amount of water read by a screen reader, such as "250 millilitres"
+                                           : tr("%n millilitre(s)", nullptr, int(amount.ml));
+    };
+    //: Water drunk against the goal, each with its unit, read by a screen reader: "250 millilitres of 2.5 litres"
+    return tr("%1 of %2", "amount of goal").arg(phrase(drunk), phrase(goal));
 }
 
 HydrationStore::Typed HydrationStore::typedAmount(const QString& text) const
@@ -342,11 +375,14 @@ HydrationStore::Typed HydrationStore::typedAmount(const QString& text) const
         }
     }
     const auto number = NumberText::parseDecimal(s);
+    if ((!number || !std::isfinite(*number)) && useOunces_)
+        //: Hint at the amount field while ounces are shown; the field reads ml, l and oz after the number, a bare number in ounces
+        return {0, tr("Type an amount such as 8, 8 oz, 250 ml or 0.5 l")};
     if (!number || !std::isfinite(*number))
-        return {0, useOunces_ ? QStringLiteral("Type an amount such as 8, 8 oz, 250 ml or 0.5 l")
-                              : QStringLiteral("Type an amount such as 250, 250 ml, 0.5 l or 8 oz")};
+        //: Hint at the amount field while millilitres are shown; the field reads ml, l and oz after the number, a bare number in millilitres
+        return {0, tr("Type an amount such as 250, 250 ml, 0.5 l or 8 oz")};
     if (*number <= 0)
-        return {0, QStringLiteral("The amount must be above zero")};
+        return {0, tr("The amount must be above zero")};
     if (unit == Unit::Shown)
         unit = useOunces_ ? Unit::Ounces : Unit::Millilitres;
     // Ounces come to the nearest millilitre; millilitres and litres are
@@ -355,13 +391,13 @@ HydrationStore::Typed HydrationStore::typedAmount(const QString& text) const
                       : unit == Unit::Litres ? std::trunc(*number * 1000)
                                              : std::trunc(*number);
     if (ml < 1)
-        return {0, QStringLiteral("One drink is at least 1 ml")};
+        return {0, tr("One drink is at least 1 ml")};
     // The amount as typed: rounded into the unit shown, 5001 ml could read
     // as the 5000 it is compared with.
     if (ml > hydration::maxDrinkML)
-        return {0, QStringLiteral("One drink is at most %1 (5 L), not %2 %3")
-                       .arg(useOunces_ ? format(hydration::maxDrinkML) : QStringLiteral("%1 ml").arg(hydration::maxDrinkML),
-                            s, unitWord)};
+        //: %1 is the largest drink ("5000 ml" or "169 oz"), %2 the number typed, %3 its unit as typed ("ml", "l", "oz")
+        return {0, tr("One drink is at most %1 (5 L), not %2 %3")
+                       .arg(useOunces_ ? format(hydration::maxDrinkML) : tr("%1 ml").arg(hydration::maxDrinkML), s, unitWord)};
     return {qint64(ml), {}};
 }
 
@@ -392,8 +428,8 @@ void HydrationStore::setCanUndo(bool on)
 
 bool HydrationStore::log(int ml)
 {
-    if (const auto problem = hydration::amountProblem(ml)) {
-        SystemLog::write(QStringLiteral("Hydration: not logged: ") + *problem);
+    if (hydration::amountProblem(ml)) {
+        SystemLog::write(QStringLiteral("Hydration: not logged: %1 ml is not from 1 to %2 ml").arg(ml).arg(hydration::maxDrinkML));
         return false;
     }
     lastInsertedId_.reset();
@@ -439,7 +475,8 @@ CommandReply HydrationStore::loggedReply(int ml)
 {
     if (!log(ml))
         return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("The water could not be saved yet (%1); Vantrel keeps it and tries again")
+                                     //: %1 says why the database refused it
+                                     tr("The water could not be saved yet (%1); Vantrel keeps it and tries again")
                                          .arg(writes_.lastReason()));
     // The numbers for programs, the texts in the unit the person chose.
     return CommandReply::done(QVariantMap{{QStringLiteral("loggedMl"), ml},
@@ -554,16 +591,24 @@ void HydrationStore::checkReminder()
 
     stop(QStringLiteral("firing reminder"));
     const int expected = static_cast<int>(pace() * goalML_);
-    fireReminder(todayML_ < expected ? QStringLiteral("You're behind pace today. Time for a glass.")
-                                     : QStringLiteral("Time for a glass of water."));
+    if (todayML_ < expected)
+        //: Water reminder while less was drunk than by now the day's goal asks for
+        return fireReminder(tr("You're behind pace today. Time for a glass."));
+    //: Water reminder
+    fireReminder(tr("Time for a glass of water."));
 }
 
 NotificationCategory HydrationStore::reminderButtons(const QString& glass)
 {
+    //: Button on the water reminder: adds one glass of the size set in the tab
+    QString log = tr("Log a glass");
+    if (!glass.isEmpty())
+        //: Button on the water reminder; %1 is the glass size ("250 ml")
+        log = tr("Log a glass (%1)").arg(glass);
+    //: Button on the water reminder; %1 is a number of minutes, "min" their short unit
+    const QString snooze = tr("Snooze %1 min").arg(snoozeMinutes);
     return {QString::fromLatin1(notificationCategory),
-            {{QString::fromLatin1(logAction),
-              glass.isEmpty() ? QStringLiteral("Log a glass") : QStringLiteral("Log a glass (%1)").arg(glass)},
-             {QString::fromLatin1(snoozeAction), QStringLiteral("Snooze %1 min").arg(snoozeMinutes)}}};
+            {{QString::fromLatin1(logAction), log}, {QString::fromLatin1(snoozeAction), snooze}}};
 }
 
 void HydrationStore::fireReminder(const QString& body)
@@ -576,7 +621,8 @@ void HydrationStore::fireReminder(const QString& body)
                          .arg(notifier_.authorizationStatus()));
     NotificationRequest request;
     request.identifier = QStringLiteral("hydration"); // a newer reminder replaces the older one
-    request.title = QStringLiteral("Hydration");
+    //: Title of the water reminder notification, the tool's name
+    request.title = tr("Hydration");
     request.body = body;
     request.category = QString::fromLatin1(notificationCategory);
     request.sound = true;
@@ -589,7 +635,8 @@ void HydrationStore::fireReminder(const QString& body)
 void HydrationStore::breakStarted()
 {
     if (remindersOn() && !inQuietHours())
-        fireReminder(QStringLiteral("Break time. Drink something."));
+        //: Water reminder sent when a timer's break starts
+        fireReminder(tr("Break time. Drink something."));
 }
 
 void HydrationStore::answer(const QString& actionId)

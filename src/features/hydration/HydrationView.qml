@@ -43,8 +43,9 @@ Item {
         customAmount = ""
     }
     function log(ml: int) {
+        //: Said by a screen reader after logging; %1 is the amount ("250 ml"), %2 today's total against the goal ("1.2 of 2.5 litres")
         if (store.log(ml))
-            announce("Logged " + fmt(ml) + ", " + amountOfGoal)
+            announce(qsTr("Logged %1, %2").arg(fmt(ml)).arg(amountOfGoal))
     }
     // Said at once by a screen reader.
     function announce(text: string) {
@@ -55,10 +56,14 @@ Item {
     // and each day's amount.
     function weekSummary(days: var): string {
         const met = days.filter(d => d.metGoal).length
-        return "Last 7 days: goal met on " + met + (met === 1 ? " day" : " days")
+        //: Name of the week chart for a screen reader
+        return qsTr("Last 7 days: goal met on %n day(s)", "", met)
     }
     function weekValues(days: var): string {
-        return days.map(d => d.label + " " + fmt(d.ml) + (d.metGoal ? ", goal met" : "")).join("; ")
+        //: One day of the week chart for a screen reader; %1 is the short weekday, %2 the amount drunk
+        return days.map(d => d.metGoal ? qsTr("%1 %2, goal met").arg(d.label).arg(fmt(d.ml))
+                                       //: One day of the week chart for a screen reader; %1 is the short weekday, %2 the amount drunk
+                                       : qsTr("%1 %2", "weekday and amount").arg(d.label).arg(fmt(d.ml))).join("; ")
     }
 
     Component.onCompleted: if (store) store.refresh()
@@ -69,7 +74,8 @@ Item {
 
         Column {
             id: left
-            width: 300
+            // Wider where the buttons' words are longer than English ones.
+            width: Math.max(300, controls.width)
             spacing: Theme.spacingLarge
 
             RowLayout {
@@ -89,7 +95,7 @@ Item {
                     pace: view.store ? view.store.pace : 0
                     animated: !(view.coordinator && view.coordinator.reduceMotion)
                     Accessible.role: Accessible.ProgressBar
-                    Accessible.name: "Water today"
+                    Accessible.name: qsTr("Water today")
                     Accessible.description: view.amountOfGoal
                 }
 
@@ -105,11 +111,13 @@ Item {
                         color: Theme.text
                         font: Theme.totalFont
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Today " + text
+                        //: Today's total for a screen reader; %1 is the amount ("1.2 L")
+                        Accessible.name: qsTr("Today %1").arg(text)
                     }
                     Text {
                         objectName: "goalTotal"
-                        text: "of " + view.fmt(view.store ? view.store.goalML : 0)
+                        //: Under today's total: the daily goal, such as "of 2.5 L"
+                        text: qsTr("of %1").arg(view.fmt(view.store ? view.store.goalML : 0))
                         color: Theme.textSecondary
                         font.pixelSize: Theme.bodySize
                         Accessible.role: Accessible.StaticText
@@ -122,12 +130,16 @@ Item {
                         font.pixelSize: Theme.bodySize
                         font.weight: Font.Medium
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: text + " of the goal"
+                        //: %1 is a percentage such as "56%"
+                        Accessible.name: qsTr("%1 of the goal").arg(text)
                     }
                     Text {
                         objectName: "paceWord"
                         readonly property bool behind: view.store && view.store.behindPace
-                        text: behind ? "behind pace" : "on pace"
+                        //: Under the total: less was drunk than by this time of day the goal asks for
+                        text: behind ? qsTr("behind pace")
+                                     //: Under the total: as much was drunk as by this time of day the goal asks for
+                                     : qsTr("on pace")
                         color: behind ? Theme.orange : Theme.textTertiary
                         font.pixelSize: Theme.captionSize
                         Accessible.role: Accessible.StaticText
@@ -151,8 +163,9 @@ Item {
                     rightPadding: controls.padding
                     role: "primary"
                     text: "+" + view.fmt(view.store ? view.store.glassML : 0)
-                    Accessible.name: "Log a glass"
-                    Accessible.description: "Adds " + view.fmt(view.store ? view.store.glassML : 0)
+                    Accessible.name: qsTr("Log a glass")
+                    //: What a quick button adds; %1 is an amount such as "250 ml"
+                    Accessible.description: qsTr("Adds %1").arg(view.fmt(view.store ? view.store.glassML : 0))
                     onClicked: view.log(view.store.glassML)
                 }
                 NotchButton {
@@ -162,8 +175,9 @@ Item {
                     rightPadding: controls.padding
                     role: "secondary"
                     text: "+" + view.fmt(view.store ? view.store.largeDrinkML : 0)
-                    Accessible.name: "Log a large drink"
-                    Accessible.description: "Adds " + view.fmt(view.store ? view.store.largeDrinkML : 0)
+                    Accessible.name: qsTr("Log a large drink")
+                    //: What a quick button adds; %1 is an amount such as "250 ml"
+                    Accessible.description: qsTr("Adds %1").arg(view.fmt(view.store ? view.store.largeDrinkML : 0))
                     onClicked: view.log(view.store.largeDrinkML)
                 }
                 TextField {
@@ -185,7 +199,8 @@ Item {
                     onAccepted: view.logCustom()
                     ToolTip.visible: activeFocus && view.customProblem !== ""
                     ToolTip.text: view.customProblem
-                    Accessible.name: "Amount to log in " + placeholderText
+                    //: Name of the amount field; %1 is the unit shown ("ml" or "oz")
+                    Accessible.name: qsTr("Amount to log in %1").arg(placeholderText)
                     // Qt Quick sets the field's description to its placeholder; this replaces it while it matters.
                     Accessible.description: view.customProblem
                     FocusRing { shown: parent.activeFocus }
@@ -196,9 +211,11 @@ Item {
                     leftPadding: controls.padding
                     rightPadding: controls.padding
                     role: "secondary"
-                    text: "Add"
+                    //: Button after the amount field: logs the amount typed
+                    text: qsTr("Add")
                     enabled: view.parsedCustom > 0 && view.customProblem === ""
-                    Accessible.name: enabled ? "Log " + view.fmt(view.parsedCustom) : "Log the amount typed"
+                    //: %1 is the amount typed, such as "330 ml"
+                    Accessible.name: enabled ? qsTr("Log %1").arg(view.fmt(view.parsedCustom)) : qsTr("Log the amount typed")
                     onClicked: view.logCustom()
                 }
                 NotchButton {
@@ -211,9 +228,9 @@ Item {
                     enabled: view.store && view.store.canUndo
                     hoverEnabled: true
                     ToolTip.visible: hovered
-                    ToolTip.text: "Undo last log"
+                    ToolTip.text: qsTr("Undo last log")
                     ToolTip.delay: 500
-                    Accessible.name: "Undo last log"
+                    Accessible.name: qsTr("Undo last log")
                     contentItem: SymbolIcon {
                         name: "arrow.uturn.backward"
                         size: 12
@@ -221,7 +238,8 @@ Item {
                     }
                     onClicked: {
                         view.store.undoLast()
-                        view.announce("Took back the last drink, " + view.amountOfGoal)
+                        //: Said by a screen reader after the undo button; %1 is today's total against the goal ("1.2 of 2.5 litres")
+                        view.announce(qsTr("Took back the last drink, %1").arg(view.amountOfGoal))
                     }
                 }
             }
@@ -252,7 +270,8 @@ Item {
                     Text {
                         objectName: "streak"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: parent.streak === 1 ? "1 day streak" : parent.streak + " day streak"
+                        //: Days in a row the water goal was met
+                        text: qsTr("%n day streak", "", parent.streak)
                         color: Theme.text
                         font.pixelSize: Theme.bodySize
                         Accessible.role: Accessible.StaticText
@@ -262,23 +281,30 @@ Item {
                         objectName: "bestStreak"
                         anchors.verticalCenter: parent.verticalCenter
                         readonly property int best: view.store ? view.store.bestStreak : 0
-                        text: "· best " + best
+                        //: After the streak: the longest streak, a number of days
+                        text: qsTr("· best %1").arg(best)
                         color: Theme.textTertiary
                         font.pixelSize: Theme.bodySize
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "best " + (best === 1 ? "1 day" : best + " days")
+                        //: The longest streak for a screen reader
+                        Accessible.name: qsTr("best %n day(s)", "", best)
                     }
                 }
 
                 NotchSegmentedPicker {
                     id: shownPicker
                     objectName: "shownPicker"
-                    label: "Show"
+                    //: Name of the choice between the week chart and today's drinks
+                    label: qsTr("Show")
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     readonly property int count: view.store ? view.store.todayEntries.count : 0
-                    options: [{ value: false, label: "Week" },
-                              { value: true, label: count > 0 ? "Today (" + count + ")" : "Today" }]
+                    //: Shows the chart of the last seven days
+                    options: [{ value: false, label: qsTr("Week") },
+                              //: Shows today's drinks; %1 is how many there are
+                              { value: true, label: count > 0 ? qsTr("Today (%1)").arg(count)
+                                                              //: Shows today's drinks
+                                                              : qsTr("Today") }]
                     selection: view.showDrinks
                     onActivated: (value) => view.showDrinks = value
                 }
@@ -353,8 +379,9 @@ Item {
                         role: "secondary"
                         topPadding: 3
                         bottomPadding: 3
-                        text: "Undo"
-                        Accessible.name: "Put the drink back"
+                        //: Puts back the drink just removed
+                        text: qsTr("Undo")
+                        Accessible.name: qsTr("Put the drink back")
                         onClicked: view.store.restoreRemoved()
                     }
                 }
@@ -362,7 +389,7 @@ Item {
                 Text {
                     objectName: "noDrinks"
                     visible: view.store !== null && view.store.todayEntries.count === 0
-                    text: "Nothing logged today."
+                    text: qsTr("Nothing logged today.")
                     color: Theme.textSecondary
                     font.pixelSize: Theme.bodySize
                     Accessible.role: Accessible.StaticText
@@ -379,10 +406,10 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     model: view.store ? view.store.todayEntries : null
                     Accessible.role: Accessible.List
-                    Accessible.name: "Today's drinks"
+                    Accessible.name: qsTr("Today's drinks")
                     ScrollBar.vertical: ScrollBar {
                         policy: ScrollBar.AsNeeded
-                        Accessible.name: "Scroll today's drinks"
+                        Accessible.name: qsTr("Scroll today's drinks")
                     }
                     delegate: Rectangle {
                         id: drink
@@ -396,7 +423,8 @@ Item {
                         radius: Theme.radiusRow
                         color: Theme.fillListRow
                         Accessible.role: Accessible.ListItem
-                        Accessible.name: drink.amount + " at " + drink.time
+                        //: One drink for a screen reader; %1 is the amount, %2 the time ("9:14 AM")
+                        Accessible.name: qsTr("%1 at %2").arg(drink.amount).arg(drink.time)
                         Accessible.selectable: true
                         Accessible.selected: drink.ListView.isCurrentItem
                         // Tab reaches each drink's remove button; Up and Down go
@@ -446,9 +474,10 @@ Item {
                             bottomPadding: 2
                             hoverEnabled: true
                             ToolTip.visible: hovered
-                            ToolTip.text: "Remove this drink"
+                            ToolTip.text: qsTr("Remove this drink")
                             ToolTip.delay: 500
-                            Accessible.name: "Remove " + drink.amount + " from " + drink.time
+                            //: %1 is the amount, %2 the time it was drunk ("9:14 AM")
+                            Accessible.name: qsTr("Remove %1 from %2").arg(drink.amount).arg(drink.time)
                             contentItem: SymbolIcon {
                                 name: "xmark"
                                 size: 11
@@ -466,10 +495,11 @@ Item {
                 columnSpacing: Theme.spacingLarge
                 rowSpacing: Theme.spacingHair
 
-                Caption { text: "Goal" }
+                //: Short label of the daily water goal setting
+                Caption { text: qsTr("Goal") }
                 NotchStepper {
                     objectName: "goalStepper"
-                    label: "Daily goal"
+                    label: qsTr("Daily goal")
                     value: view.store ? view.store.goalML : 0
                     from: 500
                     to: 6000
@@ -477,10 +507,11 @@ Item {
                     text: view.fmt(value)
                     onPicked: (ml) => view.store.goalML = ml
                 }
-                Caption { text: "Glass" }
+                //: Short label of the glass size setting
+                Caption { text: qsTr("Glass") }
                 NotchStepper {
                     objectName: "glassStepper"
-                    label: "Glass size"
+                    label: qsTr("Glass size")
                     value: view.store ? view.store.glassML : 0
                     from: 50
                     to: 1000
@@ -489,16 +520,20 @@ Item {
                     onPicked: (ml) => view.store.glassML = ml
                 }
 
-                Caption { text: "Remind" }
+                //: Short label of the reminder interval setting
+                Caption { text: qsTr("Remind") }
                 NotchMenuPicker {
                     objectName: "remindPicker"
                     Layout.preferredWidth: 90
-                    options: view.options([30, 45, 60, 90, 120], minutes => minutes + " min")
+                    //: A reminder interval; %1 is a number of minutes, "min" their short unit
+                    options: view.options([30, 45, 60, 90, 120], minutes => qsTr("%1 min").arg(minutes))
                     selection: view.store ? view.store.reminderMinutes : 0
-                    Accessible.name: "Remind every: " + displayText
+                    //: %1 is the interval chosen, such as "60 min"
+                    Accessible.name: qsTr("Remind every: %1").arg(displayText)
                     onPicked: (minutes) => view.store.reminderMinutes = minutes
                 }
-                Caption { text: "Quiet" }
+                //: Short label of the quiet hours setting: from one hour to another, no reminders
+                Caption { text: qsTr("Quiet") }
                 Row {
                     spacing: Theme.spacing
                     NotchMenuPicker {
@@ -506,19 +541,22 @@ Item {
                         width: 70
                         options: view.hourOptions([18, 19, 20, 21, 22, 23, 24])
                         selection: view.store ? view.store.quietEndHour : 0
-                        Accessible.name: "Quiet from: " + displayText
+                        //: Start of the quiet hours; %1 is an hour such as "22:00"
+                        Accessible.name: qsTr("Quiet from: %1").arg(displayText)
                         onPicked: (hour) => view.store.quietEndHour = hour
                     }
                     Caption {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "to"
+                        //: Between the two hours of the quiet hours: "22:00 to 8:00"
+                        text: qsTr("to")
                     }
                     NotchMenuPicker {
                         objectName: "quietStartPicker"
                         width: 70
                         options: view.hourOptions([5, 6, 7, 8, 9, 10, 11])
                         selection: view.store ? view.store.quietStartHour : 0
-                        Accessible.name: "Quiet until: " + displayText
+                        //: End of the quiet hours; %1 is an hour such as "8:00"
+                        Accessible.name: qsTr("Quiet until: %1").arg(displayText)
                         onPicked: (hour) => view.store.quietStartHour = hour
                     }
                 }
@@ -527,7 +565,7 @@ Item {
                     objectName: "remindersSwitch"
                     Layout.columnSpan: 2
                     Layout.topMargin: 2
-                    text: "Reminders"
+                    text: qsTr("Reminders")
                     Accessible.name: text
                     checked: view.store && view.store.remindersOn
                     onToggled: {
@@ -539,7 +577,8 @@ Item {
                     objectName: "ouncesSwitch"
                     Layout.columnSpan: 2
                     Layout.topMargin: 2
-                    text: "Ounces"
+                    //: Switch: amounts in fluid ounces rather than millilitres
+                    text: qsTr("Ounces")
                     Accessible.name: text
                     checked: view.store && view.store.useOunces
                     onToggled: {

@@ -31,11 +31,24 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace std::chrono_literals;
 using vantrel::HydrationStore;
 
 namespace {
+
+// The English catalogue, as the application loads it, for the plural forms ("1 day", "2 days").
+struct EnglishPlurals {
+    EnglishPlurals()
+    {
+        if (!catalogue.load(QStringLiteral(":/i18n/vantrel_en.qm")))
+            ADD_FAILURE() << "the English catalogue is not built into the program";
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    ~EnglishPlurals() { QCoreApplication::removeTranslator(&catalogue); }
+    QTranslator catalogue;
+};
 
 // The clock starts at 9:00 in New York: a little of the reminder day (8 to 22) has gone.
 class HydrationViewTest : public vantrel::test::PanelHarness {
@@ -66,6 +79,7 @@ protected:
     // Replaces whatever is in the amount field by typing.
     void type(const QString& text) { typeInto(find("customAmount"), text); }
     vantrel::test::AccessibleNode node(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name); }
+    EnglishPlurals english;
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
@@ -489,6 +503,8 @@ TEST_F(HydrationViewTest, TheWeekChartHasWords)
     EXPECT_EQ(chart.name, "Last 7 days: goal met on 1 day");
     EXPECT_EQ(chart.description, "Sat 0 ml; Sun 0 ml; Mon 0 ml; Tue 0 ml; Wed 2.6 L, goal met; Thu 0 ml; Fri 1.2 L");
     EXPECT_EQ(node("streak").name, "0 day streak");
+    store->log(1300);
+    EXPECT_EQ(node("weekChart").name, "Last 7 days: goal met on 2 days");
 }
 
 } // namespace
