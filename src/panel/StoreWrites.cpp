@@ -59,8 +59,9 @@ QString shown(const QString& what)
 
 QString couldNot(const QString& what, const QString& reason)
 {
-    //: %1 completes the sentence with what was not done, as in "Couldn't save the note";
-    //: %2 is the reason ("the data file is read-only")
+    //: %1 is what was not done, from the context StoreWrites ("save the note"): translate both so
+    //: they make one sentence (German: "%1 fehlgeschlagen" with "Speichern der Notiz"; French:
+    //: "Impossible de %1" with "enregistrer la note"); %2 is the reason ("the data file is read-only")
     return StoreWrites::tr("Couldn't %1 — %2.").arg(shown(what), reason);
 }
 
@@ -228,8 +229,8 @@ void StoreWrites::scheduleRetry()
 void StoreWrites::showPending()
 {
     if (pending_.size() == 1)
-        //: %1 completes the sentence with what was not done, as in "Couldn't save the note yet";
-        //: %2 is the reason ("the data file is read-only")
+        //: %1 is what was not done, from the context StoreWrites ("save the note"), as in the
+        //: sentence before; %2 is the reason ("the data file is read-only")
         setProblem(tr("Couldn't %1 yet — %2. It is kept and tried again.")
                        .arg(shown(whatOf(pending_.front().kind)), lastReason_),
                    true);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace std::chrono_literals;
 using vantrel::ClipboardItem;
@@ -507,6 +508,10 @@ TEST_F(ClipboardStoreTest, RemovalsAreUndoneLatestFirst)
 TEST_F(ClipboardStoreTest, QuittingWhileUndoIsOfferedMakesTheRemovalFinal)
 {
     {
+        // One clip reads in the singular from the English catalogue, as in the program.
+        QTranslator english;
+        ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vantrel_en.qm")));
+        QCoreApplication::installTranslator(&english);
         auto store = make();
         pasteboard.copyText("secret-ish");
         poll();
