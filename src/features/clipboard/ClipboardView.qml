@@ -174,8 +174,9 @@ Item {
                     //: A screen reader's name for an entry of the clipboard history; %1 is its first words
                     Accessible.name: qsTr("Clip: %1").arg(words)
                     // What it is, any note, its age and whether it was just copied, as a list.
-                    Accessible.description: [kind === "link" ? qsTr("Link") : kind === "file" ? qsTr("File") : qsTr("Text"),
-                                             note, age, copied ? qsTr("Copied") : ""].filter(part => part !== "").join(", ")
+                    Accessible.description: (kind === "link" ? qsTr("Link") : kind === "file" ? qsTr("File") : qsTr("Text"))
+                                            + (note !== "" ? ", " + note : "") + ", " + age
+                                            + (copied ? ", " + qsTr("Copied") : "")
                     Accessible.focusable: true
                     Accessible.selected: ListView.isCurrentItem
 
