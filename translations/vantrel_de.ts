@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Export Data…</source>
-        <translation>Daten exportieren…</translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>as JSON</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Import Data…</source>
-        <translation>Daten importieren…</translation>
+        <translation>Importieren…</translation>
     </message>
     <message>
         <source>Data transfer</source>

@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Export Data…</source>
-        <translation>Exporter les données…</translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>as JSON</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Import Data…</source>
-        <translation>Importer des données…</translation>
+        <translation>Importer…</translation>
     </message>
     <message>
         <source>Data transfer</source>

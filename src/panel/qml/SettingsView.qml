@@ -13,6 +13,13 @@ Pane {
     required property ShortcutSetting shortcut
     padding: 20
 
+    // Both delay labels as wide as the longer, so the sliders line up in
+    // any language.
+    readonly property real delayLabelWidth: Math.max(90, Math.ceil(Math.max(openDelayText.advanceWidth,
+                                                                            closeDelayText.advanceWidth)) + Theme.spacingSmall)
+    TextMetrics { id: openDelayText; text: openDelayRow.label }
+    TextMetrics { id: closeDelayText; text: closeDelayRow.label }
+
     // Escape closes the window, as it does a dialog; while keys are being
     // recorded it only stops the recording.
     Shortcut {
@@ -75,7 +82,7 @@ Pane {
         property alias sliderName: slider.objectName
         signal moved(real value)
         Layout.fillWidth: true
-        Label { id: name; Layout.preferredWidth: 90 }
+        Label { id: name; Layout.preferredWidth: settings.delayLabelWidth }
         Slider {
             id: slider
             Layout.fillWidth: true
@@ -119,6 +126,7 @@ Pane {
                 }
             }
             DelayRow {
+                id: openDelayRow
                 label: qsTr("Open delay")
                 sliderName: "openDelay"
                 to: 1
@@ -126,6 +134,7 @@ Pane {
                 onMoved: (v) => settings.coordinator.openDelay = v
             }
             DelayRow {
+                id: closeDelayRow
                 label: qsTr("Close delay")
                 sliderName: "closeDelay"
                 to: 1.5
