@@ -82,7 +82,8 @@ Pane {
         property alias sliderName: slider.objectName
         signal moved(real value)
         Layout.fillWidth: true
-        Label { id: name; Layout.preferredWidth: settings.delayLabelWidth }
+        property real labelWidth: 90
+        Label { id: name; Layout.preferredWidth: parent.labelWidth }
         Slider {
             id: slider
             Layout.fillWidth: true
@@ -127,6 +128,7 @@ Pane {
             }
             DelayRow {
                 id: openDelayRow
+                labelWidth: settings.delayLabelWidth
                 label: qsTr("Open delay")
                 sliderName: "openDelay"
                 to: 1
@@ -135,6 +137,7 @@ Pane {
             }
             DelayRow {
                 id: closeDelayRow
+                labelWidth: settings.delayLabelWidth
                 label: qsTr("Close delay")
                 sliderName: "closeDelay"
                 to: 1.5

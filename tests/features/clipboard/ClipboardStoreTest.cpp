@@ -25,6 +25,17 @@ namespace {
 
 class ClipboardStoreTest : public vantrel::test::DatabaseFixture {
 protected:
+    // "Cleared 1 clip" takes its singular from the English catalogue, as in the program.
+    struct English {
+        QTranslator catalogue;
+        English()
+        {
+            if (catalogue.load(QStringLiteral(":/i18n/vantrel_en.qm")))
+                QCoreApplication::installTranslator(&catalogue);
+            else
+                ADD_FAILURE() << "the English catalogue is missing";
+        }
+    } english;
 
     std::unique_ptr<ClipboardStore> make()
     {
@@ -508,10 +519,6 @@ TEST_F(ClipboardStoreTest, RemovalsAreUndoneLatestFirst)
 TEST_F(ClipboardStoreTest, QuittingWhileUndoIsOfferedMakesTheRemovalFinal)
 {
     {
-        // One clip reads in the singular from the English catalogue, as in the program.
-        QTranslator english;
-        ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vantrel_en.qm")));
-        QCoreApplication::installTranslator(&english);
         auto store = make();
         pasteboard.copyText("secret-ish");
         poll();
