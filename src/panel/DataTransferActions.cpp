@@ -31,7 +31,7 @@ void DataTransferActions::exportData(bool csv)
     const QString path = csv ? ask_.csvFolder() : ask_.exportFile();
     if (path.isEmpty())
         return;
-    show({true, QStringLiteral("Exporting…")});
+    show({true, tr("Exporting…")});
     transfer_.start(csv ? BackgroundTransfer::Kind::ExportCsv : BackgroundTransfer::Kind::ExportJson, path,
                     [self = QPointer(this)](const DataTransfer::Result& result) {
                         if (self)
@@ -44,11 +44,12 @@ void DataTransferActions::importData()
     const QString path = ask_.importFile();
     if (path.isEmpty())
         return;
-    const QString question = QStringLiteral("Import “%1” into your Vantrel data? Rows you already have are kept.")
+    //: %1 is the name of the file to import
+    const QString question = tr("Import “%1” into your Vantrel data? Rows you already have are kept.")
                                  .arg(QFileInfo(path).fileName());
     if (!ask_.confirm(question))
         return;
-    show({true, QStringLiteral("Importing…")});
+    show({true, tr("Importing…")});
     importer_(path, [self = QPointer(this)](const DataTransfer::Result& result) {
         if (self)
             self->show(result);

@@ -21,6 +21,8 @@ class NotchTab : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Tabs are made by the application")
     Q_PROPERTY(QString id READ id CONSTANT)
+    // The title as shown and spoken, in the person's language; `id` is what
+    // matches a tab.
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString systemImage READ systemImage CONSTANT)
     Q_PROPERTY(QObject* store READ store CONSTANT)
@@ -32,7 +34,7 @@ public:
     NotchTab(QString id, QString title, QString systemImage, QObject* store, QUrl view, QObject* parent = nullptr);
 
     const QString& id() const { return id_; }
-    const QString& title() const { return title_; }
+    QString title() const;
     const QString& systemImage() const { return systemImage_; }
     QObject* store() const { return store_; }
     StoreWrites* writes() const { return writes_; }

@@ -68,21 +68,22 @@ bool ShortcutSetting::record(int key, int modifiers)
 QString ShortcutSetting::status() const
 {
     if (recording_)
-        return QStringLiteral("Press the keys; Escape cancels, Backspace clears.");
+        return tr("Press the keys; Escape cancels, Backspace clears.");
     switch (shortcut_.state()) {
     case GlobalShortcut::State::Off:
-        return QStringLiteral("No shortcut: the panel opens from the tray icon or when the pointer rests on it.");
+        return tr("No shortcut: the panel opens from the tray icon or when the pointer rests on it.");
     case GlobalShortcut::State::Waiting:
-        return QStringLiteral("Waiting for the desktop to accept it…");
+        return tr("Waiting for the desktop to accept it…");
     case GlobalShortcut::State::Active:
-        return QStringLiteral("Opens and closes the panel from any application.");
+        return tr("Opens and closes the panel from any application.");
     case GlobalShortcut::State::Taken:
-        return QStringLiteral("Another program already uses this shortcut: choose another.");
+        return tr("Another program already uses this shortcut: choose another.");
     case GlobalShortcut::State::Refused:
-        return QStringLiteral("The desktop did not accept this shortcut: choose another.");
+        return tr("The desktop did not accept this shortcut: choose another.");
     case GlobalShortcut::State::Unsupported:
-        return QStringLiteral("This desktop does not let applications have a shortcut: add one in its keyboard "
-                              "settings that runs “vantrel toggle”.");
+        //: "vantrel toggle" is a command to type as it is: keep it untranslated
+        return tr("This desktop does not let applications have a shortcut: add one in its keyboard "
+                  "settings that runs “vantrel toggle”.");
     }
     return {};
 }

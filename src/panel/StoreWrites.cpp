@@ -5,6 +5,7 @@
 #include "shared/DateTimeText.h"
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,20 @@ bool passesWithTime(const std::exception& error)
 QString text(const std::exception& error)
 {
     return QString::fromUtf8(error.what());
+}
+
+// What was not saved, as the person reads it; the log keeps the English.
+QString shown(const QString& what)
+{
+    return QCoreApplication::translate("StoreWrites", what.toUtf8().constData());
+}
+
+QString couldNot(const QString& what, const QString& reason)
+{
+    //: %1 is what was not done, from the context StoreWrites ("save the note"): translate both so
+    //: they make one sentence (German: "%1 fehlgeschlagen" with "Speichern der Notiz"; French:
+    //: "Impossible de %1" with "enregistrer la note"); %2 is the reason ("the data file is read-only")
+    return StoreWrites::tr("Couldn't %1 — %2.").arg(shown(what), reason);
 }
 
 } // namespace
@@ -103,7 +118,7 @@ void StoreWrites::failed(const QString& what, const std::exception& error)
     const QString line = owner_ + QStringLiteral(": couldn't ") + what + QStringLiteral(": ") + text(error);
     if (std::exchange(lastLogged_, line) != line)
         SystemLog::write(line);
-    setProblem(QStringLiteral("Couldn't ") + what + QStringLiteral(" — ") + lastReason_ + u'.');
+    setProblem(couldNot(what, lastReason_));
 }
 
 void StoreWrites::succeeded()
@@ -147,7 +162,7 @@ StoreWrites::Outcome StoreWrites::writeFirst()
         SystemLog::write(owner_ + QStringLiteral(": couldn't ") + whatOf(r.kind) + QStringLiteral("; dropped ")
                          + QString::fromUtf8(QJsonDocument(r.values).toJson(QJsonDocument::Compact))
                          + QStringLiteral(": ") + text(error));
-        setProblem(QStringLiteral("Couldn't ") + whatOf(r.kind) + QStringLiteral(" — ") + lastReason_ + u'.');
+        setProblem(couldNot(whatOf(r.kind), lastReason_));
         return Outcome::Dropped;
     }
 }
@@ -213,14 +228,17 @@ void StoreWrites::scheduleRetry()
 
 void StoreWrites::showPending()
 {
-    const QString reason = QStringLiteral(" — ") + lastReason_;
     if (pending_.size() == 1)
-        setProblem(QStringLiteral("Couldn't ") + whatOf(pending_.front().kind) + QStringLiteral(" yet") + reason
-                       + QStringLiteral(". It is kept and tried again."),
+        //: %1 is what was not done, from the context StoreWrites ("save the note"), as in the
+        //: sentence before; %2 is the reason ("the data file is read-only")
+        setProblem(tr("Couldn't %1 yet — %2. It is kept and tried again.")
+                       .arg(shown(whatOf(pending_.front().kind)), lastReason_),
                    true);
     else
-        setProblem(QStringLiteral("Couldn't save %1 entries yet").arg(pending_.size()) + reason
-                       + QStringLiteral(". They are kept and tried again."),
+        //: %1 is the reason ("the data file is read-only")
+        setProblem(tr("Couldn't save %n entries yet — %1. They are kept and tried again.", nullptr,
+                      int(pending_.size()))
+                       .arg(lastReason_),
                    true);
 }
 

@@ -60,14 +60,16 @@ public:
     ~StoreWrites() override;
 
     // A kind of record and how it is written; `what` completes "Couldn't …"
-    // ("save the water").
+    // ("save the water"). It is logged as it is and shown translated in the
+    // context "StoreWrites": mark it with QT_TRANSLATE_NOOP("StoreWrites", …).
     void addKind(const QString& kind, const QString& what, Apply apply);
     // Records set aside at the last quit come back ahead of any new one and
     // are written (or kept). Call once every kind is added.
     void restore();
 
     // A change that is not a record: tried once. On failure it is logged
-    // and shown, and false comes back. `what` completes "Couldn't …".
+    // and shown, and false comes back. `what` completes "Couldn't …", as
+    // for addKind.
     bool attempt(const QString& what, const std::function<void(SQLite::Database&)>& write);
     // A record, written after any still waiting. True when it is in the
     // database now; otherwise it is kept and retried.

@@ -2,19 +2,22 @@
 
 #include "features/clipboard/ClipboardStore.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 QList<FeatureCommand> clipboardCommands(ClipboardStore* store)
 {
-    const QString verbSummary = QStringLiteral("List the newest N clips (10), or copy clip N");
+    //: Help of the command line; N stands for a number, as in the command
+    const QString verbSummary = QCoreApplication::translate("ClipboardCommands", "List the newest N clips (10), or copy clip N");
     FeatureCommand list;
     list.name = QStringLiteral("ClipList");
-    list.summary = QStringLiteral("The newest clips, one line each, newest first");
+    list.summary = QCoreApplication::translate("ClipboardCommands", "The newest clips, one line each, newest first");
     list.words = {QStringLiteral("clip"), QStringLiteral("list")};
     list.verbSummary = verbSummary;
     list.arguments = {CommandArgument::whole(QStringLiteral("count"), 1)
                           .shownAs(QStringLiteral("N"))
-                          .calledInRefusals(QStringLiteral("number of clips"))
+                          .calledInRefusals(QCoreApplication::translate("ClipboardCommands", "number of clips"))
                           .orWhenLeftOut(10)};
     list.reply = CommandReplyType::TextList;
     list.run = [store](const QVariantList& args) { return store->newest(args.value(0).toInt()); };
@@ -28,16 +31,20 @@ QList<FeatureCommand> clipboardCommands(ClipboardStore* store)
 
     FeatureCommand copy;
     copy.name = QStringLiteral("ClipCopy");
-    copy.summary = QStringLiteral("Copy a clip of that list again (1: the newest); answers its line");
+    copy.summary =
+        QCoreApplication::translate("ClipboardCommands", "Copy a clip of that list again (1: the newest); answers its line");
     copy.words = {QStringLiteral("clip"), QStringLiteral("copy")};
     copy.verbSummary = verbSummary;
     copy.arguments = {CommandArgument::whole(QStringLiteral("position"), 1)
                           .shownAs(QStringLiteral("N"))
-                          .calledInRefusals(QStringLiteral("clip number"))};
+                          .calledInRefusals(QCoreApplication::translate("ClipboardCommands", "clip number"))};
     copy.reply = CommandReplyType::Text;
     copy.errors = {CommandReply::Error::NotFound, CommandReply::Error::Failed};
     copy.run = [store](const QVariantList& args) { return store->copyNewest(args.value(0).toInt()); };
-    copy.print = [](const QVariant& line) { return QStringList{QStringLiteral("Copied: ") + line.toString()}; };
+    copy.print = [](const QVariant& line) {
+        //: The command line's answer: %1 is the clip copied
+        return QStringList{QCoreApplication::translate("ClipboardCommands", "Copied: %1").arg(line.toString())};
+    };
     return {list, copy};
 }
 

@@ -42,7 +42,8 @@ ClipboardStore::ClipboardStore(Database& db, Pasteboard& pasteboard, Clock& cloc
       writes_(db, clock, QStringLiteral("Clipboard"), std::move(setAsideFolders)),
       maxTextBytes_(maxTextBytesSetting(defaults)), watch_(pasteboard, clock, maxTextBytes_), model_(clock)
 {
-    writes_.addKind(QString::fromLatin1(copyRecord), QStringLiteral("save the copy"),
+    //: Completes "Couldn't …"
+    writes_.addKind(QString::fromLatin1(copyRecord), QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the copy")),
                     [](SQLite::Database& c, const QJsonObject& v) {
                         const auto kind = ClipboardItem::kindFromRaw(v.value(QStringLiteral("kind")).toString());
                         if (!kind)
@@ -196,7 +197,7 @@ CommandReply ClipboardStore::newest(int count) const
 {
     if (count < 1)
         return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                     QStringLiteral("The number of clips must be 1 or more"));
+                                     tr("The number of clips must be 1 or more"));
     QStringList lines;
     for (const Entry& entry : items_) {
         if (lines.size() == count)
@@ -211,12 +212,13 @@ CommandReply ClipboardStore::copyNewest(int position)
     if (position < 1 || position > qsizetype(items_.size()))
         return CommandReply::refused(
             CommandReply::Error::NotFound,
-            items_.empty() ? QStringLiteral("The clipboard history is empty")
-                           : QStringLiteral("There is no clip %1; the history holds %2").arg(position).arg(items_.size()));
+            items_.empty() ? tr("The clipboard history is empty")
+                           //: %1 is the number asked for, %2 how many clips the history holds
+                           : tr("There is no clip %1; the history holds %2").arg(position).arg(items_.size()));
     const Entry entry = items_[size_t(position - 1)];
     copy(entry.id);
     if (copiedID_ != entry.id)
-        return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The clip could not be read back"));
+        return CommandReply::refused(CommandReply::Error::Failed, tr("The clip could not be read back"));
     return CommandReply::done(oneLine(entry));
 }
 
@@ -284,13 +286,15 @@ void ClipboardStore::forget(qint64 batch)
 
 void ClipboardStore::remove(qint64 id)
 {
-    setAside(QStringLiteral("remove the entry"), id);
+    //: Completes "Couldn't …"
+    setAside(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "remove the entry")), id);
 }
 
 void ClipboardStore::clear()
 {
     const bool had = hasItems() || hasPending();
-    setAside(QStringLiteral("clear the history"), std::nullopt);
+    //: Completes "Couldn't …"
+    setAside(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "clear the history")), std::nullopt);
     // A search over an emptied history means nothing, and the rows that
     // come back with Undo should all show.
     if (had && !hasItems())
@@ -302,7 +306,7 @@ void ClipboardStore::undo()
     if (removals_.empty())
         return;
     Removal& last = removals_.back();
-    const bool restored = writes_.attempt(QStringLiteral("bring the clips back"), [&](SQLite::Database& c) {
+    const bool restored = writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "bring the clips back")), [&](SQLite::Database& c) {
         ClipboardRepository::restore(c, last.batch, maxItems);
     });
     if (!restored) {

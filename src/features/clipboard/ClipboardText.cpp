@@ -2,6 +2,7 @@
 
 #include "platform/Pasteboard.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -52,7 +53,9 @@ QString preview(const QString& head, qint64 files, int length)
 {
     QString text;
     if (files > 1) {
-        text = QStringLiteral("%1 files: ").arg(files) + head.left(length).split(u'\n').join(QStringLiteral(", "));
+        //: A copied list of files: how many, then the first of their paths (%1)
+        text = QCoreApplication::translate("ClipboardText", "%n files: %1", nullptr, int(files))
+                   .arg(head.left(length).split(u'\n').join(QStringLiteral(", ")));
     } else {
         text = head.left(length);
         text.replace(u'\n', u' ');
@@ -63,7 +66,9 @@ QString preview(const QString& head, qint64 files, int length)
 
 QString note(const Entry& entry)
 {
-    return entry.fullSize ? QStringLiteral("truncated, %1 in all").arg(sizeText(*entry.fullSize)) : QString();
+    //: Beside a clip kept only in part: %1 is the size of the whole copy ("5.0 MB")
+    return entry.fullSize ? QCoreApplication::translate("ClipboardText", "truncated, %1 in all").arg(sizeText(*entry.fullSize))
+                          : QString();
 }
 
 std::vector<Entry> matching(const std::vector<Entry>& entries, const QString& query)
@@ -151,9 +156,11 @@ Copy cutToSize(Copy copy, qint64 maxTextBytes)
 
 QString undoText(bool wholeHistory, qint64 count)
 {
+    //: Beside the Undo button, after one entry of the clipboard history was deleted
     if (!wholeHistory)
-        return QStringLiteral("Removed a clip");
-    return count == 1 ? QStringLiteral("Cleared 1 clip") : QStringLiteral("Cleared %1 clips").arg(count);
+        return QCoreApplication::translate("ClipboardText", "Removed a clip");
+    //: Beside the Undo button, after the whole clipboard history was cleared
+    return QCoreApplication::translate("ClipboardText", "Cleared %n clips", nullptr, int(count));
 }
 
 } // namespace vantrel::clipboard

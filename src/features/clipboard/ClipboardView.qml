@@ -24,7 +24,7 @@ Item {
         }
         function onCopiedIDChanged() {
             if (view.store.copiedID !== 0)
-                view.announce("Copied")
+                view.announce(qsTr("Copied"))
         }
     }
 
@@ -75,7 +75,7 @@ Item {
                     objectName: "clipboardSearch"
                     width: parent.width - x - (clearButton.visible ? clearButton.width + 8 : 0)
                     anchors.verticalCenter: parent.verticalCenter
-                    placeholderText: "Search"
+                    placeholderText: qsTr("Search")
                     placeholderTextColor: Theme.placeholder
                     color: Theme.text
                     font.pixelSize: Theme.fieldSize
@@ -84,7 +84,7 @@ Item {
                     selectByMouse: true
                     text: view.store ? view.store.query : ""
                     onTextEdited: view.store.query = text
-                    Accessible.name: "Search the clipboard history"
+                    Accessible.name: qsTr("Search the clipboard history")
                     Accessible.searchEdit: true
                     // Down goes on to the clips found.
                     Keys.onDownPressed: event => {
@@ -101,7 +101,7 @@ Item {
                     objectName: "clipboardClear"
                     visible: view.store && view.store.hasItems
                     anchors.verticalCenter: parent.verticalCenter
-                    Accessible.name: "Clear the whole history"
+                    Accessible.name: qsTr("Clear the whole history")
                     hoverEnabled: true
                     leftPadding: 4
                     rightPadding: 4
@@ -109,9 +109,10 @@ Item {
                     bottomPadding: 2
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
-                    ToolTip.text: "Clear the whole history"
+                    ToolTip.text: qsTr("Clear the whole history")
                     contentItem: Text {
-                        text: "Clear"
+                        //: Button that empties the whole clipboard history
+                        text: qsTr("Clear")
                         color: Theme.textTertiary
                         font.pixelSize: Theme.fieldSize
                     }
@@ -145,12 +146,12 @@ Item {
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
                 Accessible.role: Accessible.List
-                Accessible.name: "Clipboard history"
+                Accessible.name: qsTr("Clipboard history")
                 // The last rows can be scrolled clear of the undo line.
                 bottomMargin: undoBar.visible ? undoBar.height + Theme.spacingSmall : 0
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
-                    Accessible.name: "Scroll the clipboard history"
+                    Accessible.name: qsTr("Scroll the clipboard history")
                 }
 
                 delegate: Rectangle {
@@ -170,10 +171,12 @@ Item {
                     color: Theme.fillListRow
                     focus: ListView.isCurrentItem
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: "Clip: " + words
-                    Accessible.description: (kind === "link" ? "Link" : kind === "file" ? "File" : "Text")
+                    //: A screen reader's name for an entry of the clipboard history; %1 is its first words
+                    Accessible.name: qsTr("Clip: %1").arg(words)
+                    // What it is, any note, its age and whether it was just copied, as a list.
+                    Accessible.description: (kind === "link" ? qsTr("Link") : kind === "file" ? qsTr("File") : qsTr("Text"))
                                             + (note !== "" ? ", " + note : "") + ", " + age
-                                            + (copied ? ", Copied" : "")
+                                            + (copied ? ", " + qsTr("Copied") : "")
                     Accessible.focusable: true
                     Accessible.selected: ListView.isCurrentItem
 
@@ -258,10 +261,11 @@ Item {
                         hoverEnabled: true
                         // The row takes the keyboard for both of its buttons.
                         focusPolicy: Qt.NoFocus
-                        Accessible.name: "Copy clip: " + row.words
-                        Accessible.description: row.copied ? "Copied" : ""
+                        //: %1 is the first words of the clip
+                        Accessible.name: qsTr("Copy clip: %1").arg(row.words)
+                        Accessible.description: row.copied ? qsTr("Copied") : ""
                         ToolTip.visible: hovered
-                        ToolTip.text: "Copy to clipboard"
+                        ToolTip.text: qsTr("Copy to clipboard")
                         onClicked: view.store.copy(row.itemId)
                         background: Rectangle {
                             radius: Theme.radiusRow
@@ -277,7 +281,8 @@ Item {
                             }
                             Text {
                                 objectName: "copyLabel"
-                                text: row.copied ? "Copied" : "Copy"
+                                //: The button on a clip that copies it again, and what it says once it has
+                                text: row.copied ? qsTr("Copied") : qsTr("Copy")
                                 color: Theme.text
                                 font.pixelSize: Theme.captionSize
                                 anchors.verticalCenter: parent.verticalCenter
@@ -292,10 +297,11 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         hoverEnabled: true
                         focusPolicy: Qt.NoFocus
-                        Accessible.name: "Delete clip: " + row.words
-                        Accessible.description: "Removes it from the history"
+                        //: %1 is the first words of the clip
+                        Accessible.name: qsTr("Delete clip: %1").arg(row.words)
+                        Accessible.description: qsTr("Removes it from the history")
                         ToolTip.visible: hovered
-                        ToolTip.text: "Remove from history"
+                        ToolTip.text: qsTr("Remove from history")
                         onClicked: view.store.remove(row.itemId)
                         contentItem: SymbolIcon {
                             name: "xmark"
@@ -316,9 +322,9 @@ Item {
                 color: Theme.textFaint
                 font.pixelSize: Theme.fieldSize
                 text: !view.store ? ""
-                    : view.store.hasItems ? "No matches."
-                    : view.store.loadFailed ? "The clipboard history could not be read."
-                    : "Copy something and it will show up here."
+                    : view.store.hasItems ? qsTr("No matches.")
+                    : view.store.loadFailed ? qsTr("The clipboard history could not be read.")
+                    : qsTr("Copy something and it will show up here.")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -360,7 +366,8 @@ Item {
                         rightPadding: 8
                         topPadding: 3
                         bottomPadding: 3
-                        Accessible.name: "Undo: " + undoBar.message
+                        //: %1 is what Undo takes back ("Cleared 3 clips")
+                        Accessible.name: qsTr("Undo: %1").arg(undoBar.message)
                         onClicked: view.store.undo()
                         Keys.onReturnPressed: view.store.undo()
                         Keys.onEnterPressed: view.store.undo()
@@ -373,7 +380,7 @@ Item {
                             color: undoButton.down ? Theme.fillHighlight : Theme.fillHover
                         }
                         contentItem: Text {
-                            text: "Undo"
+                            text: qsTr("Undo")
                             color: Theme.text
                             font.pixelSize: Theme.bodySize
                             font.weight: Font.DemiBold

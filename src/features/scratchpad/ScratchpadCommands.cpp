@@ -2,13 +2,15 @@
 
 #include "features/scratchpad/ScratchpadStore.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 QList<FeatureCommand> scratchpadCommands(ScratchpadStore* store)
 {
     FeatureCommand add;
     add.name = QStringLiteral("AddScratchpadLine");
-    add.summary = QStringLiteral("Add a line to the scratchpad");
+    add.summary = QCoreApplication::translate("ScratchpadCommands", "Add a line to the scratchpad");
     add.words = {QStringLiteral("scratchpad"), QStringLiteral("add")};
     add.arguments = {CommandArgument::text(QStringLiteral("text")).takingTheRest()};
     add.errors = {CommandReply::Error::Failed};

@@ -57,15 +57,17 @@ void ScratchpadStore::scheduleSave()
 CommandReply ScratchpadStore::appendLine(const QString& line)
 {
     if (line.trimmed().isEmpty())
-        return CommandReply::refused(CommandReply::Error::InvalidArgument, QStringLiteral("The line to add is empty"));
+        return CommandReply::refused(CommandReply::Error::InvalidArgument, tr("The line to add is empty"));
     if (line.size() > maxAddedLine)
         return CommandReply::refused(CommandReply::Error::InvalidArgument,
-                                     QStringLiteral("The line to add has %1 characters; at most %2 are added at once")
+                                     //: %1 and %2 are numbers of characters; %1 is always more than %2
+                                     tr("The line to add has %1 characters; at most %2 are added at once")
                                          .arg(QString::number(line.size()), QString::number(maxAddedLine)));
     if (text_.size() + 1 + line.size() > maxNoteForAdding)
         return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("The scratchpad holds %1 characters; lines are added only while it "
-                                                    "stays within %2")
+                                     //: %1 and %2 are numbers of characters
+                                     tr("The scratchpad holds %1 characters; lines are added only while it "
+                                        "stays within %2")
                                          .arg(QString::number(text_.size()), QString::number(maxNoteForAdding)));
     QString text = text_;
     if (!text.isEmpty() && !text.endsWith(u'\n'))
@@ -74,7 +76,8 @@ CommandReply ScratchpadStore::appendLine(const QString& line)
     saveNow();
     if (lastSaved_ != text_)
         return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("The line was added but could not be saved yet: ") + lastFailure_);
+                                     //: %1 is the reason ("the data file is read-only")
+                                     tr("The line was added but could not be saved yet: %1").arg(lastFailure_));
     return CommandReply::done();
 }
 
@@ -100,7 +103,8 @@ void ScratchpadStore::saveNow()
     } catch (const std::exception& error) {
         // A retry that fails the same way has nothing new to say.
         lastFailure_ = QString::fromUtf8(error.what());
-        writes_.failed(QStringLiteral("save the note"), error);
+        //: Completes "Couldn't …"
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the note")), error);
         QPointer<ScratchpadStore> self(this);
         pendingSave_ = clock_.after(retryDelay_, [self] {
             if (self)

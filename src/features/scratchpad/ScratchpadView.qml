@@ -113,13 +113,14 @@ Item {
         // shown in: coming to it by Tab puts the cursor at its end.
         activeFocusOnTab: true
         Accessible.role: Accessible.Pane
-        Accessible.name: "Scratchpad"
+        //: A screen reader's name for the note, as the tab is called
+        Accessible.name: qsTr("Scratchpad")
         onActiveFocusChanged: {
             if (activeFocus && !view.focusPending && view.Window.activeFocusItem === list)
                 view.focusForTyping()
         }
         ScrollBar.vertical: ScrollBar {
-            Accessible.name: "Scroll the note"
+            Accessible.name: qsTr("Scroll the note")
         }
         // A click below the note puts the cursor at its end.
         TapHandler {
@@ -138,7 +139,7 @@ Item {
             width: ListView.view.width
             // The list is the tab stop (see above), not each piece.
             activeFocusOnTab: false
-            Accessible.name: "Scratchpad note"
+            Accessible.name: qsTr("Scratchpad note")
             textFormat: TextEdit.PlainText
             onTextChanged: {
                 if (applying)

@@ -5,6 +5,8 @@
 #include "features/screentime/UsageTracker.h"
 #include "shared/DurationText.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 ScreenTimeFeature::ScreenTimeFeature()
@@ -71,7 +73,8 @@ QList<TodayLine> ScreenTimeFeature::todayLines(const DailyValues& values, QDate 
     const auto minutes = values.on(dailyvalue::screenTimeMinutes, today);
     if (!minutes)
         return {};
-    return {{QStringLiteral("Screen time"), minutesText(*minutes), {{QStringLiteral("screenTimeMinutes"), *minutes}}, 30}};
+    //: Label of a line of "vantrel today": the time spent at the computer today
+    return {{QCoreApplication::translate("ScreenTimeFeature", "Screen time"), minutesText(*minutes), {{QStringLiteral("screenTimeMinutes"), *minutes}}, 30}};
 }
 
 } // namespace vantrel

@@ -85,7 +85,7 @@ void ScreenTimeStore::refresh()
             }
         });
     } catch (const std::exception& error) {
-        tracker_.writes().failed(QStringLiteral("read the usage"), error);
+        tracker_.writes().failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the usage")), error);
         totals.clear();
     }
     if (const auto live = tracker_.live()) {
@@ -120,7 +120,7 @@ void ScreenTimeStore::refresh()
                 perBucket.insert(query.getColumn(0).getInt(), query.getColumn(1).getInt64());
         });
     } catch (const std::exception& error) {
-        tracker_.writes().failed(QStringLiteral("read the usage"), error);
+        tracker_.writes().failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the usage")), error);
         perBucket.clear();
     }
     std::vector<Bucket> buckets;

@@ -19,15 +19,21 @@ Item {
     property int focusedRow: 0
 
     function minutesText(minutes: real): string {
-        return Math.round(minutes) + " min"
+        //: A number of minutes (%1), short: "240 min"
+        return qsTr("%1 min").arg(Number(Math.round(minutes)).toLocaleString(Qt.locale(), 'f', 0))
     }
     // The chart in words: what it counts, for whom, and the sum; each bar's
     // minutes go in the description.
     function chartSummary(buckets: var): string {
-        const total = buckets.reduce((sum, b) => sum + b.minutes, 0)
-        return (week ? "Minutes per day this week" : "Minutes per hour today")
-            + (store && store.selectedName !== "" ? " in " + store.selectedName : "")
-            + ", " + minutesText(total) + " in all"
+        const total = minutesText(buckets.reduce((sum, b) => sum + b.minutes, 0))
+        const app = store ? store.selectedName : ""
+        if (app === "")
+            //: A screen reader's name for the chart; %1 is the total ("240 min")
+            return week ? qsTr("Minutes per day this week, %1 in all").arg(total)
+                        : qsTr("Minutes per hour today, %1 in all").arg(total)
+        //: A screen reader's name for the chart of one application (%1); %2 is the total ("60 min")
+        return week ? qsTr("Minutes per day this week in %1, %2 in all").arg(app).arg(total)
+                    : qsTr("Minutes per hour today in %1, %2 in all").arg(app).arg(total)
     }
     function chartValues(buckets: var): string {
         return buckets.map(b => (week ? b.label : b.label + ":00") + " " + minutesText(b.minutes)).join("; ")
@@ -72,7 +78,7 @@ Item {
                 Text {
                     id: rangeTitle
                     objectName: "rangeTitle"
-                    text: view.week ? "This week" : "Today"
+                    text: view.week ? qsTr("This week") : qsTr("Today")
                     color: Theme.textTertiary
                     font.pixelSize: Theme.bodySize
                     Accessible.ignored: true // said with the total
@@ -85,7 +91,8 @@ Item {
                     font.pixelSize: Theme.bodySize
                     font.bold: true
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: rangeTitle.text + ": " + text + " in all"
+                    //: The total time: the period (%1, "Today") and the time ("4h 0m")
+                    Accessible.name: qsTr("%1: %2 in all").arg(rangeTitle.text).arg(text)
                 }
             }
 
@@ -107,7 +114,7 @@ Item {
                 visible: (!view.totals || view.totals.count === 0) && !(view.store && view.store.unavailableReason !== "")
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: "Nothing tracked yet. Use your computer and come back."
+                text: qsTr("Nothing tracked yet. Use your computer and come back.")
                 color: Theme.textFaint
                 font.pixelSize: Theme.captionSize
                 Accessible.role: Accessible.StaticText
@@ -159,8 +166,9 @@ Item {
                             }
                             Accessible.role: Accessible.ListItem
                             Accessible.name: ShortText.line(row.name) + ", " + row.duration
-                            Accessible.description: (view.totalSeconds >= 1 ? Math.round(row.seconds * 100 / view.totalSeconds) : 0)
-                                                    + "% of the time"
+                            //: %1 is a whole number: the application's share of all the time
+                            Accessible.description: qsTr("%1% of the time").arg(
+                                view.totalSeconds >= 1 ? Math.round(row.seconds * 100 / view.totalSeconds) : 0)
                             Accessible.selectable: true
                             Accessible.selected: row.selected
 
@@ -242,9 +250,10 @@ Item {
 
             NotchSegmentedPicker {
                 objectName: "rangePicker"
-                label: "Period"
+                //: A screen reader's name for the choice between today and this week
+                label: qsTr("Period")
                 anchors.right: parent.right
-                options: [{ value: "today", label: "Today" }, { value: "week", label: "Week" }]
+                options: [{ value: "today", label: qsTr("Today") }, { value: "week", label: qsTr("Week") }]
                 selection: view.store ? view.store.range : ""
                 onActivated: (value) => view.store.range = value
             }
@@ -266,7 +275,8 @@ Item {
                 Accessible.description: view.chartValues(buckets)
                 // About eight hour marks for today; every day of the week.
                 labelEvery: buckets.length > 7 ? 3 : 1
-                unit: "min"
+                //: Minutes, short, after the numbers on the chart's axis
+                unit: qsTr("min")
                 bands: [{ label: "minutes", color: Theme.tint(Theme.text, 0.85),
                           values: buckets.map(b => b.minutes) }]
             }
@@ -276,12 +286,12 @@ Item {
                 objectName: "showing"
                 anchors.right: parent.right
                 visible: text !== ""
-                text: view.store && view.store.selectedName !== "" ? "Showing " + view.store.selectedName : ""
+                text: view.store && view.store.selectedName !== "" ? qsTr("Showing %1").arg(view.store.selectedName) : ""
                 color: Theme.textTertiary
                 font.pixelSize: Theme.captionSize
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                onTextChanged: (said) => view.announce(said !== "" ? said : "Showing every application")
+                onTextChanged: (said) => view.announce(said !== "" ? said : qsTr("Showing every application"))
             }
         }
     }

@@ -15,7 +15,7 @@ UsageTracker::UsageTracker(Database& db, Clock& clock, Workspace& workspace, Idl
       writes_(db, clock, QStringLiteral("Screen time"), std::move(setAsideFolders)), workspace_(workspace),
       idle_(idle), session_(session)
 {
-    writes_.addKind(QString::fromLatin1(stretchRecord), QStringLiteral("save the screen time"),
+    writes_.addKind(QString::fromLatin1(stretchRecord), QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the screen time")),
                     [](SQLite::Database& c, const QJsonObject& v) {
                         SQLite::Statement insert(c, "INSERT INTO appUsage (bundleID, appName, startedAt, endedAt, "
                                                     "seconds) VALUES (?, ?, ?, ?, ?)");

@@ -14,7 +14,8 @@ ComboBox {
     // What is chosen ("Reminder sound"); the screen reader hears it with the choice.
     property string label
     signal picked(var value)
-    Accessible.name: label !== "" ? label + ": " + displayText : displayText
+    //: A screen reader's name for a menu: what is chosen (%1) and the choice (%2)
+    Accessible.name: label !== "" ? qsTr("%1: %2").arg(label).arg(displayText) : displayText
 
     implicitHeight: 20
     font.pixelSize: Theme.captionSize

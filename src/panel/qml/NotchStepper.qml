@@ -14,7 +14,8 @@ Row {
     // What the value is of ("Glass size"): names the buttons for a screen reader.
     property string label
     // The value as a screen reader hears it.
-    readonly property string valueText: label !== "" ? label + ": " + text : text
+    //: A screen reader's words for a stepper: what the value is of (%1) and the value (%2)
+    readonly property string valueText: label !== "" ? qsTr("%1: %2").arg(label).arg(text) : text
     signal picked(int value)
     spacing: Theme.spacingSmall
 
@@ -57,7 +58,8 @@ Row {
         objectName: "decrement"
         glyph: "−"
         enabled: stepper.value > stepper.from
-        Accessible.name: stepper.label !== "" ? "Decrease " + stepper.label : "Decrease"
+        //: The minus button of a stepper; %1 is what it changes ("Glass size")
+        Accessible.name: stepper.label !== "" ? qsTr("Decrease %1").arg(stepper.label) : qsTr("Decrease")
         Accessible.description: stepper.valueText
         Keys.onUpPressed: stepper.stepUp()
         Keys.onDownPressed: stepper.stepDown()
@@ -67,7 +69,8 @@ Row {
         objectName: "increment"
         glyph: "+"
         enabled: stepper.value < stepper.to
-        Accessible.name: stepper.label !== "" ? "Increase " + stepper.label : "Increase"
+        //: The plus button of a stepper; %1 is what it changes ("Glass size")
+        Accessible.name: stepper.label !== "" ? qsTr("Increase %1").arg(stepper.label) : qsTr("Increase")
         Accessible.description: stepper.valueText
         Keys.onUpPressed: stepper.stepUp()
         Keys.onDownPressed: stepper.stepDown()

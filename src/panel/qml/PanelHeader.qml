@@ -57,9 +57,10 @@ Item {
             bottomPadding: 0
             anchors.verticalCenter: parent.verticalCenter
             ToolTip.visible: hovered
-            ToolTip.text: "A new version is ready to install"
-            Accessible.name: "Update to " + version
-            Accessible.description: "A new version is ready to install"
+            ToolTip.text: qsTr("A new version is ready to install")
+            //: %1 is a version number ("1.4.2")
+            Accessible.name: qsTr("Update to %1").arg(version)
+            Accessible.description: qsTr("A new version is ready to install")
             FocusRing { shown: updatePill.visualFocus; radius: height / 2 }
             onClicked: header.coordinator.requestInstallUpdate()
             background: Rectangle { radius: height / 2; color: Theme.fillControl }
@@ -71,7 +72,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: "Update to " + updatePill.version
+                    //: %1 is a version number ("1.4.2")
+                    text: qsTr("Update to %1").arg(updatePill.version)
                     color: Theme.text
                     font.pixelSize: Theme.captionSize
                     font.weight: Font.DemiBold
@@ -84,8 +86,8 @@ Item {
             objectName: "settingsButton"
             symbol: "gearshape"
             symbolSize: 11
-            tip: "Settings"
-            Accessible.description: "Open the settings window"
+            tip: qsTr("Settings")
+            Accessible.description: qsTr("Open the settings window")
             onClicked: header.coordinator.requestSettings()
         }
         HeaderButton {
@@ -93,8 +95,9 @@ Item {
             symbol: "xmark"
             symbolSize: 10
             symbolWeight: Font.Bold
-            tip: "Close"
-            Accessible.name: "Close the panel"
+            //: Tooltip of the button that closes the panel
+            tip: qsTr("Close")
+            Accessible.name: qsTr("Close the panel")
             onClicked: header.coordinator.setOpen(false)
         }
     }

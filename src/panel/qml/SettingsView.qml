@@ -14,6 +14,13 @@ Pane {
     required property LanguageChoice language
     padding: 20
 
+    // Both delay labels as wide as the longer, so the sliders line up in
+    // any language.
+    readonly property real delayLabelWidth: Math.max(90, Math.ceil(Math.max(openDelayText.advanceWidth,
+                                                                            closeDelayText.advanceWidth)) + Theme.spacingSmall)
+    TextMetrics { id: openDelayText; text: openDelayRow.label }
+    TextMetrics { id: closeDelayText; text: closeDelayRow.label }
+
     // Escape closes the window, as it does a dialog; while keys are being
     // recorded it only stops the recording.
     Shortcut {
@@ -76,12 +83,14 @@ Pane {
         property alias sliderName: slider.objectName
         signal moved(real value)
         Layout.fillWidth: true
-        Label { id: name; Layout.preferredWidth: 90 }
+        property real labelWidth: 90
+        Label { id: name; Layout.preferredWidth: parent.labelWidth }
         Slider {
             id: slider
             Layout.fillWidth: true
             Accessible.name: name.text
-            Accessible.description: "Seconds"
+            //: What the delay sliders count in
+            Accessible.description: qsTr("Seconds")
             from: 0
             stepSize: 0.05
             snapMode: Slider.SnapAlways
@@ -106,11 +115,12 @@ Pane {
         spacing: Theme.spacingSection
 
         Section {
-            title: "Opening"
+            //: Settings section: how the panel opens and closes
+            title: qsTr("Opening")
             SettingCheckBox {
                 objectName: "openOnHover"
-                text: "Open on hover"
-                Accessible.description: "Open the panel when the pointer rests on the notch"
+                text: qsTr("Open on hover")
+                Accessible.description: qsTr("Open the panel when the pointer rests on the notch")
                 checked: settings.coordinator.openOnHover
                 onToggled: {
                     settings.coordinator.openOnHover = checked
@@ -118,14 +128,18 @@ Pane {
                 }
             }
             DelayRow {
-                label: "Open delay"
+                id: openDelayRow
+                labelWidth: settings.delayLabelWidth
+                label: qsTr("Open delay")
                 sliderName: "openDelay"
                 to: 1
                 value: settings.coordinator.openDelay
                 onMoved: (v) => settings.coordinator.openDelay = v
             }
             DelayRow {
-                label: "Close delay"
+                id: closeDelayRow
+                labelWidth: settings.delayLabelWidth
+                label: qsTr("Close delay")
                 sliderName: "closeDelay"
                 to: 1.5
                 value: settings.coordinator.closeDelay
@@ -134,13 +148,13 @@ Pane {
         }
 
         Section {
-            title: "Appearance"
+            title: qsTr("Appearance")
             SettingCheckBox {
                 objectName: "reduceMotion"
-                text: "Reduce animation"
+                text: qsTr("Reduce animation")
                 // The desktop's own choice holds while it lasts.
                 enabled: !settings.coordinator.desktopReducesMotion
-                Accessible.description: enabled ? "" : "Your desktop asks for less motion"
+                Accessible.description: enabled ? "" : qsTr("Your desktop asks for less motion")
                 checked: settings.coordinator.reduceMotion
                 onToggled: {
                     settings.coordinator.reduceMotion = checked
@@ -150,17 +164,17 @@ Pane {
             Label {
                 objectName: "desktopReducesMotion"
                 visible: settings.coordinator.desktopReducesMotion
-                text: "Your desktop asks for less motion"
+                text: qsTr("Your desktop asks for less motion")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
         }
 
         Section {
-            title: "General"
+            title: qsTr("General")
             SettingCheckBox {
                 objectName: "launchAtLogin"
-                text: "Launch at login"
+                text: qsTr("Launch at login")
                 checked: settings.loginItem.launchAtLogin
                 onToggled: {
                     settings.loginItem.launchAtLogin = checked
@@ -177,21 +191,23 @@ Pane {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Label { id: shortcutLabel; text: "Panel shortcut"; Layout.preferredWidth: 110 }
+                Label { id: shortcutLabel; text: qsTr("Panel shortcut"); Layout.preferredWidth: 110 }
                 // Click, then press the keys: Escape cancels, Backspace clears.
                 Button {
                     id: recorder
                     objectName: "shortcutRecorder"
                     property bool recording: false
                     Layout.fillWidth: true
-                    text: recording ? "Press the keys…"
-                                    : (settings.shortcut.keysText.length > 0 ? settings.shortcut.keysText : "None")
+                    //: On the shortcut button while it waits for keys, or when there is no shortcut ("None")
+                    text: recording ? qsTr("Press the keys…")
+                                    : (settings.shortcut.keysText.length > 0 ? settings.shortcut.keysText : qsTr("None", "no shortcut"))
                     highlighted: recording
                     // The keys alone say nothing of what they are for.
-                    Accessible.name: shortcutLabel.text + ": " + text
+                    //: A screen reader's name for the shortcut button: its label (%1) and the keys (%2)
+                    Accessible.name: qsTr("%1: %2").arg(shortcutLabel.text).arg(text)
                     Accessible.description: recording
-                        ? "Press the keys for the shortcut; Escape cancels, Backspace clears"
-                        : "Press to record other keys"
+                        ? qsTr("Press the keys for the shortcut; Escape cancels, Backspace clears")
+                        : qsTr("Press to record other keys")
                     onClicked: {
                         recording = !recording
                         if (recording)
@@ -230,20 +246,22 @@ Pane {
         }
 
         Section {
-            title: "Data"
+            //: Settings section: export and import of all data
+            title: qsTr("Data")
             RowLayout {
                 Layout.fillWidth: true
                 SettingButton {
                     objectName: "exportData"
-                    text: "Export Data…"
+                    text: qsTr("Export Data…")
                     enabled: !settings.transfer.busy
                     onClicked: settings.transfer.exportData(exportFormat.currentIndex === 1)
                 }
                 ComboBox {
                     id: exportFormat
                     objectName: "exportFormat"
-                    model: ["as JSON", "as CSV files"]
-                    Accessible.name: "Export format"
+                    //: Completes "Export Data…": the file format to export in
+                    model: [qsTr("as JSON"), qsTr("as CSV files")]
+                    Accessible.name: qsTr("Export format")
                     Accessible.description: exportFormat.displayText
                     // Plain text in place of the style's read-only text field,
                     // which a screen reader offers as a second, unnamed field.
@@ -263,14 +281,15 @@ Pane {
                 Item { Layout.fillWidth: true }
                 SettingButton {
                     objectName: "importData"
-                    text: "Import Data…"
+                    text: qsTr("Import Data…")
                     enabled: !settings.transfer.busy
                     onClicked: settings.transfer.importData()
                 }
             }
             ProgressBar {
                 objectName: "transferProgress"
-                Accessible.name: "Data transfer"
+                //: A screen reader's name for the progress bar of an export or import
+                Accessible.name: qsTr("Data transfer")
                 Layout.fillWidth: true
                 visible: settings.transfer.busy
                 value: settings.transfer.progress

@@ -14,7 +14,8 @@ Item {
     height: buttons.height + 8
     objectName: "tabBar"
     Accessible.role: Accessible.PageTabList
-    Accessible.name: "Tools"
+    //: A screen reader's name for the row of tab buttons
+    Accessible.name: qsTr("Tools")
 
     // Left and Right move to the neighbouring tab and show it, as a tab
     // list does; Tab itself reaches only the tab shown.

@@ -42,16 +42,19 @@ ChartView {
 
     // Each bar's words, as the description reads them.
     function valueText(day: int): string {
-        return chart.valueTexts[day] ?? Math.round(chart.totals[day]) + (chart.unit ? " " + chart.unit : "")
+        const number = Number(Math.round(chart.totals[day])).toLocaleString(Qt.locale(), 'f', 0)
+        //: A bar's value: the number (%1) and its unit (%2, "ml", "min")
+        return chart.valueTexts[day] ?? (chart.unit ? qsTr("%1 %2").arg(number).arg(chart.unit) : number)
     }
     readonly property string valuesDescription: chart.labels.map(
-        (label, day) => (chart.longLabels[day] ?? label) + ": " + valueText(day)).join(", ")
+        //: One bar of a chart as a screen reader hears it: its day or hour (%1) and its value (%2)
+        (label, day) => qsTr("%1: %2").arg(chart.longLabels[day] ?? label).arg(valueText(day))).join(", ")
 
     // The chart is one stop for the keyboard and one object for a screen
     // reader, its bars read out in the description.
     activeFocusOnTab: true
     Accessible.role: Accessible.Chart
-    Accessible.name: summary !== "" ? summary : "Chart"
+    Accessible.name: summary !== "" ? summary : qsTr("Chart")
     Accessible.description: valuesDescription
     Accessible.focusable: true
     FocusRing { shown: chart.activeFocus; radius: Theme.radiusRow }

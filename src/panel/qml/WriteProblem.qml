@@ -39,8 +39,8 @@ Rectangle {
         anchors.rightMargin: Theme.spacingSmall
         symbol: "xmark"
         symbolSize: 9
-        tip: "Dismiss"
-        Accessible.name: "Dismiss the message"
+        tip: qsTr("Dismiss")
+        Accessible.name: qsTr("Dismiss the message")
         onClicked: note.writes.dismiss()
     }
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace std::chrono_literals;
 using vantrel::ClipboardItem;
@@ -24,6 +25,17 @@ namespace {
 
 class ClipboardStoreTest : public vantrel::test::DatabaseFixture {
 protected:
+    // "Cleared 1 clip" takes its singular from the English catalogue, as in the program.
+    struct English {
+        QTranslator catalogue;
+        English()
+        {
+            if (catalogue.load(QStringLiteral(":/i18n/vantrel_en.qm")))
+                QCoreApplication::installTranslator(&catalogue);
+            else
+                ADD_FAILURE() << "the English catalogue is missing";
+        }
+    } english;
 
     std::unique_ptr<ClipboardStore> make()
     {
