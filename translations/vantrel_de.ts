@@ -2805,6 +2805,66 @@
         <source>save the screen time</source>
         <translation>Speichern der Bildschirmzeit</translation>
     </message>
+    <message>
+        <source>save the meal</source>
+        <translation>Speichern der Mahlzeit</translation>
+    </message>
+    <message>
+        <source>save the weigh-in</source>
+        <translation>Speichern des Gewichts</translation>
+    </message>
+    <message>
+        <source>save today&apos;s budget</source>
+        <translation>Speichern des heutigen Budgets</translation>
+    </message>
+    <message>
+        <source>change the meal</source>
+        <translation>Ändern der Mahlzeit</translation>
+    </message>
+    <message>
+        <source>delete the meal</source>
+        <translation>Löschen der Mahlzeit</translation>
+    </message>
+    <message>
+        <source>save the profile</source>
+        <translation>Speichern des Profils</translation>
+    </message>
+    <message>
+        <source>delete the weigh-in</source>
+        <translation>Löschen des Gewichts</translation>
+    </message>
+    <message>
+        <source>delete the calorie data</source>
+        <translation>Löschen der Kaloriendaten</translation>
+    </message>
+    <message>
+        <source>save the habit&apos;s day</source>
+        <translation>Speichern des Gewohnheitstags</translation>
+    </message>
+    <message>
+        <source>bring the habit back</source>
+        <translation>Wiederherstellen der Gewohnheit</translation>
+    </message>
+    <message>
+        <source>save the habit</source>
+        <translation>Speichern der Gewohnheit</translation>
+    </message>
+    <message>
+        <source>archive the habit</source>
+        <translation>Archivieren der Gewohnheit</translation>
+    </message>
+    <message>
+        <source>save the water</source>
+        <translation>Speichern des Wassers</translation>
+    </message>
+    <message>
+        <source>take back the water</source>
+        <translation>Zurücknehmen des Wassers</translation>
+    </message>
+    <message>
+        <source>remove the drink</source>
+        <translation>Entfernen des Getränks</translation>
+    </message>
 </context>
 <context>
     <name>TabBarView</name>

@@ -2805,6 +2805,66 @@
         <source>save the screen time</source>
         <translation>enregistrer le temps d’écran</translation>
     </message>
+    <message>
+        <source>save the meal</source>
+        <translation>enregistrer le repas</translation>
+    </message>
+    <message>
+        <source>save the weigh-in</source>
+        <translation>enregistrer la pesée</translation>
+    </message>
+    <message>
+        <source>save today&apos;s budget</source>
+        <translation>enregistrer le budget du jour</translation>
+    </message>
+    <message>
+        <source>change the meal</source>
+        <translation>modifier le repas</translation>
+    </message>
+    <message>
+        <source>delete the meal</source>
+        <translation>supprimer le repas</translation>
+    </message>
+    <message>
+        <source>save the profile</source>
+        <translation>enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>delete the weigh-in</source>
+        <translation>supprimer la pesée</translation>
+    </message>
+    <message>
+        <source>delete the calorie data</source>
+        <translation>supprimer les données de calories</translation>
+    </message>
+    <message>
+        <source>save the habit&apos;s day</source>
+        <translation>enregistrer la journée de l’habitude</translation>
+    </message>
+    <message>
+        <source>bring the habit back</source>
+        <translation>restaurer l’habitude</translation>
+    </message>
+    <message>
+        <source>save the habit</source>
+        <translation>enregistrer l’habitude</translation>
+    </message>
+    <message>
+        <source>archive the habit</source>
+        <translation>archiver l’habitude</translation>
+    </message>
+    <message>
+        <source>save the water</source>
+        <translation>enregistrer l’eau</translation>
+    </message>
+    <message>
+        <source>take back the water</source>
+        <translation>annuler l’eau</translation>
+    </message>
+    <message>
+        <source>remove the drink</source>
+        <translation>supprimer la boisson</translation>
+    </message>
 </context>
 <context>
     <name>TabBarView</name>

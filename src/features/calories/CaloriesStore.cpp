@@ -60,14 +60,14 @@ CaloriesStore::CaloriesStore(Database& db, Clock& clock, DayClock& day, QStringL
                 [](const Chip& a, const Chip& b) { return a.name == b.name && a.kcal == b.kcal; }),
       today_(today()), selectedDay_(today_)
 {
-    writes_.addKind(QString::fromLatin1(mealRecord), QStringLiteral("save the meal"),
+    writes_.addKind(QString::fromLatin1(mealRecord), QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the meal")),
                     [](SQLite::Database& c, const QJsonObject& values) {
                         Meal meal{std::nullopt, values.value(QStringLiteral("name")).toString(),
                                   values.value(QStringLiteral("kcal")).toInteger(),
                                   recordTime(values.value(QStringLiteral("at")))};
                         meal.insert(c);
                     });
-    writes_.addKind(QString::fromLatin1(weightRecord), QStringLiteral("save the weigh-in"),
+    writes_.addKind(QString::fromLatin1(weightRecord), QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the weigh-in")),
                     [](SQLite::Database& c, const QJsonObject& values) {
                         CaloriesRepository::insertWeight(c, values.value(QStringLiteral("kg")).toDouble(),
                                                          recordTime(values.value(QStringLiteral("at"))));
@@ -159,7 +159,7 @@ calories::ByDay CaloriesStore::budgetsWithToday(QDate today, qint64 currentBudge
     // Today's snapshot follows the profile; written only when it changes,
     // so that looking at the tab does not write to the disk.
     if (budgets.value(today.toJulianDay(), -1) != currentBudget
-        && writes_.attempt(QStringLiteral("save today's budget"), [&](SQLite::Database& c) {
+        && writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save today's budget")), [&](SQLite::Database& c) {
                CaloriesRepository::saveBudget(c, today, currentBudget);
            }))
         budgets.insert(today.toJulianDay(), currentBudget);
@@ -252,7 +252,7 @@ bool CaloriesStore::update(const Meal& meal, const QString& name, qint64 kcal)
     changed.name = trimmedName(name);
     changed.kcal = kcal;
     const bool saved =
-        writes_.attempt(QStringLiteral("change the meal"), [&](SQLite::Database& c) { changed.update(c); });
+        writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "change the meal")), [&](SQLite::Database& c) { changed.update(c); });
     refresh();
     return saved;
 }
@@ -267,7 +267,7 @@ void CaloriesStore::remove(const Meal& meal)
 {
     if (!meal.id)
         return;
-    writes_.attempt(QStringLiteral("delete the meal"),
+    writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "delete the meal")),
                     [&](SQLite::Database& c) { CaloriesRepository::deleteMeal(c, *meal.id); });
     refresh();
 }
@@ -285,7 +285,7 @@ bool CaloriesStore::saveProfile(Profile profile)
     profile.id = 1;
     const std::optional<Profile> previous = profile_;
     // Rolled back as a whole on failure: neither the profile nor a weigh-in.
-    const bool saved = writes_.attempt(QStringLiteral("save the profile"), [&](SQLite::Database& c) {
+    const bool saved = writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the profile")), [&](SQLite::Database& c) {
         profile.save(c);
         if (!previous || std::abs(profile.weightKg - previous->weightKg) > 0.01)
             CaloriesRepository::insertWeightOnly(c, profile.weightKg, clock_.now());
@@ -310,7 +310,7 @@ void CaloriesStore::deleteLastWeight()
     const auto id = std::exchange(lastWeightId_, std::nullopt);
     if (!id)
         return;
-    writes_.attempt(QStringLiteral("delete the weigh-in"),
+    writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "delete the weigh-in")),
                     [&](SQLite::Database& c) { CaloriesRepository::deleteWeight(c, *id); });
     refresh();
 }
@@ -318,7 +318,7 @@ void CaloriesStore::deleteLastWeight()
 void CaloriesStore::resetAll()
 {
     // Meals and weigh-ins still waiting go with the rest.
-    if (writes_.attempt(QStringLiteral("delete the calorie data"),
+    if (writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "delete the calorie data")),
                         [&](SQLite::Database& c) { CaloriesRepository::deleteAll(c); }))
         writes_.discardPending();
     selectedDay_ = today();

@@ -120,7 +120,7 @@ void HabitsRepository::markReminded(const std::vector<qint64>& habitIds, const Q
 
 void HabitsRepository::addDayKind(StoreWrites& writes, const QString& kind)
 {
-    writes.addKind(kind, QStringLiteral("save the habit's day"), [](SQLite::Database& c, const QJsonObject& v) {
+    writes.addKind(kind, QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the habit's day")), [](SQLite::Database& c, const QJsonObject& v) {
         upsertDay(c, v.value(QStringLiteral("habitId")).toInteger(),
                   parseDayKey(v.value(QStringLiteral("day")).toString()), v.value(QStringLiteral("count")).toInteger(),
                   v.value(QStringLiteral("skipped")).toBool(), recordTime(v.value(QStringLiteral("at"))));

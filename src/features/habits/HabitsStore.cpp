@@ -266,7 +266,7 @@ void HabitsStore::undo()
     if (taken.unarchive) {
         // Read back as stored: the loaded list no longer holds it.
         std::optional<Habit> restored;
-        const bool written = writes_.attempt(QStringLiteral("bring the habit back"), [&](SQLite::Database& c) {
+        const bool written = writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "bring the habit back")), [&](SQLite::Database& c) {
             restored = HabitsRepository::unarchive(c, taken.habitId);
         });
         if (written && !restored)
@@ -352,7 +352,7 @@ bool HabitsStore::save(Habit habit)
     const bool remindLater = habit.reminderMinutes && *habit.reminderMinutes <= minute;
     const bool remindAgain = habit.reminderMinutes && !remindLater && before &&
                              before->reminderMinutes != habit.reminderMinutes;
-    const bool saved = writes_.attempt(QStringLiteral("save the habit"), [&](SQLite::Database& c) {
+    const bool saved = writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the habit")), [&](SQLite::Database& c) {
         if (habit.id)
             habit.update(c);
         else
@@ -381,7 +381,7 @@ void HabitsStore::archive(const Habit& habit)
         return;
     Habit archived = this->habit(*habit.id).value_or(habit);
     archived.archived = true;
-    if (!writes_.attempt(QStringLiteral("archive the habit"), [&](SQLite::Database& c) { archived.update(c); }))
+    if (!writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "archive the habit")), [&](SQLite::Database& c) { archived.update(c); }))
         return;
     if (selectedHabitId_ == habit.id)
         selectedHabitId_.reset();

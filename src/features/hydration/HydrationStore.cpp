@@ -69,7 +69,7 @@ HydrationStore::HydrationStore(Database& db, Defaults& defaults, Clock& clock, D
                   {"amount", [this](const Entry& e) { return QVariant(format(e.ml)); }},
                   {"time", [](const Entry& e) { return QVariant(DateTimeText::clockTime(e.at)); }}})
 {
-    writes_.addKind(QString::fromLatin1(waterRecord), QStringLiteral("save the water"),
+    writes_.addKind(QString::fromLatin1(waterRecord), QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the water")),
                     [](SQLite::Database& c, const QJsonObject& values) {
                         SQLite::Statement insert(c, "INSERT INTO hydrationLog (amountML, loggedAt) VALUES (?, ?)");
                         bindAll(insert, {values.value(QStringLiteral("ml")).toInteger(),
@@ -494,7 +494,7 @@ void HydrationStore::undoLast()
     // Exactly the row the last log inserted: after a failed insert there is
     // nothing of the user's to take back.
     if (const auto id = std::exchange(lastInsertedId_, std::nullopt)) {
-        writes_.attempt(QStringLiteral("take back the water"), [&](SQLite::Database& c) {
+        writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "take back the water")), [&](SQLite::Database& c) {
             SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
             bindAll(remove, {*id});
             remove.exec();
@@ -510,7 +510,7 @@ bool HydrationStore::removeEntry(qint64 id)
     if (it == todayEntries_.cend())
         return false;
     const Entry entry = *it;
-    const bool removed = writes_.attempt(QStringLiteral("remove the drink"), [&](SQLite::Database& c) {
+    const bool removed = writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "remove the drink")), [&](SQLite::Database& c) {
         SQLite::Statement remove(c, "DELETE FROM hydrationLog WHERE id = ?");
         bindAll(remove, {entry.id});
         remove.exec();
