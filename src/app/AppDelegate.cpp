@@ -296,8 +296,17 @@ void AppDelegate::applyLanguageChoice()
 {
     if (translations_)
         translations_->install(defaults_);
-    // Every view, the settings window's too, shows its texts anew.
+    // The stores put their texts together again, and every view, the
+    // settings window's too, shows its texts anew.
+    features_->reload();
+    for (NotchTab* tab : coordinator().tabs())
+        tab->retranslate();
     engine_->retranslate();
+    settings_->retranslate();
+    if (tray_) {
+        tray_->retranslate();
+        updater_->setMenuItem(tray_->updateItem());
+    }
 }
 
 void AppDelegate::followDesktopSettings()

@@ -89,7 +89,6 @@ void SettingsWindow::make()
     loginToggle_ = new LoginItemToggle(parts_.loginItem, this);
     transfer_ = new DataTransferActions(parts_.transfers, importer_, fileDialogs(parts_.clock), this);
     auto* window = new QQuickView(&parts_.engine, nullptr);
-    window->setTitle(tr("Vantrel Settings"));
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->setMinimumSize(windowSize);
     window->resize(windowSize);
@@ -110,6 +109,13 @@ void SettingsWindow::make()
         window->setPosition(at);
     }
     window_ = window;
+    retranslate();
+}
+
+void SettingsWindow::retranslate()
+{
+    if (window_)
+        window_->setTitle(tr("Vantrel Settings"));
 }
 
 } // namespace vantrel

@@ -43,6 +43,9 @@ public:
     ~SettingsWindow() override;
 
     void open();
+    // The window's title in the language now installed (its view is
+    // retranslated with the engine's).
+    void retranslate();
     // None until first opened.
     QQuickView* window() const { return window_; }
 

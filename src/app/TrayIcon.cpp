@@ -21,17 +21,17 @@ TrayIcon::TrayIcon(QObject* parent)
     // What a screen reader says when the menu opens.
     menu_->setAccessibleName(QStringLiteral("Vantrel"));
     // Not every tray reports a left click, so the menu opens the panel too.
-    menu_->addAction(tr("Open Vantrel"), this, &TrayIcon::openPanelRequested);
+    open_ = menu_->addAction(QString(), this, &TrayIcon::openPanelRequested);
     menu_->addSeparator();
-    //: The menu's title line; %1 is the version number.
-    QAction* title = menu_->addAction(tr("Vantrel %1").arg(QCoreApplication::applicationVersion()));
-    title->setEnabled(false);
+    title_ = menu_->addAction(QString());
+    title_->setEnabled(false);
     menu_->addSeparator();
     updateItem_ = menu_->addAction(UpdateController::checkTitle(), this, &TrayIcon::checkForUpdatesRequested);
-    QAction* settings = menu_->addAction(tr("Settings…"), this, &TrayIcon::settingsRequested);
-    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    QAction* quit = menu_->addAction(tr("Quit Vantrel"), qApp, &QCoreApplication::quit);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    settings_ = menu_->addAction(QString(), this, &TrayIcon::settingsRequested);
+    settings_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    quit_ = menu_->addAction(QString(), qApp, &QCoreApplication::quit);
+    quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    retranslate();
 
     item_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/vantrel/tray.svg")), this);
     setStatusLines({});
@@ -48,6 +48,15 @@ TrayIcon::~TrayIcon()
 {
     // The icon lets go of its menu before the menu goes.
     delete item_;
+}
+
+void TrayIcon::retranslate()
+{
+    open_->setText(tr("Open Vantrel"));
+    //: The menu's title line; %1 is the version number.
+    title_->setText(tr("Vantrel %1").arg(QCoreApplication::applicationVersion()));
+    settings_->setText(tr("Settings…"));
+    quit_->setText(tr("Quit Vantrel"));
 }
 
 void TrayIcon::setStatusLines(const QStringList& lines)

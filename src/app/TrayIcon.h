@@ -28,6 +28,8 @@ public:
     QMenu& menu() const { return *menu_; }
     // "Check for Updates…", which the updater retitles as it works.
     QAction* updateItem() const { return updateItem_; }
+    // The menu's own texts in the language now installed.
+    void retranslate();
 
 Q_SIGNALS:
     void openPanelRequested();
@@ -39,6 +41,10 @@ private:
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* item_ = nullptr;
     QAction* updateItem_ = nullptr;
+    QAction* open_ = nullptr;
+    QAction* title_ = nullptr;
+    QAction* settings_ = nullptr;
+    QAction* quit_ = nullptr;
 };
 
 } // namespace vantrel

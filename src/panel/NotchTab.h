@@ -23,7 +23,7 @@ class NotchTab : public QObject {
     Q_PROPERTY(QString id READ id CONSTANT)
     // The title as shown and spoken, in the person's language; `id` is what
     // matches a tab.
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString systemImage READ systemImage CONSTANT)
     Q_PROPERTY(QObject* store READ store CONSTANT)
     // What became of the store's writes; null for a tool that writes nothing.
@@ -44,6 +44,11 @@ public:
     // Writes unsaved state without waiting (at quit).
     virtual void flush();
     void setFlush(std::function<void()> flush) { flush_ = std::move(flush); }
+    // The title is read again in the language now installed.
+    void retranslate() { Q_EMIT titleChanged(); }
+
+Q_SIGNALS:
+    void titleChanged();
 
 private:
     QString id_, title_, systemImage_;

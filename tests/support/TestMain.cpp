@@ -1,4 +1,5 @@
 #include "QtMessageGuard.h"
+#include "app/Translations.h"
 
 #include <gtest/gtest.h>
 
@@ -20,5 +21,9 @@ int main(int argc, char** argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); // as the application does
     QApplication app(argc, argv);
     vantrel::test::installQtMessageGuard();
+    // English with its plural forms ("1 day", "2 days"), as the program
+    // has it on an English desktop.
+    vantrel::Translations english;
+    english.install(QLocale(QLocale::English), true);
     return RUN_ALL_TESTS();
 }

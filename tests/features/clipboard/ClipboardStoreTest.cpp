@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 using namespace std::chrono_literals;
 using vantrel::ClipboardItem;
@@ -25,18 +24,6 @@ namespace {
 
 class ClipboardStoreTest : public vantrel::test::DatabaseFixture {
 protected:
-    // "Cleared 1 clip" takes its singular from the English catalogue, as in the program.
-    struct English {
-        QTranslator catalogue;
-        English()
-        {
-            if (catalogue.load(QStringLiteral(":/i18n/vantrel_en.qm")))
-                QCoreApplication::installTranslator(&catalogue);
-            else
-                ADD_FAILURE() << "the English catalogue is missing";
-        }
-    } english;
-
     std::unique_ptr<ClipboardStore> make()
     {
         auto store = std::make_unique<ClipboardStore>(*db, pasteboard, clock, defaults);

@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
-#include <QTranslator>
 
 using namespace std::chrono_literals;
 using vantrel::Habit;
@@ -30,14 +29,6 @@ class HabitsViewTest : public vantrel::test::PanelHarness {
 protected:
     void SetUp() override
     {
-        // The English plural forms ("1 day", "2 days"), as the application has them.
-        static QTranslator* const english = [] {
-            auto* translator = new QTranslator;
-            if (translator->load(QStringLiteral(":/i18n/vantrel_en.qm")))
-                QCoreApplication::installTranslator(translator);
-            return translator;
-        }();
-        ASSERT_FALSE(english->isEmpty()) << "the English catalogue is built into the program";
         clock.setNow(vantrel::test::local(2025, 3, 12, 23, 50));
         day = std::make_unique<vantrel::DayClock>(clock);
         store = std::make_unique<HabitsStore>(*db, clock, *day, notifier, values);

@@ -31,24 +31,11 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 using namespace std::chrono_literals;
 using vantrel::HydrationStore;
 
 namespace {
-
-// The English catalogue, as the application loads it, for the plural forms ("1 day", "2 days").
-struct EnglishPlurals {
-    EnglishPlurals()
-    {
-        if (!catalogue.load(QStringLiteral(":/i18n/vantrel_en.qm")))
-            ADD_FAILURE() << "the English catalogue is not built into the program";
-        QCoreApplication::installTranslator(&catalogue);
-    }
-    ~EnglishPlurals() { QCoreApplication::removeTranslator(&catalogue); }
-    QTranslator catalogue;
-};
 
 // The clock starts at 9:00 in New York: a little of the reminder day (8 to 22) has gone.
 class HydrationViewTest : public vantrel::test::PanelHarness {
@@ -79,7 +66,6 @@ protected:
     // Replaces whatever is in the amount field by typing.
     void type(const QString& text) { typeInto(find("customAmount"), text); }
     vantrel::test::AccessibleNode node(const QString& name) { return vantrel::test::accessibleNamed(panel.get(), name); }
-    EnglishPlurals english;
     vantrel::DayClock day{clock};
     vantrel::test::FakeNotifier notifier;
     vantrel::test::FakeIdleMonitor idle;
