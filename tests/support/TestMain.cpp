@@ -1,4 +1,5 @@
 #include "QtMessageGuard.h"
+#include "app/Translations.h"
 
 #include <gtest/gtest.h>
 
@@ -20,5 +21,8 @@ int main(int argc, char** argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); // as the application does
     QApplication app(argc, argv);
     vantrel::test::installQtMessageGuard();
+    // Tests read English, with its plural forms ("1 minute", "2 minutes").
+    vantrel::Translations translations;
+    translations.install(QLocale(QLocale::English), true);
     return RUN_ALL_TESTS();
 }
