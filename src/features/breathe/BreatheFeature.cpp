@@ -5,6 +5,8 @@
 #include "platform/system/InstalledCopy.h"
 #include "shared/DurationText.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 QStringList breatheVoiceFolders()
