@@ -488,7 +488,7 @@ Zeit</translation>
     <message>
         <source>Ask after away</source>
         <extracomment>Before a choice of minutes: ask whether time away from the computer counts</extracomment>
-        <translation>Abwesenheit erfragen ab</translation>
+        <translation>Abwesend ab</translation>
     </message>
     <message>
         <source>Never</source>

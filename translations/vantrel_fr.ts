@@ -488,7 +488,7 @@ de temps</translation>
     <message>
         <source>Ask after away</source>
         <extracomment>Before a choice of minutes: ask whether time away from the computer counts</extracomment>
-        <translation>Demander après absence de</translation>
+        <translation>Absence dès</translation>
     </message>
     <message>
         <source>Never</source>

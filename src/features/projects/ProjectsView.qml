@@ -127,9 +127,13 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Item { Layout.fillWidth: true }
+                // Takes the room left and is cut short with an ellipsis where a
+                // language needs more; the picker's name and tooltip say it whole.
                 Caption {
-                    id: awayCaption
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
                     //: Before a choice of minutes: ask whether time away from the computer counts
                     text: qsTr("Ask after away")
                     Accessible.ignored: true // the picker says it
