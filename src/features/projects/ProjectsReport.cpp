@@ -130,7 +130,7 @@ QString minutesProblem(const QString& typed)
     if (minutes < 1)
         return QCoreApplication::translate("ProjectsReport", "Type at least 1 minute");
     if (minutes > maxManualMinutes)
-        return QCoreApplication::translate("ProjectsReport", "A day has only %1 minutes").arg(QLocale().toString(maxManualMinutes));
+        return QCoreApplication::translate("ProjectsReport", "A day has only %1 minutes").arg(maxManualMinutes);
     return {};
 }
 
