@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Steady focus before hard work</source>
-        <translation>Concentration stable avant un travail exigeant</translation>
+        <translation>Se concentrer avant l’effort</translation>
     </message>
     <message>
         <source>4-7-8</source>

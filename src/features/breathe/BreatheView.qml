@@ -163,6 +163,9 @@ Item {
                                 }
                             }
                             Text {
+                                // The card's description says it whole.
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: card.benefit
                                 font.pixelSize: Theme.captionSize
                                 color: Theme.textSecondary

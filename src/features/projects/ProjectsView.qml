@@ -274,6 +274,9 @@ Item {
             Text {
                 objectName: "emptyCategories"
                 visible: view.projectCount === 0
+                // Wraps within the column: a longer language would widen it.
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: qsTr("No categories yet. Add one to start logging.")
                 color: Theme.textFaint
                 font.pixelSize: Theme.captionSize
