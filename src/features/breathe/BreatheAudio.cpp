@@ -2,6 +2,7 @@
 
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,9 +47,9 @@ SharedPcm BreatheAudio::buffer(BreathePattern::PhaseKind kind) const
     return it == buffers_.end() ? nullptr : it->second;
 }
 
-void BreatheAudio::reportFailure(const QString& what, const QString& error)
+void BreatheAudio::reportFailure(const QString& problem, const QString& error)
 {
-    problem_ = what + QStringLiteral(" can't be heard: ") + error;
+    problem_ = problem.arg(error);
     if (std::exchange(failureLogged_, true))
         return;
     SystemLog::write(QStringLiteral("Breathe audio failed: ") + error);
@@ -63,7 +64,8 @@ void BreatheAudio::start()
         ready_ = true;
         failureLogged_ = false;
     } else {
-        reportFailure(QStringLiteral("The tones"), error);
+        //: %1 is the sound system's reason
+        reportFailure(QCoreApplication::translate("BreatheAudio", "The tones can't be heard: %1"), error);
     }
 }
 
@@ -87,14 +89,18 @@ void BreatheAudio::cue(const BreathePattern::Phase& phase, Mode mode, Voice voic
         const QString path = clipPath(phase.label, voice);
         if (path.isEmpty()) {
             SystemLog::write(QStringLiteral("Breathe: no voice clip for '") + phase.label + QStringLiteral("'"));
-            problem_ = QStringLiteral("The voice can't be heard: no recording of “%1” for this voice").arg(phase.label);
+            //: %1 is the breathing cue ("Breathe in")
+            problem_ = QCoreApplication::translate("BreatheAudio", "The voice can't be heard: no recording of “%1” for this voice")
+                           .arg(BreathePattern::cue(phase));
             return;
         }
         output_.stopClip();
         const std::shared_ptr<PcmBuffer> clip = readWavFile(path);
         if (!clip) {
             const QString problem =
-                QStringLiteral("The voice can't be heard: its recording of “%1” could not be read").arg(phase.label);
+                //: %1 is the breathing cue ("Breathe in")
+                QCoreApplication::translate("BreatheAudio", "The voice can't be heard: its recording of “%1” could not be read")
+                    .arg(BreathePattern::cue(phase));
             if (std::exchange(problem_, problem) != problem)
                 SystemLog::write(QStringLiteral("Breathe: voice clip ") + path + QStringLiteral(" could not be read"));
             return;
@@ -103,7 +109,8 @@ void BreatheAudio::cue(const BreathePattern::Phase& phase, Mode mode, Voice voic
         if (output_.playClip(clip, clipVolume, &error))
             problem_.clear();
         else
-            reportFailure(QStringLiteral("The voice"), error);
+            //: %1 is the sound system's reason
+            reportFailure(QCoreApplication::translate("BreatheAudio", "The voice can't be heard: %1"), error);
         return;
     }
     }
@@ -179,9 +186,12 @@ std::optional<BreatheAudio::Voice> BreatheAudio::voiceNamed(const QString& name)
 QString BreatheAudio::voiceTitle(Voice voice)
 {
     switch (voice) {
-    case Voice::lessac: return QStringLiteral("Daniel · US");
-    case Voice::alba: return QStringLiteral("Alba · Scottish");
-    case Voice::amy: return QStringLiteral("Amy · US");
+    //: A voice for the breathing cues: its name and its English accent (US: American)
+    case Voice::lessac: return QCoreApplication::translate("BreatheAudio", "Daniel · US");
+    //: A voice for the breathing cues: its name and its English accent
+    case Voice::alba: return QCoreApplication::translate("BreatheAudio", "Alba · Scottish");
+    //: A voice for the breathing cues: its name and its English accent (US: American)
+    case Voice::amy: return QCoreApplication::translate("BreatheAudio", "Amy · US");
     }
     return {};
 }

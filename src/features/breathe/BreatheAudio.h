@@ -53,7 +53,8 @@ public:
     static const std::vector<Voice>& voices();
 
 private:
-    void reportFailure(const QString& what, const QString& error);
+    // `problem` says what cannot be heard, with %1 for the reason.
+    void reportFailure(const QString& problem, const QString& error);
 
     AudioOutput& output_;
     QStringList voiceFolders_;

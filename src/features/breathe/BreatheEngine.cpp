@@ -53,8 +53,8 @@ BreatheEngine::BreatheEngine(Database& db, Defaults& defaults, Clock& clock, Day
       audio_(output, std::move(voiceFolders)), lastTick_(clock.awake()), sessionStart_(clock.now()),
       patternRows_([](const BreathePattern& p) { return p.id; },
                    {{"patternId", [](const BreathePattern& p) { return QVariant(p.id); }},
-                    {"name", [](const BreathePattern& p) { return QVariant(p.name); }},
-                    {"benefit", [](const BreathePattern& p) { return QVariant(p.benefit); }},
+                    {"name", [](const BreathePattern& p) { return QVariant(p.shownName()); }},
+                    {"benefit", [](const BreathePattern& p) { return QVariant(p.shownBenefit()); }},
                     {"rhythm", [](const BreathePattern& p) { return QVariant(p.rhythm()); }},
                     {"moodTitle", [](const BreathePattern& p) { return QVariant(BreathePattern::moodTitle(p.mood)); }},
                     {"moodColor", [](const BreathePattern& p) { return QVariant(BreathePattern::moodColor(p.mood)); }}}),
@@ -162,7 +162,7 @@ int BreatheEngine::plannedBreaths() const
 QString BreatheEngine::phaseLabel() const
 {
     const auto& phases = pattern().phases;
-    return phases[std::size_t(phaseIndex_) % phases.size()].label;
+    return BreathePattern::cue(phases[std::size_t(phaseIndex_) % phases.size()]);
 }
 
 double BreatheEngine::phaseSeconds() const
@@ -198,12 +198,14 @@ double BreatheEngine::sessionProgress() const
 QString BreatheEngine::summary() const
 {
     const qint64 s = elapsedMs_ / 1000;
-    return QStringLiteral("%1 · %2 breaths").arg(minutesAndSecondsText(s)).arg(breaths_);
+    //: The session so far: %1 its length ("1 min 4 s"), %n the breaths taken
+    return tr("%1 · %n breath(s)", nullptr, breaths_).arg(minutesAndSecondsText(s));
 }
 
 QString BreatheEngine::statsCaption() const
 {
-    return QStringLiteral("today %1 · this week %2").arg(durationText(todaySeconds_), durationText(weekSeconds_));
+    //: Time spent breathing: %1 today, %2 this week ("12 min")
+    return tr("today %1 · this week %2").arg(durationText(todaySeconds_), durationText(weekSeconds_));
 }
 
 // --- the session --------------------------------------------------------------

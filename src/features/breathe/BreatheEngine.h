@@ -115,7 +115,7 @@ public:
     int secondsLeftInPhase() const;
     double sessionProgress() const;
     QColor moodColor() const { return BreathePattern::moodColor(pattern().mood); }
-    QString patternName() const { return pattern().name; }
+    QString patternName() const { return pattern().shownName(); }
     QString summary() const;
     int todaySeconds() const { return todaySeconds_; }
     int weekSeconds() const { return weekSeconds_; }

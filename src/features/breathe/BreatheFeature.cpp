@@ -5,6 +5,8 @@
 #include "platform/system/InstalledCopy.h"
 #include "shared/DurationText.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 QStringList breatheVoiceFolders()
@@ -13,7 +15,9 @@ QStringList breatheVoiceFolders()
 }
 
 BreatheFeature::BreatheFeature()
-    : FeatureOf({QStringLiteral("breathe"), QStringLiteral("Breathe"), QStringLiteral("wind"),
+    : FeatureOf({QStringLiteral("breathe"),
+                 //: The tab's title: guided breathing
+                 QCoreApplication::translate("BreatheFeature", "Breathe"), QStringLiteral("wind"),
                  QStringLiteral("BreatheView.qml")})
 {
 }
@@ -61,9 +65,11 @@ QList<DailyValue> BreatheFeature::dailyValues() const
     DailyValue seconds{dailyvalue::breathingSeconds,
                        [engine](QDate first, QDate last, qint64) { return engine->secondsPerDay(first, last); }};
     seconds.shown = [](qint64 amount) { return durationText(amount); };
-    seconds.label = QStringLiteral("Breathe minutes");
+    //: A value a habit can follow: the minutes of guided breathing in a day
+    seconds.label = QCoreApplication::translate("BreatheFeature", "Breathe minutes");
     // Followed to the second, set in minutes.
-    seconds.unit = QStringLiteral("min");
+    //: Minutes, after a number
+    seconds.unit = QCoreApplication::translate("BreatheFeature", "min");
     seconds.perUnit = 60;
     return {seconds};
 }
@@ -74,7 +80,8 @@ QList<TodayLine> BreatheFeature::todayLines(const DailyValues& values, QDate tod
     if (!seconds)
         return {};
     // Whole minutes as well, for readers of the figures from before seconds.
-    return {{QStringLiteral("Breathing"),
+    //: A line of `vantrel today`: the time spent breathing
+    return {{QCoreApplication::translate("BreatheFeature", "Breathing"),
              durationText(*seconds),
              {{QStringLiteral("breathingSeconds"), *seconds}, {QStringLiteral("breathingMinutes"), *seconds / 60}},
              50}};

@@ -16,13 +16,13 @@ struct BreathePattern {
     struct Phase {
         PhaseKind kind;
         double seconds;
-        QString label; // shown in the circle, and names the voice clip
+        QString label; // in English: names the voice clip; cue() is what the circle shows
         bool operator==(const Phase&) const = default;
     };
 
     QString id;
-    QString name;
-    QString benefit;
+    QString name;    // in English; shownName() for people
+    QString benefit; // in English; shownBenefit() for people
     Mood mood;
     std::vector<Phase> phases; // one breath
 
@@ -32,6 +32,11 @@ struct BreathePattern {
     static const std::vector<BreathePattern>& all();
     // The pattern with exactly this id; the first of all() for any other.
     static const BreathePattern& named(const QString& id);
+
+    // In the person's language.
+    QString shownName() const;
+    QString shownBenefit() const;
+    static QString cue(const Phase& phase);
 
     // Seconds per phase, "%g" each, joined by "·": "4·7·8", "5.5·5.5".
     QString rhythm() const;

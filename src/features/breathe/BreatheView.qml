@@ -45,7 +45,8 @@ Item {
         target: view.engine
         function onStateChanged() {
             if (view.engine.state === BreatheEngine.Finished)
-                view.announce("Session finished: " + view.engine.summary)
+                //: Said when a session ends; %1 is its summary ("1 min 4 s · 4 breaths")
+                view.announce(qsTr("Session finished: %1").arg(view.engine.summary))
         }
     }
     Component.onCompleted: {
@@ -98,7 +99,8 @@ Item {
                     activeFocusOnTab: selected || activeFocus
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: card.name
-                    Accessible.description: card.rhythm.replace(/·/g, "-") + " seconds. " + card.benefit + ". " + card.moodTitle
+                    //: A pattern's card for a screen reader: %1 its seconds per phase ("4-7-8"), %2 what it is good for, %3 its mood ("Calm")
+                    Accessible.description: qsTr("%1 seconds. %2. %3").arg(card.rhythm.replace(/·/g, "-")).arg(card.benefit).arg(card.moodTitle)
                     Accessible.checkable: true
                     Accessible.checked: selected
                     Accessible.focusable: true
@@ -161,6 +163,9 @@ Item {
                                 }
                             }
                             Text {
+                                // The card's description says it whole.
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: card.benefit
                                 font.pixelSize: Theme.captionSize
                                 color: Theme.textSecondary
@@ -209,12 +214,13 @@ Item {
                         required property int index
                         readonly property bool chosen: view.engine !== null && view.engine.minutes === modelData
                         objectName: "minutes_" + modelData
-                        text: modelData + " min"
+                        //: A session length on a small button; %1 is a number of minutes
+                        text: qsTr("%1 min").arg(modelData)
                         role: chosen ? "primary" : "secondary"
                         // One choice, like the patterns: Tab reaches the
                         // chosen length, the arrows choose another.
                         focusPolicy: chosen || activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                        Accessible.name: modelData + (modelData === 1 ? " minute" : " minutes")
+                        Accessible.name: qsTr("%n minute(s)", "", modelData)
                         Accessible.checkable: true
                         Accessible.checked: chosen
                         onClicked: view.engine.minutes = modelData
@@ -236,9 +242,9 @@ Item {
                 id: startButton
                 objectName: "startButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Start"
-                Accessible.description: view.engine ? view.engine.patternName + " for " + view.engine.minutes
-                                                      + (view.engine.minutes === 1 ? " minute" : " minutes") : ""
+                text: qsTr("Start")
+                //: What Start begins: %1 the pattern ("Box"), %n the session's minutes
+                Accessible.description: view.engine ? qsTr("%1 for %n minute(s)", "", view.engine.minutes).arg(view.engine.patternName) : ""
                 onClicked: view.engine.start()
                 onActiveFocusChanged: view.noteFocus(startButton, visualFocus)
             }
@@ -247,11 +253,14 @@ Item {
                 spacing: Theme.spacing
                 NotchSegmentedPicker {
                     objectName: "audioPicker"
-                    Accessible.name: "Sound"
+                    //: How the cues are given: tones, a voice or nothing
+                    Accessible.name: qsTr("Sound")
                     options: [
-                        { value: "tones", label: "Tones" },
-                        { value: "voice", label: "Voice" },
-                        { value: "off", label: "Silent" }
+                        //: Cues as sounds
+                        { value: "tones", label: qsTr("Tones") },
+                        //: Cues spoken by a voice
+                        { value: "voice", label: qsTr("Voice") },
+                        { value: "off", label: qsTr("Silent") }
                     ]
                     selection: view.engine ? view.engine.audioMode : ""
                     onActivated: (value) => view.engine.audioMode = value
@@ -266,7 +275,8 @@ Item {
                 spacing: Theme.spacing
                 NotchMenuPicker {
                     objectName: "voicePicker"
-                    Accessible.name: "Voice: " + displayText
+                    //: %1 is the voice chosen ("Amy · US")
+                    Accessible.name: qsTr("Voice: %1").arg(displayText)
                     width: 150
                     anchors.verticalCenter: parent.verticalCenter
                     options: view.engine ? view.engine.voices : null
@@ -285,8 +295,8 @@ Item {
                         color: Theme.text
                     }
                     ToolTip.visible: hovered
-                    ToolTip.text: "Hear this voice"
-                    Accessible.name: "Hear this voice"
+                    ToolTip.text: qsTr("Hear this voice")
+                    Accessible.name: qsTr("Hear this voice")
                     onClicked: view.engine.previewVoice()
                 }
             }
@@ -306,7 +316,8 @@ Item {
                 objectName: "statsCaption"
                 anchors.horizontalCenter: parent.horizontalCenter
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Breathed " + text
+                //: %1 is the time breathed ("today 12 min · this week 40 min")
+                Accessible.name: qsTr("Breathed %1").arg(text)
                 text: view.engine ? view.engine.statsCaption : ""
                 font.pixelSize: Theme.captionSize
                 color: Theme.textTertiary
@@ -332,7 +343,8 @@ Item {
             y: (room - height) / 2
             scale: view.engine ? view.engine.circleScale : 1
             color: view.engine ? view.engine.moodColor : "white"
-            label: view.state === BreatheEngine.Paused ? "Paused" : (view.engine ? view.engine.phaseLabel : "")
+            //: In the circle while the session is paused
+            label: view.state === BreatheEngine.Paused ? qsTr("Paused") : (view.engine ? view.engine.phaseLabel : "")
             sub: view.state === BreatheEngine.Paused || !view.engine ? "" : String(view.engine.secondsLeftInPhase)
             scaleDuration: view.coordinator && view.coordinator.reduceMotion ? 0
                          : (view.engine ? view.engine.phaseSeconds : 0)
@@ -349,7 +361,8 @@ Item {
             Accessible.name: text
             anchors.bottom: controls.top
             anchors.bottomMargin: Theme.spacingWide
-            text: view.engine ? "Breath " + (view.engine.breaths + 1) + " of " + view.engine.plannedBreaths : ""
+            //: Under the circle: the breath being taken (%1) of those planned (%2)
+            text: view.engine ? qsTr("Breath %1 of %2").arg(view.engine.breaths + 1).arg(view.engine.plannedBreaths) : ""
             font.pixelSize: Theme.bodySize
             color: Theme.textSecondary
         }
@@ -382,23 +395,25 @@ Item {
                 objectName: "pauseButton"
                 onActiveFocusChanged: view.noteFocus(pauseButton, visualFocus)
                 role: "secondary"
-                text: view.state === BreatheEngine.Paused ? "Resume" : "Pause"
+                text: view.state === BreatheEngine.Paused ? qsTr("Resume") : qsTr("Pause")
                 onClicked: view.state === BreatheEngine.Paused ? view.engine.resume() : view.engine.pause()
             }
             NotchButton {
                 id: endButton
                 objectName: "endButton"
-                Accessible.name: "End session"
+                Accessible.name: qsTr("End session")
                 onActiveFocusChanged: view.noteFocus(endButton, visualFocus)
                 role: "secondary"
-                text: "End"
+                //: Button: end the breathing session
+                text: qsTr("End")
                 onClicked: if (view.inSession) view.engine.finish()
             }
         }
         Rectangle {
             objectName: "progressLine"
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Session " + Math.round(100 * (view.engine ? view.engine.sessionProgress : 0)) + "% done"
+            //: The session's progress; %1 is a whole percentage
+            Accessible.name: qsTr("Session %1% done").arg(Math.round(100 * (view.engine ? view.engine.sessionProgress : 0)))
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             height: 2
@@ -425,7 +440,8 @@ Item {
             objectName: "summaryLine"
             anchors.horizontalCenter: parent.horizontalCenter
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Finished: " + text
+            //: %1 is the session's summary ("1 min 4 s · 4 breaths")
+            Accessible.name: qsTr("Finished: %1").arg(text)
             text: view.engine ? view.engine.summary : ""
             font.pixelSize: 16
             font.weight: Font.Medium
@@ -435,7 +451,8 @@ Item {
             objectName: "summaryStats"
             anchors.horizontalCenter: parent.horizontalCenter
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Breathed " + text
+            //: %1 is the time breathed ("today 12 min · this week 40 min")
+            Accessible.name: qsTr("Breathed %1").arg(text)
             text: view.engine ? view.engine.statsCaption : ""
             font.pixelSize: Theme.captionSize
             color: Theme.textTertiary
@@ -447,14 +464,15 @@ Item {
                 id: againButton
                 objectName: "againButton"
                 onActiveFocusChanged: view.noteFocus(againButton, visualFocus)
-                text: "Again"
+                //: Button: another session of the same pattern
+                text: qsTr("Again")
                 onClicked: view.engine.start()
             }
             NotchButton {
                 id: doneButton
                 objectName: "doneButton"
                 role: "secondary"
-                text: "Done"
+                text: qsTr("Done")
                 onClicked: {
                     view.engine.reset()
                     if (view.coordinator)

@@ -60,7 +60,8 @@ Rectangle {
         from?.nextItemInFocusChain(forward)?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
     Accessible.role: Accessible.ListItem
-    Accessible.name: label + ", " + durationText + (running ? ", running" : "")
+    //: A category for a screen reader: %1 its name, %2 its time in the range ("1h 05m")
+    Accessible.name: running ? qsTr("%1, %2, running").arg(label).arg(durationText) : qsTr("%1, %2").arg(label).arg(durationText)
     Accessible.selectable: true
     Accessible.selected: selected
     Keys.onPressed: (event) => {
@@ -123,14 +124,15 @@ Rectangle {
             visible: row.renaming
             Layout.fillWidth: true
             padding: 2
-            placeholderText: "Name"
+            placeholderText: qsTr("Name")
             placeholderTextColor: Theme.placeholder
             color: Theme.text
             font.pixelSize: Theme.bodySize
             selectByMouse: true
             background: Rectangle { radius: Theme.radiusSmall; color: Theme.fillField }
             text: row.renameText
-            Accessible.name: "New name for " + row.label
+            //: %1 is the category's name
+            Accessible.name: qsTr("New name for %1").arg(row.label)
             onTextEdited: row.renameEdited(text)
             // Taken here, so the row does not see the Return as its own.
             Keys.onReturnPressed: row.renameAccepted()
@@ -156,8 +158,9 @@ Rectangle {
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 500
-            ToolTip.text: row.running ? "Stop" : "Start"
-            Accessible.name: (row.running ? "Stop " : "Start ") + row.label
+            ToolTip.text: row.running ? qsTr("Stop") : qsTr("Start")
+            //: %1 is the category's name
+            Accessible.name: row.running ? qsTr("Stop %1").arg(row.label) : qsTr("Start %1").arg(row.label)
             contentItem: SymbolIcon {
                 name: row.running ? "stop.fill" : "play.fill"
                 size: 10
@@ -176,7 +179,8 @@ Rectangle {
                 else
                     row.store.stopRunning()
                 if (row.running === starting)
-                    row.announced((starting ? "Started " : "Stopped ") + row.label)
+                    //: Said when the category starts or stops; %1 is its name
+                    row.announced(starting ? qsTr("Started %1").arg(row.label) : qsTr("Stopped %1").arg(row.label))
             }
         }
     }
@@ -210,15 +214,16 @@ Rectangle {
             }
         }
         Action {
-            text: "Rename…"
+            text: qsTr("Rename…")
             onTriggered: row.renameRequested()
         }
         Action {
-            text: "Archive category"
+            text: qsTr("Archive category")
             onTriggered: {
                 const name = row.label
                 row.store.archiveProject(row.projectId)
-                row.announced("Archived " + name)
+                //: Said once the category is archived; %1 is its name
+                row.announced(qsTr("Archived %1").arg(name))
             }
         }
     }

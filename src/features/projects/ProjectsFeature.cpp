@@ -4,10 +4,14 @@
 #include "features/projects/ProjectsMigration.h"
 #include "shared/DurationText.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 ProjectsFeature::ProjectsFeature()
-    : FeatureOf({QStringLiteral("projects"), QStringLiteral("Hours"), QStringLiteral("calendar.day.timeline.left"),
+    : FeatureOf({QStringLiteral("projects"),
+                 //: The tab's title: time logged on projects
+                 QCoreApplication::translate("ProjectsFeature", "Hours"), QStringLiteral("calendar.day.timeline.left"),
                  QStringLiteral("ProjectsView.qml")})
 {
 }
@@ -46,8 +50,10 @@ StoreWrites* ProjectsFeature::writes() const
 QList<NotificationCategory> ProjectsFeature::notificationCategories() const
 {
     return {{QString::fromLatin1(ProjectsStore::awayCategory),
-             {{QString::fromLatin1(ProjectsStore::keepAction), QStringLiteral("Keep")},
-              {QString::fromLatin1(ProjectsStore::dropAction), QStringLiteral("Drop the away time")}}}};
+             {{QString::fromLatin1(ProjectsStore::keepAction),
+               //: Notification button: the time away counts for the project
+               QCoreApplication::translate("ProjectsFeature", "Keep")},
+              {QString::fromLatin1(ProjectsStore::dropAction), QCoreApplication::translate("ProjectsFeature", "Drop the away time")}}}};
 }
 
 void ProjectsFeature::answered(const NotificationAnswer& answer)
@@ -68,8 +74,10 @@ QList<DailyValue> ProjectsFeature::dailyValues() const
                        }};
     minutes.subjects = [store] { return store->allProjects(); };
     minutes.subject = QStringLiteral("project");
-    minutes.label = QStringLiteral("Category minutes");
-    minutes.unit = QStringLiteral("min");
+    //: A value a habit can follow: the minutes logged on one category in a day
+    minutes.label = QCoreApplication::translate("ProjectsFeature", "Category minutes");
+    //: Minutes, after a number
+    minutes.unit = QCoreApplication::translate("ProjectsFeature", "min");
     return {minutes};
 }
 
@@ -86,7 +94,8 @@ QList<TodayLine> ProjectsFeature::todayLines(const DailyValues& values, QDate to
             return {};
         total += *minutes;
     }
-    return {{QStringLiteral("Projects"), minutesText(total), {{QStringLiteral("projectMinutes"), total}}, 20}};
+    //: A line of `vantrel today`: the time logged on projects
+    return {{QCoreApplication::translate("ProjectsFeature", "Projects"), minutesText(total), {{QStringLiteral("projectMinutes"), total}}, 20}};
 }
 
 QList<FeatureCommand> ProjectsFeature::commands() const

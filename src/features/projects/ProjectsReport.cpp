@@ -3,6 +3,7 @@
 #include "shared/DayKey.h"
 #include "shared/DurationText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -82,7 +83,8 @@ QList<Slice> donutSlices(const QList<Total>& totals)
     for (int i = shown; i < totals.size(); ++i)
         rest += totals[i].seconds;
     if (rest >= 1)
-        slices << Slice{-1, QStringLiteral("Other"), QStringLiteral("#777777"), rest, before};
+        //: The donut's slice for the categories too small to show on their own
+        slices << Slice{-1, QCoreApplication::translate("ProjectsReport", "Other"), QStringLiteral("#777777"), rest, before};
     return slices;
 }
 
@@ -106,7 +108,9 @@ QString statusLine(const QString& name, qint64 seconds)
 {
     // Whole minutes, the first one too, so the line does not change every second.
     const qint64 minutes = std::max<qint64>(seconds / 60, 0);
-    return name + u' ' + (minutes == 0 ? QStringLiteral("0m") : compactDurationText(minutes * 60, MinuteDigits::Two));
+    //: No time yet, in the tray's tooltip after the project's name: 0 minutes
+    const QString none = QCoreApplication::translate("ProjectsReport", "0m");
+    return name + u' ' + (minutes == 0 ? none : compactDurationText(minutes * 60, MinuteDigits::Two));
 }
 
 QString awayLength(qint64 seconds)
@@ -122,11 +126,11 @@ QString minutesProblem(const QString& typed)
     bool whole = false;
     const qlonglong minutes = s.toLongLong(&whole);
     if (!whole)
-        return QStringLiteral("Type whole minutes, like 45");
+        return QCoreApplication::translate("ProjectsReport", "Type whole minutes, like 45");
     if (minutes < 1)
-        return QStringLiteral("Type at least 1 minute");
+        return QCoreApplication::translate("ProjectsReport", "Type at least 1 minute");
     if (minutes > maxManualMinutes)
-        return QStringLiteral("A day has only %1 minutes").arg(maxManualMinutes);
+        return QCoreApplication::translate("ProjectsReport", "A day has only %1 minutes").arg(maxManualMinutes);
     return {};
 }
 

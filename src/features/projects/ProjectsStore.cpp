@@ -290,21 +290,22 @@ CommandReply ProjectsStore::startNamed(const QString& name)
         start(project);
     if (!running_ || running_->projectId != project.id)
         return CommandReply::refused(CommandReply::Error::Failed,
-                                     QStringLiteral("“%1” could not be started").arg(project.name));
+                                     tr("“%1” could not be started").arg(project.name));
     return CommandReply::done(project.name);
 }
 
 CommandReply ProjectsStore::stopForCommand()
 {
     if (!running_)
-        return CommandReply::refused(CommandReply::Error::NotFound, QStringLiteral("No project is running"));
+        return CommandReply::refused(CommandReply::Error::NotFound, tr("No project is running"));
     const qint64 id = running_->projectId;
     if (!stop())
-        return CommandReply::refused(CommandReply::Error::Failed, QStringLiteral("The running entry could not be ended"));
+        return CommandReply::refused(CommandReply::Error::Failed, tr("The running entry could not be ended"));
     if (writes_.hasPending())
         return CommandReply::refused(
             CommandReply::Error::Failed,
-            QStringLiteral("The entry was stopped but could not be saved yet (%1); Vantrel keeps it and tries again")
+            //: %1 is why the entry could not be saved
+            tr("The entry was stopped but could not be saved yet (%1); Vantrel keeps it and tries again")
                 .arg(writes_.lastReason()));
     const auto project = std::find_if(projects_.cbegin(), projects_.cend(), [&](const Project& p) { return p.id == id; });
     return CommandReply::done(project != projects_.cend() ? project->name : QString());
@@ -547,7 +548,8 @@ QString ProjectsStore::awayQuestion() const
 {
     if (!awayTime_)
         return {};
-    return QStringLiteral("You were away %1 while «%2» ran")
+    //: %1 is how long ("12 min"), %2 the project's name
+    return tr("You were away %1 while «%2» ran")
         .arg(projects::awayLength(wholeSeconds(awayTime_->from, awayTime_->to)), runningName_);
 }
 
@@ -555,7 +557,8 @@ void ProjectsStore::postAwayQuestion()
 {
     NotificationRequest request;
     request.identifier = awayNotification;
-    request.title = QStringLiteral("Hours");
+    //: The notification's title: the tab's name
+    request.title = tr("Hours");
     request.body = awayQuestion();
     request.category = field(awayCategory);
     request.userInfo = {{QStringLiteral("entry"), awayTime_->entryId},

@@ -24,13 +24,21 @@ Row {
         model: summary.store ? summary.store.slices : null
         roles: ["name", "seconds"]
     }
+    //: The donut for a screen reader: %n slices, %1 the time in all ("3h 05m")
     readonly property string donutName: totalSeconds > 0
-        ? "Time by category: " + sliceRows.length + (sliceRows.length === 1 ? " category, " : " categories, ")
-          + store.duration(totalSeconds) + " in all"
-        : "Time by category: no time yet"
-    readonly property string donutValues: sliceRows.map(slice => ShortText.line(slice.name) + " "
-                                                         + summary.store.duration(slice.seconds) + ", "
-                                                         + share(slice.seconds) + "%").join("; ")
+        ? qsTr("Time by category: %n category(s), %1 in all", "", sliceRows.length).arg(store.duration(totalSeconds))
+        : qsTr("Time by category: no time yet")
+    readonly property string donutValues: sliceRows.map(slice => summary.sliceWords(ShortText.line(slice.name),
+                                                                                    slice.seconds)).join("; ")
+    // "Writing 1h 05m, 42%"
+    function sliceWords(name: string, seconds: real): string {
+        //: A category's time for a screen reader: %1 its name, %2 its time ("1h 05m"), %3 its share in the range
+        return qsTr("%1 %2, %3").arg(name).arg(store ? store.duration(seconds) : "").arg(percent(seconds))
+    }
+    function percent(seconds: real): string {
+        //: A whole percentage: %1 is the number
+        return qsTr("%1%").arg(share(seconds))
+    }
 
     spacing: Theme.spacingSection
 
@@ -110,7 +118,8 @@ Row {
             Accessible.ignored: true // the donut says it
             visible: summary.totalSeconds === 0
             anchors.centerIn: parent
-            text: "no time\nyet"
+            //: In the middle of an empty donut, on two lines
+            text: qsTr("no time\nyet")
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textFaint
             font.pixelSize: Theme.chartLabelSize
@@ -134,8 +143,7 @@ Row {
                 visible: index < 6
                 // Selected from the keyboard in the category list.
                 Accessible.role: Accessible.StaticText
-                Accessible.name: totalRow.label + " " + (summary.store ? summary.store.duration(totalRow.seconds) : "")
-                                 + ", " + summary.share(totalRow.seconds) + "%"
+                Accessible.name: summary.sliceWords(totalRow.label, totalRow.seconds)
                 width: parent.width
                 height: 18
                 TapHandler { onTapped: summary.selectRequested(totalRow.projectId) }
@@ -168,7 +176,7 @@ Row {
                             objectName: "totalShare"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            text: summary.share(totalRow.seconds) + "%"
+                            text: summary.percent(totalRow.seconds)
                             color: Theme.textFaint
                             font.pixelSize: Theme.bodySize
                         }

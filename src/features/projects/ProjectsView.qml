@@ -25,10 +25,7 @@ Item {
     readonly property real totalSeconds: store ? store.totalSeconds : 0
     readonly property string manualProblem: store ? store.minutesProblem(manualMinutes) : ""
     readonly property bool manualValid: manualProject > 0 && manualMinutes.trim() !== "" && manualProblem === ""
-    // The range as a screen reader says it.
-    readonly property string rangeWords: store && store.range === ProjectsStore.Today ? "today"
-                                         : store && store.range === ProjectsStore.Month ? "in the last 30 days"
-                                         : "in the last 7 days"
+    readonly property int range: store ? store.range : ProjectsStore.Week
 
     function fmt(seconds: real): string {
         return store ? store.duration(seconds) : ""
@@ -51,7 +48,8 @@ Item {
         const minutes = parseInt(manualMinutes, 10)
         if (store.addMinutes(manualProject, minutes, manualYesterday)) {
             manualMinutes = ""
-            announce("Added " + minutes + " min to " + manualPicker.displayText)
+            //: Said once minutes are logged by hand: %1 the minutes, %2 the category
+            announce(qsTr("Added %1 min to %2").arg(minutes.toLocaleString(Qt.locale(), "f", 0)).arg(manualPicker.displayText))
         }
     }
     // Said at once by a screen reader.
@@ -61,8 +59,18 @@ Item {
     }
     // The days' chart in words: its sum as the name, each day in the description.
     function chartSummary(minutes: var): string {
-        const total = minutes.reduce((sum, m) => sum + m, 0)
-        return "Time per day " + rangeWords + ", " + fmt(total * 60) + " in all"
+        const total = fmt(minutes.reduce((sum, m) => sum + m, 0) * 60)
+        //: The daily chart for a screen reader; %1 is the time in all ("3h 05m")
+        return range === ProjectsStore.Today ? qsTr("Time per day today, %1 in all").arg(total)
+             : range === ProjectsStore.Month ? qsTr("Time per day in the last 30 days, %1 in all").arg(total)
+             : qsTr("Time per day in the last 7 days, %1 in all").arg(total)
+    }
+    // The range's total for a screen reader.
+    function totalWords(total: string): string {
+        //: %1 is the time logged in the range ("3h 05m")
+        return range === ProjectsStore.Today ? qsTr("Total today: %1").arg(total)
+             : range === ProjectsStore.Month ? qsTr("Total in the last 30 days: %1").arg(total)
+             : qsTr("Total in the last 7 days: %1").arg(total)
     }
     function chartValues(names: var, minutes: var): string {
         return names.map((name, day) => name + " " + fmt((minutes[day] || 0) * 60)).join("; ")
@@ -113,34 +121,43 @@ Item {
                 Layout.fillWidth: true
                 spacing: Theme.spacing
                 Text {
-                    text: "Categories"
+                    text: qsTr("Categories")
                     color: Theme.textTertiary
                     font.pixelSize: Theme.bodySize
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Item { Layout.fillWidth: true }
+                // Takes the room left and is cut short with an ellipsis where a
+                // language needs more; the picker's name and tooltip say it whole.
                 Caption {
-                    text: "Ask after away"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
+                    //: Before a choice of minutes: ask whether time away from the computer counts
+                    text: qsTr("Ask after away")
                     Accessible.ignored: true // the picker says it
                 }
                 NotchMenuPicker {
                     objectName: "awayThresholdPicker"
                     Layout.preferredWidth: 66
                     options: [
-                        { value: 0, label: "Never" },
-                        { value: 5, label: "5 min" },
-                        { value: 10, label: "10 min" },
-                        { value: 15, label: "15 min" },
-                        { value: 30, label: "30 min" }
+                        //: Never ask about time away
+                        { value: 0, label: qsTr("Never") },
+                        //: %1 minutes
+                        { value: 5, label: qsTr("%1 min").arg(5) },
+                        { value: 10, label: qsTr("%1 min").arg(10) },
+                        { value: 15, label: qsTr("%1 min").arg(15) },
+                        { value: 30, label: qsTr("%1 min").arg(30) }
                     ]
                     selection: view.store ? view.store.awayThreshold : 10
                     onPicked: (minutes) => view.store.awayThreshold = minutes
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
-                    ToolTip.text: "Ask whether time away counts after this long"
-                    Accessible.name: "Ask after away: " + displayText
+                    ToolTip.text: qsTr("Ask whether time away counts after this long")
+                    //: %1 is the chosen time ("10 min") or "Never"
+                    Accessible.name: qsTr("Ask after away: %1").arg(displayText)
                     Accessible.description: ToolTip.text
                 }
                 NotchButton {
@@ -158,8 +175,8 @@ Item {
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
-                    ToolTip.text: "New category"
-                    Accessible.name: "New category"
+                    ToolTip.text: qsTr("New category")
+                    Accessible.name: qsTr("New category")
                     Accessible.checkable: true
                     Accessible.checked: view.addingProject
                     onClicked: view.addingProject = !view.addingProject
@@ -188,21 +205,23 @@ Item {
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
-                        onTextChanged: (said) => { if (said !== "") view.announce(said + ". Keep it or drop it?") }
+                        //: %1 is the question about the time away ("You were away 12 min while «Writing» ran")
+                        onTextChanged: (said) => { if (said !== "") view.announce(qsTr("%1. Keep it or drop it?").arg(said)) }
                     }
                     Row {
                         spacing: Theme.spacing
                         NotchButton {
                             objectName: "keepAway"
                             role: "secondary"
-                            text: "Keep"
-                            Accessible.name: "Keep the away time"
+                            //: Button: the time away counts for the project
+                            text: qsTr("Keep")
+                            Accessible.name: qsTr("Keep the away time")
                             onClicked: view.store.keepAwayTime()
                         }
                         NotchButton {
                             objectName: "dropAway"
                             role: "secondary"
-                            text: "Drop the away time"
+                            text: qsTr("Drop the away time")
                             Accessible.name: text
                             onClicked: view.store.dropAwayTime()
                         }
@@ -222,9 +241,9 @@ Item {
                     rightPadding: 8
                     topPadding: 5
                     bottomPadding: 5
-                    placeholderText: "Category name"
+                    placeholderText: qsTr("Category name")
                     placeholderTextColor: Theme.placeholder
-                    Accessible.name: "New category name"
+                    Accessible.name: qsTr("New category name")
                     FocusRing { shown: nameField.activeFocus }
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
@@ -237,9 +256,9 @@ Item {
                 NotchButton {
                     objectName: "commitCategory"
                     role: "primary"
-                    text: "Add"
+                    text: qsTr("Add")
                     enabled: view.newName.trim() !== ""
-                    Accessible.name: "Add category"
+                    Accessible.name: qsTr("Add category")
                     onClicked: view.commitNewProject()
                 }
             }
@@ -255,7 +274,10 @@ Item {
             Text {
                 objectName: "emptyCategories"
                 visible: view.projectCount === 0
-                text: "No categories yet. Add one to start logging."
+                // Wraps within the column: a longer language would widen it.
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("No categories yet. Add one to start logging.")
                 color: Theme.textFaint
                 font.pixelSize: Theme.captionSize
                 Accessible.role: Accessible.StaticText
@@ -271,7 +293,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: view.store ? view.store.projects : null
                 Accessible.role: Accessible.List
-                Accessible.name: "Categories"
+                Accessible.name: qsTr("Categories")
                 // A current category keeps the list on the Tab path after its current one goes.
                 onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
                 delegate: ProjectsCategoryRow {
@@ -308,7 +330,8 @@ Item {
                 NotchMenuPicker {
                     id: manualPicker
                     objectName: "manualPicker"
-                    Accessible.name: "Category to add minutes to: " + displayText
+                    //: %1 is the chosen category
+                    Accessible.name: qsTr("Category to add minutes to: %1").arg(displayText)
                     Layout.preferredWidth: 110
                     options: view.store ? view.store.projects : []
                     valueRole: "projectId"
@@ -324,9 +347,10 @@ Item {
                     rightPadding: 6
                     topPadding: 5
                     bottomPadding: 5
-                    placeholderText: "min"
+                    //: Placeholder of a small field for minutes
+                    placeholderText: qsTr("min")
                     placeholderTextColor: Theme.placeholder
-                    Accessible.name: "Minutes to add"
+                    Accessible.name: qsTr("Minutes to add")
                     Accessible.description: view.manualProblem
                     FocusRing { shown: manualMinutesField.activeFocus }
                     color: Theme.text
@@ -344,8 +368,8 @@ Item {
                     onToggled: view.manualYesterday = checked
                     padding: 0
                     spacing: 4
-                    text: "Yesterday"
-                    Accessible.name: "Add to yesterday"
+                    text: qsTr("Yesterday")
+                    Accessible.name: qsTr("Add to yesterday")
                     indicator: Rectangle {
                         x: yesterday.leftPadding
                         anchors.verticalCenter: parent.verticalCenter
@@ -374,9 +398,9 @@ Item {
                 NotchButton {
                     objectName: "manualAdd"
                     role: "secondary"
-                    text: "Add"
+                    text: qsTr("Add")
                     enabled: view.manualValid
-                    Accessible.name: "Add minutes"
+                    Accessible.name: qsTr("Add minutes")
                     onClicked: view.commitManual()
                 }
             }
@@ -392,11 +416,13 @@ Item {
                 width: parent.width
                 NotchSegmentedPicker {
                     objectName: "rangePicker"
-                    label: "Period"
+                    label: qsTr("Period")
                     options: [
-                        { value: ProjectsStore.Today, label: "Today" },
-                        { value: ProjectsStore.Week, label: "Week" },
-                        { value: ProjectsStore.Month, label: "Month" }
+                        { value: ProjectsStore.Today, label: qsTr("Today") },
+                        //: The last 7 days
+                        { value: ProjectsStore.Week, label: qsTr("Week") },
+                        //: The last 30 days
+                        { value: ProjectsStore.Month, label: qsTr("Month") }
                     ]
                     selection: view.store ? view.store.range : ProjectsStore.Week
                     onActivated: (range) => view.store.range = range
@@ -405,7 +431,7 @@ Item {
                 TabularText {
                     objectName: "rangeTotal"
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Total " + view.rangeWords + ": " + text
+                    Accessible.name: view.totalWords(text)
                     text: view.fmt(view.totalSeconds)
                     color: Theme.text
                     font.pixelSize: Theme.fieldSize
@@ -426,9 +452,10 @@ Item {
                 height: Math.max(60, parent.height - y)
                 labels: view.store ? view.store.dayLabels : []
                 labelEvery: labels.length > 7 ? 5 : 1
-                unit: "min"
+                //: Minutes, the unit of the daily chart
+                unit: qsTr("min")
                 steps: [5, 10, 15, 30, 60, 120, 180, 240, 360, 480, 720]
-                bands: [{ label: "minutes", color: Theme.textStrong, values: view.store ? view.store.dayMinutes : [] }]
+                bands: [{ label: qsTr("minutes"), color: Theme.textStrong, values: view.store ? view.store.dayMinutes : [] }]
                 valueTexts: (view.store ? view.store.dayMinutes : []).map(minutes => view.fmt(minutes * 60))
                 summary: view.chartSummary(view.store ? view.store.dayMinutes : [])
                 Accessible.description: view.chartValues(view.store ? view.store.dayNames : [], view.store ? view.store.dayMinutes : [])

@@ -361,11 +361,11 @@ void TimerEngine::addMinutes(int minutes)
 QString TimerEngine::setCountdown(const QString& text)
 {
     if (mode_ != Countdown)
-        return QStringLiteral("Only a countdown takes a length.");
+        return tr("Only a countdown takes a length.");
     if (isActive())
-        return QStringLiteral("The length can be changed before the countdown starts.");
+        return tr("The length can be changed before the countdown starts.");
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString tooLong = QStringLiteral("That is longer than a countdown can run.");
+    const QString tooLong = tr("That is longer than a countdown can run.");
     std::vector<qint64> numbers;
     for (const QString& piece : text.split(u':', Qt::SkipEmptyParts)) {
         const QString trimmed = piece.trimmed();
@@ -382,16 +382,17 @@ QString TimerEngine::setCountdown(const QString& text)
     switch (numbers.size()) {
     case 0:
         if (text.trimmed().isEmpty())
-            return QStringLiteral("Type a length, such as 5, 1:30 or 1:00:00.");
-        return QStringLiteral("“%1” is not a length: type minutes (5), mm:ss (1:30) or h:mm:ss (1:00:00).")
+            return tr("Type a length, such as 5, 1:30 or 1:00:00.");
+        //: %1 is what the person typed; mm:ss and h:mm:ss are the forms a length can be typed in
+        return tr("“%1” is not a length: type minutes (5), mm:ss (1:30) or h:mm:ss (1:00:00).")
             .arg(shortLine(text.trimmed(), 20));
     case 1: seconds = numbers[0] * 60; break;
     case 2: seconds = numbers[0] * 60 + numbers[1]; break;
     case 3: seconds = numbers[0] * 3600 + numbers[1] * 60 + numbers[2]; break;
-    default: return QStringLiteral("A length has at most three parts, as in 1:00:00.");
+    default: return tr("A length has at most three parts, as in 1:00:00.");
     }
     if (seconds <= 0)
-        return QStringLiteral("A countdown needs a length above zero.");
+        return tr("A countdown needs a length above zero.");
     if (seconds > maxSeconds)
         return tooLong;
     setCountdownLength(seconds);
@@ -420,12 +421,14 @@ void TimerEngine::notify(bool focusEnded)
 {
     NotificationRequest request;
     request.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    request.title = label_.isEmpty() ? QStringLiteral("Timer finished") : label_;
+    //: Notification title when the timer has no name of its own
+    request.title = label_.isEmpty() ? tr("Timer finished") : label_;
     if (mode_ == Pomodoro)
-        request.body = focusEnded ? QStringLiteral("Focus block done. Take a break.")
-                                  : QStringLiteral("Break over. Back to focus.");
+        request.body = focusEnded ? tr("Focus block done. Take a break.") : tr("Break over. Back to focus.");
+    else if (mode_ == Countdown)
+        request.body = tr("Your countdown is done.");
     else
-        request.body = QStringLiteral("Your ") + rawValue(mode_) + QStringLiteral(" is done.");
+        request.body = tr("Your stopwatch is done.");
     request.sound = false; // the finish chime plays already
     notifier_.post(request);
 }

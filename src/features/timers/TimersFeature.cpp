@@ -3,10 +3,15 @@
 #include "features/timers/TimersCommands.h"
 #include "features/timers/TimersMigration.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace vantrel {
 
 TimersFeature::TimersFeature()
-    : FeatureOf({QStringLiteral("timers"), QStringLiteral("Timers"), QStringLiteral("timer"),
+    : FeatureOf({QStringLiteral("timers"),
+                 //: The tab's title
+                 QCoreApplication::translate("TimersFeature", "Timers"), QStringLiteral("timer"),
                  QStringLiteral("TimersView.qml")})
 {
 }
@@ -36,8 +41,10 @@ QList<DailyValue> TimersFeature::dailyValues() const
     TimerEngine* engine = typedStore();
     DailyValue pomodoros{dailyvalue::pomodoros,
                          [engine](QDate first, QDate last, qint64) { return engine->pomodorosPerDay(first, last); }};
-    pomodoros.label = QStringLiteral("Pomodoros");
-    pomodoros.unit = QStringLiteral("sessions");
+    //: A value a habit can follow: the pomodoros finished in a day
+    pomodoros.label = QCoreApplication::translate("TimersFeature", "Pomodoros");
+    //: What a habit's target counts, after a number: "4 sessions"
+    pomodoros.unit = QCoreApplication::translate("TimersFeature", "sessions");
     return {pomodoros};
 }
 
@@ -46,7 +53,8 @@ QList<TodayLine> TimersFeature::todayLines(const DailyValues& values, QDate toda
     const auto pomodoros = values.on(dailyvalue::pomodoros, today);
     if (!pomodoros)
         return {};
-    return {{QStringLiteral("Pomodoros"), QString::number(*pomodoros), {{QStringLiteral("pomodoros"), *pomodoros}}, 60}};
+    //: A line of `vantrel today`, before the count
+    return {{QCoreApplication::translate("TimersFeature", "Pomodoros"), QLocale().toString(*pomodoros), {{QStringLiteral("pomodoros"), *pomodoros}}, 60}};
 }
 
 QList<FeatureCommand> TimersFeature::commands() const

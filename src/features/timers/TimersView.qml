@@ -59,11 +59,19 @@ Item {
             return ""
         const time = engine.display.replace(/^0(\d:)/, "$1")
         if (engine.state === TimerEngine.Finished)
-            return engine.mode === TimerEngine.Stopwatch ? time + " elapsed, stopped" : "Finished"
-        const base = time + (engine.mode === TimerEngine.Stopwatch ? " elapsed" : " left")
-        const phase = engine.mode === TimerEngine.Pomodoro && engine.pomodoroIsBreak ? " of the break" : ""
-        return base + phase + (engine.state === TimerEngine.Paused ? ", paused"
-                               : engine.state === TimerEngine.Idle ? ", not started" : "")
+            //: The stopwatch's clock for a screen reader; %1 is the time ("3:05")
+            return engine.mode === TimerEngine.Stopwatch ? qsTr("%1 elapsed, stopped").arg(time) : qsTr("Finished")
+        const paused = engine.state === TimerEngine.Paused
+        const idle = engine.state === TimerEngine.Idle
+        if (engine.mode === TimerEngine.Stopwatch)
+            //: The stopwatch's clock for a screen reader; %1 is the time ("3:05")
+            return (paused ? qsTr("%1 elapsed, paused") : idle ? qsTr("%1 elapsed, not started") : qsTr("%1 elapsed")).arg(time)
+        if (engine.mode === TimerEngine.Pomodoro && engine.pomodoroIsBreak)
+            //: The timer's clock for a screen reader during a pomodoro break; %1 is the time left ("4:12")
+            return (paused ? qsTr("%1 left of the break, paused") : idle ? qsTr("%1 left of the break, not started")
+                           : qsTr("%1 left of the break")).arg(time)
+        //: The timer's clock for a screen reader; %1 is the time left ("12:41")
+        return (paused ? qsTr("%1 left, paused") : idle ? qsTr("%1 left, not started") : qsTr("%1 left")).arg(time)
     }
 
     // Said at once by a screen reader.
@@ -75,12 +83,13 @@ Item {
         target: view.engine
         function onStateChanged() {
             if (view.engine.state === TimerEngine.Finished)
-                view.announce(view.engine.label !== "" ? view.engine.label + " finished" : "Timer finished")
+                //: Said when the timer ends; %1 is what the person named it
+                view.announce(view.engine.label !== "" ? qsTr("%1 finished").arg(view.engine.label) : qsTr("Timer finished"))
         }
         // A pomodoro runs on from focus to break and back.
         function onPomodoroIsBreakChanged() {
             if (view.engine.state === TimerEngine.Running)
-                view.announce(view.engine.pomodoroIsBreak ? "Focus block done. Take a break." : "Break over. Back to focus.")
+                view.announce(view.engine.pomodoroIsBreak ? qsTr("Focus block done. Take a break.") : qsTr("Break over. Back to focus."))
         }
     }
     Component.onCompleted: {
@@ -105,12 +114,13 @@ Item {
             objectName: "modePicker"
             anchors.horizontalCenter: parent.horizontalCenter
             options: [
-                { value: TimerEngine.Pomodoro, label: "Pomodoro" },
-                { value: TimerEngine.Countdown, label: "Countdown" },
-                { value: TimerEngine.Stopwatch, label: "Stopwatch" }
+                //: A timer mode: focus blocks of 25 minutes with breaks between
+                { value: TimerEngine.Pomodoro, label: qsTr("Pomodoro") },
+                { value: TimerEngine.Countdown, label: qsTr("Countdown") },
+                { value: TimerEngine.Stopwatch, label: qsTr("Stopwatch") }
             ]
             selection: view.engine ? view.engine.mode : -1
-            label: "Timer mode"
+            label: qsTr("Timer mode")
             disabled: view.engine && view.engine.isActive
             onActivated: (value) => view.engine.mode = value
         }
@@ -119,8 +129,8 @@ Item {
             objectName: "timerLabel"
             width: 260
             anchors.horizontalCenter: parent.horizontalCenter
-            placeholderText: "What are you timing?"
-            Accessible.name: "What you are timing"
+            placeholderText: qsTr("What are you timing?")
+            Accessible.name: qsTr("What you are timing")
             placeholderTextColor: Theme.placeholder
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
@@ -150,7 +160,7 @@ Item {
             // A button has no children for a screen reader: not while typing.
             Accessible.role: canType && !view.editingTime ? Accessible.Button : Accessible.Clock
             Accessible.name: view.clockWords
-            Accessible.description: canType && !view.editingTime ? "Press Enter to type a length" : ""
+            Accessible.description: canType && !view.editingTime ? qsTr("Press Enter to type a length") : ""
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
                     view.startTyping()
@@ -171,7 +181,7 @@ Item {
 
                 HoverHandler { id: clockHover }
                 ToolTip.visible: clockHover.hovered && clock.canType
-                ToolTip.text: "Click to type a length"
+                ToolTip.text: qsTr("Click to type a length")
                 TapHandler {
                     onTapped: view.startTyping()
                 }
@@ -182,7 +192,8 @@ Item {
                 objectName: "timeInput"
                 anchors.fill: parent
                 visible: view.editingTime
-                placeholderText: "mm:ss"
+                //: The form a length is typed in: minutes and seconds
+                placeholderText: qsTr("mm:ss")
                 placeholderTextColor: Theme.placeholder
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.text
@@ -190,9 +201,11 @@ Item {
                 background: null
                 padding: 0
                 text: view.timeInput
-                Accessible.name: "Countdown length"
+                Accessible.name: qsTr("Countdown length")
                 Accessible.description: view.timeProblem !== "" ? view.timeProblem
-                                        : "Minutes, mm:ss or h:mm:ss, then Enter"
+                                        :
+                                        //: How to type a countdown length; mm:ss is minutes and seconds
+                                          qsTr("Minutes, mm:ss or h:mm:ss, then Enter")
                 onTextEdited: {
                     view.timeInput = text
                     view.timeProblem = ""
@@ -232,8 +245,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 readonly property int percent: Math.round(100 * Math.max(0, view.engine ? view.engine.progress : 0))
                 Accessible.role: Accessible.ProgressBar
-                Accessible.name: "Timer progress"
-                Accessible.description: percent + "% done"
+                Accessible.name: qsTr("Timer progress")
+                //: %1 is a whole percentage
+                Accessible.description: qsTr("%1% done").arg(percent)
                 Rectangle { anchors.fill: parent; radius: Theme.radiusTrack; color: Theme.fillTrack }
                 Rectangle {
                     objectName: "timerProgress"
@@ -267,7 +281,8 @@ Item {
                     objectName: "pomodoroPhase"
                     visible: view.engine && view.engine.mode === TimerEngine.Pomodoro
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: view.engine && view.engine.pomodoroIsBreak ? "Break" : "Focus"
+                    //: The pomodoro's phase under the clock
+                    text: view.engine && view.engine.pomodoroIsBreak ? qsTr("Break") : qsTr("Focus")
                     color: Theme.textTertiary
                     font.pixelSize: Theme.captionSize
                     Accessible.role: Accessible.StaticText
@@ -277,7 +292,7 @@ Item {
                     objectName: "finishedWhileAway"
                     visible: view.engine && view.engine.finishedWhileAway
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Finished while you were away"
+                    text: qsTr("Finished while you were away")
                     color: Theme.green
                     font.pixelSize: Theme.captionSize
                     Accessible.role: Accessible.StaticText
@@ -303,8 +318,9 @@ Item {
                     delegate: NotchButton {
                         required property int modelData
                         objectName: "preset_" + modelData
-                        text: modelData + "m"
-                        Accessible.name: modelData + " minutes"
+                        //: A countdown length on a small button: %1 minutes ("5m")
+                        text: qsTr("%1m").arg(modelData)
+                        Accessible.name: qsTr("%n minute(s)", "", modelData)
                         Accessible.checkable: true
                         Accessible.checked: role === "primary"
                         role: view.engine.countdownSeconds === modelData * 60 ? "primary" : "secondary"
@@ -331,11 +347,11 @@ Item {
             readonly property bool focusBlock: view.engine !== null && view.engine.mode === TimerEngine.Pomodoro
                                                && !view.engine.pomodoroIsBreak
 
-            TextMetrics { id: startText; font: primary.font; text: "Start" }
-            TextMetrics { id: pauseText; font: primary.font; text: "Pause" }
-            TextMetrics { id: resumeText; font: primary.font; text: "Resume" }
-            TextMetrics { id: finishText; font: primary.font; text: "Finish" }
-            TextMetrics { id: skipText; font: primary.font; text: "Skip break" }
+            TextMetrics { id: startText; font: primary.font; text: qsTr("Start") }
+            TextMetrics { id: pauseText; font: primary.font; text: qsTr("Pause") }
+            TextMetrics { id: resumeText; font: primary.font; text: qsTr("Resume") }
+            TextMetrics { id: finishText; font: primary.font; text: qsTr("Finish") }
+            TextMetrics { id: skipText; font: primary.font; text: qsTr("Skip break") }
 
             NotchButton {
                 id: primary
@@ -345,8 +361,8 @@ Item {
                 width: Math.ceil(Math.max(startText.advanceWidth, pauseText.advanceWidth, resumeText.advanceWidth))
                        + leftPadding + rightPadding
                 role: "primary"
-                text: controls.state === TimerEngine.Running ? "Pause"
-                    : controls.state === TimerEngine.Paused ? "Resume" : "Start"
+                text: controls.state === TimerEngine.Running ? pauseText.text
+                    : controls.state === TimerEngine.Paused ? resumeText.text : startText.text
                 onClicked: {
                     if (controls.state === TimerEngine.Running)
                         view.engine.pause()
@@ -365,7 +381,8 @@ Item {
                     Accessible.name: text
                     visible: controls.stopwatch && controls.state === TimerEngine.Running
                     role: "secondary"
-                    text: "Lap"
+                    //: Button: record a lap of the stopwatch
+                    text: qsTr("Lap")
                     onClicked: view.engine.lap()
                 }
                 NotchButton {
@@ -373,7 +390,7 @@ Item {
                     visible: controls.active && !controls.stopwatch
                     role: "secondary"
                     text: "+1"
-                    Accessible.name: "Add 1 minute"
+                    Accessible.name: qsTr("Add %n minute(s)", "", 1)
                     onClicked: view.engine.addMinutes(1)
                 }
                 NotchButton {
@@ -381,7 +398,7 @@ Item {
                     visible: controls.active && !controls.stopwatch
                     role: "secondary"
                     text: "+5"
-                    Accessible.name: "Add 5 minutes"
+                    Accessible.name: qsTr("Add %n minute(s)", "", 5)
                     onClicked: view.engine.addMinutes(5)
                 }
                 NotchButton {
@@ -393,9 +410,9 @@ Item {
                            + leftPadding + rightPadding
                     role: "secondary"
                     text: view.engine && view.engine.mode === TimerEngine.Pomodoro && view.engine.pomodoroIsBreak
-                          ? "Skip break" : "Finish"
+                          ? skipText.text : finishText.text
                     ToolTip.visible: hovered && controls.focusBlock
-                    ToolTip.text: "Ends the focus block; it counts as a pomodoro once 25 minutes have run"
+                    ToolTip.text: qsTr("Ends the focus block; it counts as a pomodoro once 25 minutes have run")
                     onClicked: view.engine.finishEarly()
                 }
             }
@@ -407,7 +424,7 @@ Item {
                 anchors.leftMargin: Theme.spacingMedium
                 visible: controls.active || controls.state === TimerEngine.Finished
                 role: "secondary"
-                text: "Reset"
+                text: qsTr("Reset")
                 onClicked: view.engine.reset()
             }
         }
@@ -423,7 +440,7 @@ Item {
         spacing: Theme.spacingSmall
 
         Text {
-            text: "Laps"
+            text: qsTr("Laps")
             color: Theme.textTertiary
             font.pixelSize: Theme.captionSize
             Accessible.role: Accessible.Heading
@@ -431,7 +448,7 @@ Item {
         }
         ListView {
             Accessible.role: Accessible.List
-            Accessible.name: "Laps"
+            Accessible.name: qsTr("Laps")
             width: parent.width
             height: parent.height - 20
             clip: true
@@ -449,7 +466,8 @@ Item {
                 objectName: "lapRow"
                 // One line for a screen reader instead of three pieces.
                 Accessible.role: Accessible.ListItem
-                Accessible.name: "Lap " + lap.number + ": " + lap.split + ", total " + lap.total
+                //: One lap for a screen reader: %1 its number, %2 its own time, %3 the time so far
+                Accessible.name: qsTr("Lap %1: %2, total %3").arg(lap.number).arg(lap.split).arg(lap.total)
                 Text {
                     x: 8
                     width: 22
