@@ -3466,6 +3466,90 @@ Minutes, the unit of the daily chart</extracomment>
         <source>remove the drink</source>
         <translation>Entfernen des Getränks</translation>
     </message>
+    <message>
+        <source>save the breathing session</source>
+        <translation>Speichern der Atemübung</translation>
+    </message>
+    <message>
+        <source>start the time entry</source>
+        <translation>Starten des Zeiteintrags</translation>
+    </message>
+    <message>
+        <source>end the time entry</source>
+        <translation>Beenden des Zeiteintrags</translation>
+    </message>
+    <message>
+        <source>save the time entry</source>
+        <translation>Speichern des Zeiteintrags</translation>
+    </message>
+    <message>
+        <source>add the project</source>
+        <translation>Hinzufügen des Projekts</translation>
+    </message>
+    <message>
+        <source>rename the project</source>
+        <translation>Umbenennen des Projekts</translation>
+    </message>
+    <message>
+        <source>archive the project</source>
+        <translation>Archivieren des Projekts</translation>
+    </message>
+    <message>
+        <source>drop the away time</source>
+        <translation>Verwerfen der Abwesenheitszeit</translation>
+    </message>
+    <message>
+        <source>save the timer session</source>
+        <translation>Speichern der Timer-Sitzung</translation>
+    </message>
+    <message>
+        <source>read the breathing totals</source>
+        <translation>Lesen der Atem-Summen</translation>
+    </message>
+    <message>
+        <source>read the profile</source>
+        <translation>Lesen des Profils</translation>
+    </message>
+    <message>
+        <source>read the day&apos;s meals</source>
+        <translation>Lesen der Mahlzeiten des Tages</translation>
+    </message>
+    <message>
+        <source>read the meals</source>
+        <translation>Lesen der Mahlzeiten</translation>
+    </message>
+    <message>
+        <source>read the weigh-ins</source>
+        <translation>Lesen der Gewichtseinträge</translation>
+    </message>
+    <message>
+        <source>read the budgets</source>
+        <translation>Lesen der Budgets</translation>
+    </message>
+    <message>
+        <source>read the totals</source>
+        <translation>Lesen der Summen</translation>
+    </message>
+    <message>
+        <source>read the habits</source>
+        <translation>Lesen der Gewohnheiten</translation>
+    </message>
+    <message>
+        <source>read the last glass</source>
+        <translation>Lesen des letzten Glases</translation>
+    </message>
+    <message>
+        <source>read today&apos;s drinks</source>
+        <translation>Lesen der heutigen Getränke</translation>
+    </message>
+    <message>
+        <source>read the projects</source>
+        <translation>Lesen der Projekte</translation>
+    </message>
+    <message>
+        <source>read the daily totals</source>
+        <translation>Lesen der Tagessummen</translation>
+    </message>
 </context>
 <context>
     <name>TabBarView</name>

@@ -3466,6 +3466,90 @@ Minutes, the unit of the daily chart</extracomment>
         <source>remove the drink</source>
         <translation>supprimer la boisson</translation>
     </message>
+    <message>
+        <source>save the breathing session</source>
+        <translation>enregistrer la séance de respiration</translation>
+    </message>
+    <message>
+        <source>start the time entry</source>
+        <translation>démarrer l’entrée de temps</translation>
+    </message>
+    <message>
+        <source>end the time entry</source>
+        <translation>terminer l’entrée de temps</translation>
+    </message>
+    <message>
+        <source>save the time entry</source>
+        <translation>enregistrer l’entrée de temps</translation>
+    </message>
+    <message>
+        <source>add the project</source>
+        <translation>ajouter le projet</translation>
+    </message>
+    <message>
+        <source>rename the project</source>
+        <translation>renommer le projet</translation>
+    </message>
+    <message>
+        <source>archive the project</source>
+        <translation>archiver le projet</translation>
+    </message>
+    <message>
+        <source>drop the away time</source>
+        <translation>abandonner le temps d’absence</translation>
+    </message>
+    <message>
+        <source>save the timer session</source>
+        <translation>enregistrer la session du minuteur</translation>
+    </message>
+    <message>
+        <source>read the breathing totals</source>
+        <translation>lire les totaux de respiration</translation>
+    </message>
+    <message>
+        <source>read the profile</source>
+        <translation>lire le profil</translation>
+    </message>
+    <message>
+        <source>read the day&apos;s meals</source>
+        <translation>lire les repas du jour</translation>
+    </message>
+    <message>
+        <source>read the meals</source>
+        <translation>lire les repas</translation>
+    </message>
+    <message>
+        <source>read the weigh-ins</source>
+        <translation>lire les pesées</translation>
+    </message>
+    <message>
+        <source>read the budgets</source>
+        <translation>lire les budgets</translation>
+    </message>
+    <message>
+        <source>read the totals</source>
+        <translation>lire les totaux</translation>
+    </message>
+    <message>
+        <source>read the habits</source>
+        <translation>lire les habitudes</translation>
+    </message>
+    <message>
+        <source>read the last glass</source>
+        <translation>lire le dernier verre</translation>
+    </message>
+    <message>
+        <source>read today&apos;s drinks</source>
+        <translation>lire les boissons du jour</translation>
+    </message>
+    <message>
+        <source>read the projects</source>
+        <translation>lire les projets</translation>
+    </message>
+    <message>
+        <source>read the daily totals</source>
+        <translation>lire les totaux quotidiens</translation>
+    </message>
 </context>
 <context>
     <name>TabBarView</name>

@@ -64,7 +64,7 @@ BreatheEngine::BreatheEngine(Database& db, Defaults& defaults, Clock& clock, Day
 {
     patternRows_.setRows(QList<BreathePattern>(BreathePattern::all().cbegin(), BreathePattern::all().cend()));
     voiceRows_.setRows(QList<BreatheAudio::Voice>(BreatheAudio::voices().cbegin(), BreatheAudio::voices().cend()));
-    writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral("save the breathing session"),
+    writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the breathing session")),
                     [](SQLite::Database& c, const QJsonObject& v) {
                         SQLite::Statement insert(
                             c, "INSERT INTO breatheSession (pattern, seconds, breaths, startedAt) VALUES (?, ?, ?, ?)");
@@ -373,7 +373,7 @@ void BreatheEngine::refreshStats()
                 return sum.executeStep() ? static_cast<int>(sum.getColumn(0).getInt64()) : 0;
             });
         } catch (const std::exception& error) {
-            writes_.failed(QStringLiteral("read the breathing totals"), error);
+            writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the breathing totals")), error);
             return 0;
         }
     };

@@ -100,7 +100,7 @@ void CaloriesStore::refresh()
     try {
         profile_ = repository_.profile();
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the profile"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the profile")), error);
         profile_.reset();
     }
 
@@ -117,7 +117,7 @@ void CaloriesStore::refresh()
         dayMeals_ = repository_.meals(selectedDay_.startOfDay(Qt::LocalTime),
                                       selectedDay_.addDays(1).startOfDay(Qt::LocalTime));
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the day's meals"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the day's meals")), error);
         dayMeals_.clear();
     }
     dayKcal_ = 0;
@@ -129,7 +129,7 @@ void CaloriesStore::refresh()
     try {
         names = repository_.mealNames();
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the meals"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the meals")), error);
         names.clear();
     }
     chips_ = calories::rankChips(names);
@@ -138,7 +138,7 @@ void CaloriesStore::refresh()
     try {
         weights_ = repository_.weights();
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the weigh-ins"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the weigh-ins")), error);
         weights_.clear();
     }
     lastWeightId_ = weights_.empty() ? std::nullopt : std::optional(weights_.back().id);
@@ -153,7 +153,7 @@ calories::ByDay CaloriesStore::budgetsWithToday(QDate today, qint64 currentBudge
     try {
         budgets = repository_.budgets();
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the budgets"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the budgets")), error);
         budgets.clear();
     }
     // Today's snapshot follows the profile; written only when it changes,
@@ -181,7 +181,7 @@ void CaloriesStore::showFigures(QDate today)
     try {
         totals = repository_.kcalPerLocalDay(profile_->startedAt, clock_.now().addDays(1));
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the totals"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the totals")), error);
         totals.clear();
     }
     week_ = calories::weekBars(today, totals, budgets, currentBudget);

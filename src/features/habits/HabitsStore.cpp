@@ -59,7 +59,7 @@ void HabitsStore::loadHabits()
     try {
         loaded = repository_.load();
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the habits"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the habits")), error);
         loaded = {};
     }
     linked_.setSettled(std::move(loaded.evaluatedThrough));

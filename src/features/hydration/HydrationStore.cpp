@@ -173,7 +173,7 @@ void HydrationStore::refresh()
                 totals.insert(QString::fromStdString(perDay.getColumn(0).getString()), perDay.getColumn(1).getInt64());
         });
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the totals"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the totals")), error);
         totals.clear();
     }
     try {
@@ -183,7 +183,7 @@ void HydrationStore::refresh()
                 last = Row(newest).optionalDateTime("newest");
         });
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the last glass"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the last glass")), error);
         last.reset();
     }
     try {
@@ -199,7 +199,7 @@ void HydrationStore::refresh()
             }
         });
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read today's drinks"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read today's drinks")), error);
         entries.clear();
     }
 

@@ -190,13 +190,13 @@ void ProjectsRepository::addRecordKinds(StoreWrites& writes, const QString& star
 {
     const auto integer = [](const QJsonObject& v, const char* key) { return v.value(QLatin1String(key)).toInteger(); };
     const auto time = [](const QJsonObject& v, const char* key) { return recordTime(v.value(QLatin1String(key))); };
-    writes.addKind(start, QStringLiteral("start the time entry"), [=](SQLite::Database& c, const QJsonObject& v) {
+    writes.addKind(start, QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "start the time entry")), [=](SQLite::Database& c, const QJsonObject& v) {
         insertRunning(c, integer(v, "projectId"), time(v, "startedAt"));
     });
-    writes.addKind(stop, QStringLiteral("end the time entry"), [=](SQLite::Database& c, const QJsonObject& v) {
+    writes.addKind(stop, QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "end the time entry")), [=](SQLite::Database& c, const QJsonObject& v) {
         endOpenEntry(c, integer(v, "projectId"), time(v, "startedAt"), time(v, "endedAt"), integer(v, "seconds"));
     });
-    writes.addKind(manual, QStringLiteral("save the time entry"), [=](SQLite::Database& c, const QJsonObject& v) {
+    writes.addKind(manual, QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the time entry")), [=](SQLite::Database& c, const QJsonObject& v) {
         insertEnded(c, {std::nullopt, integer(v, "projectId"), time(v, "startedAt"), time(v, "endedAt"),
                         integer(v, "seconds"), v.value(QStringLiteral("note")).toString()});
     });

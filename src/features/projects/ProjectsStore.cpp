@@ -98,7 +98,7 @@ void ProjectsStore::loadProjects()
     try {
         loaded = repository_.activeProjects();
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the projects"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the projects")), error);
         loaded.clear();
     }
     if (loaded != projects_) {
@@ -222,7 +222,7 @@ bool ProjectsStore::addProject(const QString& name)
     if (trimmed.isEmpty())
         return false;
     const QString color = palette[projects_.size() % palette.size()];
-    const bool saved = writes_.attempt(QStringLiteral("add the project"), [&](SQLite::Database& c) {
+    const bool saved = writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "add the project")), [&](SQLite::Database& c) {
         ProjectsRepository::addProject(c, trimmed, color, clock_.now());
     });
     loadProjects();
@@ -237,7 +237,7 @@ bool ProjectsStore::rename(const Project& project, const QString& name)
     if (trimmed.isEmpty() || trimmed == project.name)
         return true; // nothing to save
 
-    if (!writes_.attempt(QStringLiteral("rename the project"), [&](SQLite::Database& c) {
+    if (!writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "rename the project")), [&](SQLite::Database& c) {
             ProjectsRepository::renameProject(c, *project.id, trimmed);
         }))
         return false;
@@ -254,7 +254,7 @@ void ProjectsStore::archive(const Project& project)
         return;
     if (running_ && running_->projectId == *project.id)
         stop();
-    writes_.attempt(QStringLiteral("archive the project"),
+    writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "archive the project")),
                     [&](SQLite::Database& c) { ProjectsRepository::archiveProject(c, *project.id); });
     loadProjects();
     refresh();
@@ -381,14 +381,14 @@ void ProjectsStore::refresh()
     try {
         totals = repository_.endedTotals(start);
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the totals"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the totals")), error);
         totals.clear();
     }
     QHash<QString, qint64> perDay;
     try {
         perDay = repository_.endedSecondsPerDay(start, selectedProject_);
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the daily totals"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the daily totals")), error);
         perDay.clear();
     }
     endedTotals_ = std::move(totals);
@@ -508,7 +508,7 @@ QList<DailySubject> ProjectsStore::allProjects()
     try {
         return repository_.allProjects();
     } catch (const std::exception& error) {
-        writes_.failed(QStringLiteral("read the projects"), error);
+        writes_.failed(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "read the projects")), error);
         return {};
     }
 }
@@ -582,7 +582,7 @@ void ProjectsStore::dropAwayTime()
     const TimeEntry ended = *running_;
     TimeEntry next{std::nullopt, ended.projectId, away.to, std::nullopt, 0, QString()};
     // On failure nothing changed; the question stays for another try.
-    if (!writes_.attempt(QStringLiteral("drop the away time"), [&](SQLite::Database& c) {
+    if (!writes_.attempt(QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "drop the away time")), [&](SQLite::Database& c) {
             ProjectsRepository::endEntry(c, *ended.id, away.from, wholeSeconds(ended.startedAt, away.from));
             next.id = ProjectsRepository::insertRunning(c, next.projectId, next.startedAt);
         }))

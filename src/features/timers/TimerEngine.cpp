@@ -54,7 +54,7 @@ TimerEngine::TimerEngine(Database& db, Defaults& defaults, Clock& clock, Notifie
                 {"split", [](const Lap& l) { return QVariant(clockText(l.split)); }},
                 {"total", [](const Lap& l) { return QVariant(clockText(l.total)); }}})
 {
-    writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral("save the timer session"),
+    writes_.addKind(QString::fromLatin1(sessionRecord), QStringLiteral(QT_TRANSLATE_NOOP("StoreWrites", "save the timer session")),
                     [](SQLite::Database& c, const QJsonObject& v) {
                         SQLite::Statement insert(c, "INSERT INTO timerSession (mode, startedAt, endedAt, seconds, "
                                                     "label) VALUES (?, ?, ?, ?, ?)");
