@@ -11,6 +11,7 @@ namespace vantrel {
 
 QString Translations::install(const QLocale& locale, bool alwaysEnglish)
 {
+    locale_ = locale;
     QCoreApplication::removeTranslator(&own_);
     QCoreApplication::removeTranslator(&qt_);
     const QString folder = QStringLiteral(":/i18n");
@@ -34,7 +35,7 @@ QString Translations::install(const QLocale& locale, bool alwaysEnglish)
 
 QString Translations::install(const Defaults& defaults)
 {
-    return install(QLocale::system(), defaults.boolValue(LanguageChoice::kAlwaysEnglishKey).value_or(false));
+    return install(locale_, defaults.boolValue(LanguageChoice::kAlwaysEnglishKey).value_or(false));
 }
 
 } // namespace vantrel

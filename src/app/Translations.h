@@ -18,7 +18,8 @@ public:
     // any installed before; an open view must be retranslated after it.
     // Returns the language loaded, such as "de".
     QString install(const QLocale& locale, bool alwaysEnglish);
-    // With the choice the person made in the settings.
+    // In the locale of the last install (the desktop's at first), with the
+    // choice the person made in the settings.
     QString install(const Defaults& defaults);
 
     QString language() const { return language_; }
@@ -26,6 +27,7 @@ public:
 private:
     QTranslator own_;
     QTranslator qt_;
+    QLocale locale_ = QLocale::system();
     QString language_;
 };
 

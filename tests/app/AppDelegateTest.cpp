@@ -351,6 +351,7 @@ TEST_F(AppDelegateTest, TheSettingsWindowWorksWithAScreenReaderAndTheKeyboard)
         {"closeDelay", QAccessible::Slider, "Close delay"},
         {"reduceMotion", QAccessible::CheckBox, "Reduce animation"},
         {"launchAtLogin", QAccessible::CheckBox, "Launch at login"},
+        {"alwaysEnglish", QAccessible::CheckBox, "Always use English"},
         {"shortcutRecorder", QAccessible::Button, "Panel shortcut: " + shortcutKeys},
         {"exportData", QAccessible::Button, "Export Data…"},
         {"exportFormat", QAccessible::ComboBox, "Export format"},

@@ -108,7 +108,7 @@ protected:
     // Where the Habits view draws its "+", from the open panel's top left.
     static constexpr QPoint addHabitButton{299, 50};
     // And the Save button of the form "+" opens (the area is empty before).
-    static constexpr QPoint formSaveButton{451, 278};
+    static constexpr QPoint formSaveButton{430, 256};
 
     QSize screen;
     QProcess xterm, app;

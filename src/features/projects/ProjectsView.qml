@@ -332,6 +332,9 @@ Item {
                     objectName: "manualPicker"
                     //: %1 is the chosen category
                     Accessible.name: qsTr("Category to add minutes to: %1").arg(displayText)
+                    // Gives up room where a language's words need it.
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 70
                     Layout.preferredWidth: 110
                     options: view.store ? view.store.projects : []
                     valueRole: "projectId"
@@ -394,7 +397,6 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                     }
                 }
-                Item { Layout.fillWidth: true }
                 NotchButton {
                     objectName: "manualAdd"
                     role: "secondary"

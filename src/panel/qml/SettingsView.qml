@@ -191,7 +191,7 @@ Pane {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Label { id: shortcutLabel; text: qsTr("Panel shortcut"); Layout.preferredWidth: 110 }
+                Label { id: shortcutLabel; text: qsTr("Panel shortcut"); Layout.preferredWidth: Math.max(110, implicitWidth) }
                 // Click, then press the keys: Escape cancels, Backspace clears.
                 Button {
                     id: recorder
@@ -248,9 +248,16 @@ Pane {
         Section {
             //: Settings section: export and import of all data
             title: qsTr("Data")
-            RowLayout {
+            // One line where the words fit, Import on a line of its own where
+            // a language's are longer.
+            GridLayout {
+                id: dataRow
                 Layout.fillWidth: true
+                columnSpacing: Theme.spacing
+                columns: exportData.implicitWidth + exportFormat.implicitWidth + importData.implicitWidth
+                         + 2 * columnSpacing <= width ? 4 : 2
                 SettingButton {
+                    id: exportData
                     objectName: "exportData"
                     text: qsTr("Export Data…")
                     enabled: !settings.transfer.busy
@@ -280,6 +287,7 @@ Pane {
                 }
                 Item { Layout.fillWidth: true }
                 SettingButton {
+                    id: importData
                     objectName: "importData"
                     text: qsTr("Import Data…")
                     enabled: !settings.transfer.busy
