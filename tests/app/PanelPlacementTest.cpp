@@ -1,3 +1,4 @@
+#include "NoLoginItem.h"
 #include "Desktop.h"
 #include "Eventually.h"
 #include "FakeIdleMonitor.h"
@@ -39,12 +40,7 @@ namespace {
 
 using vantrel::test::xdotool;
 
-class NoLoginItem : public vantrel::LoginItem {
-public:
-    bool isEnabled() const override { return false; }
-    void enable() override {}
-    void disable() override {}
-};
+using vantrel::test::NoLoginItem;
 
 // An X client of the test's own, apart from the application's connection.
 class OtherClient {

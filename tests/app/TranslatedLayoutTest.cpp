@@ -1,6 +1,7 @@
 // Every tab and the settings window in a language that runs 40 % longer
 // than English, in accented letters: no text is cut off without an
 // ellipsis or runs out of the panel.
+#include "NoLoginItem.h"
 #include "DatabaseFixture.h"
 #include "Eventually.h"
 #include "FakeIdleMonitor.h"
@@ -25,12 +26,7 @@
 
 namespace {
 
-class NoLoginItem : public vantrel::LoginItem {
-public:
-    bool isEnabled() const override { return false; }
-    void enable() override {}
-    void disable() override {}
-};
+using vantrel::test::NoLoginItem;
 
 // What is wrong with a text as it shows, or nothing.
 QString fault(QQuickItem* text, QQuickItem* window)

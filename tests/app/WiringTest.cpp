@@ -1,3 +1,4 @@
+#include "NoLoginItem.h"
 #include "Availability.h"
 #include "FakeIdleMonitor.h"
 #include "TestDatabase.h"
@@ -32,12 +33,7 @@ using vantrel::TimerEngine;
 // Water and the timers, connected by the application.
 namespace {
 
-class NoLoginItem : public vantrel::LoginItem {
-public:
-    bool isEnabled() const override { return false; }
-    void enable() override {}
-    void disable() override {}
-};
+using vantrel::test::NoLoginItem;
 
 template <class NotifierType>
 class Wired {
