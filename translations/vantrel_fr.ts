@@ -3635,9 +3635,9 @@ A line of `vantrel today`, before the count</extracomment>
         <translation>Pomodoros</translation>
     </message>
     <message>
-        <source>sessions</source>
-        <extracomment>What a habit&apos;s target counts, after a number: &quot;4 sessions&quot;</extracomment>
-        <translation>sessions</translation>
+        <source>× Pomodoro</source>
+        <extracomment>What a habit&apos;s target counts, after a number: &quot;4 × Pomodoro&quot; (reads right for any number)</extracomment>
+        <translation>× pomodoro</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@ QList<DailyValue> TimersFeature::dailyValues() const
                          [engine](QDate first, QDate last, qint64) { return engine->pomodorosPerDay(first, last); }};
     //: A value a habit can follow: the pomodoros finished in a day
     pomodoros.label = QCoreApplication::translate("TimersFeature", "Pomodoros");
-    //: What a habit's target counts, after a number: "4 sessions"
-    pomodoros.unit = QCoreApplication::translate("TimersFeature", "sessions");
+    //: What a habit's target counts, after a number: "4 × Pomodoro" (reads right for any number)
+    pomodoros.unit = QCoreApplication::translate("TimersFeature", "× Pomodoro");
     return {pomodoros};
 }
 
