@@ -162,7 +162,9 @@ TEST_F(PanelViewTest, AnAnnouncementIsAnAlertShownAnewEachTime)
     auto* item = find("announcement");
     ASSERT_NE(item, nullptr);
     int shown = 0;
-    QObject::connect(item, &QQuickItem::visibleChanged, item, [&] { shown += item->isVisible(); });
+    // Counted only while the test runs: the panel goes after it returns.
+    const QMetaObject::Connection counting =
+        QObject::connect(item, &QQuickItem::visibleChanged, item, [&] { shown += item->isVisible(); });
     for (const QString text : {"Copied", "Copied"}) {
         coordinator->announce(text);
         const auto node = vantrel::test::accessibleNamed(panel.get(), "announcement");
@@ -170,6 +172,7 @@ TEST_F(PanelViewTest, AnAnnouncementIsAnAlertShownAnewEachTime)
         EXPECT_EQ(node.name, text);
     }
     EXPECT_EQ(shown, 2) << "the same words twice are announced twice";
+    QObject::disconnect(counting);
     EXPECT_EQ(item->property("color").value<QColor>().alpha(), 0) << "nothing is drawn";
 }
 
