@@ -25,10 +25,14 @@ QString Translations::install(const QLocale& locale, bool alwaysEnglish)
     // so that a dialog is not half in one language and half in another.
     const QLocale loaded(own_.language().isEmpty() ? QStringLiteral("en") : own_.language());
     language_ = QLocale::languageToCode(loaded.language());
-    if (language_ != QStringLiteral("en")
-        && !qt_.load(loaded, QStringLiteral("qtbase"), separator, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        SystemLog::write(QStringLiteral("Qt's own texts in %1 are not installed (qt6-translations-l10n)").arg(language_));
-    QCoreApplication::installTranslator(&qt_);
+    // Qt's own texts are English without a catalogue: one loaded for an
+    // earlier language is left out, not installed again.
+    if (language_ != QStringLiteral("en")) {
+        if (qt_.load(loaded, QStringLiteral("qtbase"), separator, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt_);
+        else
+            SystemLog::write(QStringLiteral("Qt's own texts in %1 are not installed (qt6-translations-l10n)").arg(language_));
+    }
     QCoreApplication::installTranslator(&own_);
     return language_;
 }
